@@ -1,0 +1,35 @@
+# The two commands of the README, plus the pieces they are made of.
+.PHONY: run test build bench bootstrap asan clean
+
+JOBS ?= $(shell nproc)
+
+run: build
+	@./scripts/run
+
+test: bootstrap
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset release -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+build: bootstrap
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ropeline
+
+bench: bootstrap
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ropeline_bench
+	./build/release/bench/ropeline_bench
+
+asan: bootstrap
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bootstrap:
+	@./scripts/bootstrap
+
+clean:
+	rm -rf build

@@ -1,0 +1,32 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode)
+{
+    CommandLine options;
+    CLI::App app{"Ropeline: twist rope, sell rolls, buy upgrades."};
+    app.add_flag("--headless", options.Headless, "Run with no window on the virtual clock (frames of 1/60 s)");
+    app.add_option("--data-dir", options.DataDir, "Directory for everything the game writes")
+        ->type_name("DIR");
+    app.add_option("--remote", options.Remote, "A remote configuration value, as fetched by the publisher SDK")
+        ->type_name("KEY=VALUE");
+    app.add_option("--remote-file", options.RemoteFile, "A JSON object of remote configuration key to text")
+        ->type_name("FILE");
+    app.add_option("--script", options.Script, "Run the commands of FILE (or - for standard input), then exit")
+        ->type_name("FILE|-");
+    app.add_option("--seconds", options.Seconds, "Run this many seconds of game time, then exit")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE");
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        exitCode = app.exit(error);
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of a run.
+struct CommandLine
+{
+    bool Headless = false;
+    // Empty: the platform's per-user data directory.
+    std::string DataDir;
+    // "KEY=VALUE" pairs for the remote configuration, applied over RemoteFile's.
+    std::vector<std::string> Remote;
+    std::string RemoteFile;
+    // A script file, or "-" for standard input.
+    std::string Script;
+    // Game seconds to run (after the script, if any).
+    std::optional<double> Seconds;
+    std::string LogFile;
+
+    // Parses argv. On --help, or a bad flag (with a message saying what is wrong), returns
+    // nothing and sets `exitCode` for main to return.
+    static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);
+};

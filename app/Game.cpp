@@ -1,0 +1,79 @@
+#include "app/Game.h"
+
+#include <string>
+
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/DiskDataFiles.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "engine/platform/TextFile.h"
+#include "publisher/RemoteConfig.h"
+#include "scene/MainScene.h"
+#include "scene/SetupData.h"
+
+namespace
+{
+// What this run "fetched" for the remote configuration: the file's values, then the pairs on
+// top. Nothing when the command line gives none (or only a file that cannot be used).
+std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& options)
+{
+    std::optional<RemoteConfig::Values> fetched;
+    if (!options.RemoteFile.empty())
+    {
+        std::string problem;
+        if (const auto text = TextFile::Read(options.RemoteFile, RemoteConfig::MaxFileBytes, problem))
+            fetched = RemoteConfig::ParseValues(*text, options.RemoteFile);
+        else
+            Log::Error("Remote configuration file '" + options.RemoteFile + "' is not read: " + problem);
+    }
+    for (const std::string& pair : options.Remote)
+    {
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos || equals == 0)
+        {
+            Log::Error("--remote '" + pair + "' is not KEY=VALUE; ignored");
+            continue;
+        }
+        if (!fetched)
+            fetched.emplace();
+        (*fetched)[pair.substr(0, equals)] = pair.substr(equals + 1);
+    }
+    return fetched;
+}
+
+std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
+{
+    if (files.IsUsable())
+    {
+        if (auto store = SqlitePrefsStore::Open(files.PathOf(Game::PrefsFileName)))
+            return store;
+    }
+    return std::make_unique<MemoryPrefsStore>();
+}
+} // namespace
+
+Game::Game(const CommandLine& options)
+    : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
+                                                                    : options.DataDir)),
+      prefs(OpenPrefs(*files))
+{
+    Services::Backends backends;
+    backends.Prefs = prefs.get();
+    backends.Files = files.get();
+    backends.Numbers = NumberFormat::FromSystemLocale();
+    services = std::make_unique<Services::Scope>(std::move(backends));
+
+    RemoteConfig::GetInstance().Start(*files, FetchedRemoteValues(options));
+
+    const SetupData setup = SetupData::Load(AppPaths::ExecutableDirectory() + "/" + std::string(SetupData::FileName));
+    engine = std::make_unique<Engine>();
+    engine->RegisterScene(std::string(MainScene::Name), [setup](Scene& scene) { MainScene::Build(scene, setup); });
+    engine->LoadScene(std::string(MainScene::Name));
+}
+
+Game::~Game()
+{
+    engine.reset();
+    prefs->Checkpoint();
+}

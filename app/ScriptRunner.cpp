@@ -1,0 +1,96 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/HeadlessDriver.h"
+#include "app/StateDump.h"
+#include "engine/platform/Log.h"
+
+namespace
+{
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream stream(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseCount(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+void ScriptRunner::Run(std::istream& script)
+{
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);)
+    {
+        ++lineNumber;
+        const std::vector<std::string> words = Words(line);
+        if (!words.empty() && !RunLine(words, lineNumber))
+            return;
+    }
+}
+
+bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber)
+{
+    const std::string& command = words[0];
+    const std::size_t arguments = words.size() - 1;
+    auto fail = [&](const std::string& problem) {
+        Log::Error("Script line " + std::to_string(lineNumber) + ": " + problem + "; skipped");
+        return true;
+    };
+
+    if (command == "quit" && arguments == 0)
+        return false;
+    if (command == "dump" && arguments == 0)
+    {
+        out << "STATE " << StateDump::Build(driver.GetGame().GetEngine()).dump() << std::endl;
+        return true;
+    }
+    if (command == "wait" && arguments == 1)
+    {
+        const auto seconds = ParseSeconds(words[1]);
+        if (!seconds)
+            return fail("'wait' takes a number of seconds, not '" + words[1] + "'");
+        driver.RunSeconds(*seconds);
+        return true;
+    }
+    if (command == "frames" && arguments == 1)
+    {
+        const auto count = ParseCount(words[1]);
+        if (!count)
+            return fail("'frames' takes a whole number, not '" + words[1] + "'");
+        driver.RunFrames(*count);
+        return true;
+    }
+    if (command == "tap" && arguments <= 1)
+    {
+        const auto count = arguments == 1 ? ParseCount(words[1]) : std::optional<int>(1);
+        if (!count)
+            return fail("'tap' takes a whole number, not '" + words[1] + "'");
+        driver.Tap(*count);
+        return true;
+    }
+    return fail("unknown command '" + command + "' with " + std::to_string(arguments) + " argument(s)");
+}

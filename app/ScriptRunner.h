@@ -1,0 +1,31 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class HeadlessDriver;
+
+// Runs a QA script: one command per line, '#' starts a comment.
+//   wait S      run frames until S more seconds of game time have passed
+//   frames N    run N frames
+//   tap [N]     N presses on the play area at the screen centre (default 1)
+//   dump        print "STATE " and the state dump as compact JSON
+//   quit        stop
+// A line that is not a valid command costs one error line naming its number and is skipped.
+class ScriptRunner
+{
+public:
+    ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver(driver), out(out) {}
+
+    // Runs every line of `script`, until its end or "quit".
+    void Run(std::istream& script);
+
+private:
+    // Returns false on "quit".
+    bool RunLine(const std::vector<std::string>& words, int lineNumber);
+
+    HeadlessDriver& driver;
+    std::ostream& out;
+};

@@ -1,0 +1,190 @@
+#include "economy/GameConfigManager.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "economy/PrefUtility.h"
+#include "engine/platform/Log.h"
+#include "publisher/RemoteConfig.h"
+
+namespace
+{
+// Shortest text that reads back as the same float: 90 -> "90", 90.5 -> "90.5".
+std::string ShortestText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+int RemoteInt(const char* key, int defaultValue)
+{
+    return RemoteConfig::GetInstance().GetInt(key, defaultValue);
+}
+
+float RemoteFloat(const char* key, float defaultValue)
+{
+    return RemoteConfig::GetInstance().GetFloat(key, defaultValue);
+}
+
+bool RemoteBool(const char* key, bool defaultValue)
+{
+    return RemoteConfig::GetInstance().GetBool(key, defaultValue);
+}
+} // namespace
+
+void GameConfigManager::Awake()
+{
+    Instance = this;
+    Log::Info("Gameconfig initialized");
+}
+
+void GameConfigManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void GameConfigManager::Initialize()
+{
+    using D = Defaults;
+    MyRopesButtonShowLevel = RemoteInt("MyRopesButtonShowLevel", D::MyRopesButtonShowLevel);
+    DefaultRotatingSpeed = RemoteFloat("DefaultRotatingSpeed", D::DefaultRotatingSpeed);
+    IdleRotatingSpeedMultiplier = RemoteFloat("IdleRotatingSpeedMultiplier", D::IdleRotatingSpeedMultiplier);
+    NewMapButtonShowLevel = RemoteInt("NewMapButtonShowLevel", D::NewMapButtonShowLevel);
+    PopupExitBtnDelay = RemoteFloat("PopupExitBtnDelay", D::PopupExitBtnDelay);
+    RateUsPopupAsTime = RemoteInt("RateUsPopupAsTime", D::RateUsPopupAsTime);
+    IntersitialFirstShow = RemoteInt("IntersitialFirstShow", D::IntersitialFirstShow);
+    IntersitialPeriod = RemoteInt("IntersitialPeriod", D::IntersitialPeriod);
+    ResetIntersitialAfterRewardedWatch =
+        RemoteBool("ResetIntersitialAfterRewardedWatch", D::ResetIntersitialAfterRewardedWatch);
+
+    Log::Info("IntersitialFirstShow:" + std::to_string(IntersitialFirstShow));
+    Log::Info("IntersitialPeriod:" + std::to_string(IntersitialPeriod));
+
+    SellBonusRollCountToAsk = RemoteInt("SellBonusRollCountToAsk", D::SellBonusRollCountToAsk);
+    SellBonusReaskTimeOnAfterDeclined =
+        RemoteInt("SellBonusReaskTimeOnAfterDeclined", D::SellBonusReaskTimeOnAfterDeclined);
+    SellBonusReaskTimeOnAfterAccepted =
+        RemoteInt("SellBonusReaskTimeOnAfterAccepted", D::SellBonusReaskTimeOnAfterAccepted);
+    ExtraRopeOfferEnablingLevel = RemoteInt("ExtraRopeOfferEnablingLevel", D::ExtraRopeOfferEnablingLevel);
+    ExtraRopeOfferPeriodOnCurrentSession =
+        RemoteInt("ExtraRopeOfferPeriodOnCurrentSession", D::ExtraRopeOfferPeriodOnCurrentSession);
+    ExtraRopeOfferEnablingLevelOnCurrentSession =
+        RemoteInt("ExtraRopeOfferEnablingLevelOnCurrentSession", D::ExtraRopeOfferEnablingLevelOnCurrentSession);
+    PopUpTimeFirst = static_cast<float>(RemoteInt("PopUpTimeFirst", D::PopUpTimeFirst));
+    PopupPeriod = static_cast<float>(RemoteInt("PopupPeriod", D::PopupPeriod));
+
+    Log::Info("PopUpTimeFirst:" + ShortestText(PopUpTimeFirst));
+    Log::Info("PopupPeriod:" + ShortestText(PopupPeriod));
+
+    FreeAddRopeEnablingLevel = RemoteInt("FreeAddRopeEnablingLevel", D::FreeAddRopeEnablingLevel);
+    FreeMergeRopesEnablingLevel = RemoteInt("FreeMergeRopesEnablingLevel", D::FreeMergeRopesEnablingLevel);
+    FreeIncomeEnablingLevel = RemoteInt("FreeIncomeEnablingLevel", D::FreeIncomeEnablingLevel);
+    BaseRollPartGain = RemoteFloat("BaseRollPartGain", D::BaseRollPartGain);
+    ExponentialRollPartGain = RemoteFloat("ExponentialRollPartGain", D::ExponentialRollPartGain);
+    IncrementalRollPartGain = RemoteFloat("IncrementalRollPartGain", D::IncrementalRollPartGain);
+    IncomeMultiplierRollPartGain = RemoteFloat("IncomeMultiplierRollPartGain", D::IncomeMultiplierRollPartGain);
+    BaseMoneyPointGain = RemoteFloat("BaseMoneyPointGain", D::BaseMoneyPointGain);
+    ExponentialMoneyPointGain = RemoteFloat("ExponentialMoneyPointGain", D::ExponentialMoneyPointGain);
+    IncrementalMoneyPointGain = RemoteFloat("IncrementalMoneyPointGain", D::IncrementalMoneyPointGain);
+    IncomeMultiplierMoneyPointGain =
+        RemoteFloat("IncomeMultiplierMoneyPointGain", D::IncomeMultiplierMoneyPointGain);
+    BaseAddRopePrice = RemoteFloat("BaseAddRopePrice", D::BaseAddRopePrice);
+    IncrementalAddRopePrice = RemoteFloat("IncrementalAddRopePrice", D::IncrementalAddRopePrice);
+    ExponentialAddRopePrice = RemoteFloat("ExponentialAddRopePrice", D::ExponentialAddRopePrice);
+    BaseMergePrice = RemoteFloat("BaseMergePrice", D::BaseMergePrice);
+    IncrementalMergePrice = RemoteFloat("IncrementalMergePrice", D::IncrementalMergePrice);
+    ExponentialMergePrice = RemoteFloat("ExponentialMergePrice", D::ExponentialMergePrice);
+    BaseIncomePrice = RemoteFloat("BaseIncomePrice", D::BaseIncomePrice);
+    IncrementalIncomePrice = RemoteFloat("IncrementalIncomePrice", D::IncrementalIncomePrice);
+    ExponentialIncomePrice = RemoteFloat("ExponentialIncomePrice", D::ExponentialIncomePrice);
+}
+
+const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const
+{
+    if (level == SpecialRopeLevel() || RopeReelMaterials.empty())
+        return SpecialRopeReelMaterial;
+    if (level < 0)
+    {
+        // No caller passes one; a wrong level must cost a wrong colour, not a crash.
+        Log::Error("GetRopeReelLevelElement: no entry for rope level " + std::to_string(level) + "; drawn as level 0");
+        return RopeReelMaterials.front();
+    }
+    return RopeReelMaterials[static_cast<std::size_t>(level % RopeReelMaterialsCount())];
+}
+
+int GameConfigManager::MaterialToRopeLevel(const Material* material) const
+{
+    if (material != nullptr && material == SpecialRopeReelMaterial.RopeMaterial.get())
+        return SpecialRopeLevel();
+    for (int i = 0; i < RopeReelMaterialsCount(); ++i)
+    {
+        if (material != nullptr && RopeReelMaterials[static_cast<std::size_t>(i)].RopeMaterial.get() == material)
+            return i;
+    }
+    return -1;
+}
+
+bool GameConfigManager::IsNewMapButtonReadyToShow() const
+{
+    return Utility::PrefUtility::GetAddLevel() >= NewMapButtonShowLevel;
+}
+
+bool GameConfigManager::IsMyRopesButtonReadyToShow() const
+{
+    return Utility::PrefUtility::GetAddLevel() >= MyRopesButtonShowLevel;
+}
+
+bool GameConfigManager::IsFreeRopeAddUpgradeReadyToEnable() const
+{
+    return Utility::PrefUtility::GetAddLevel() >= FreeAddRopeEnablingLevel;
+}
+
+bool GameConfigManager::IsFreeMergeUpgradeReadyToEnable() const
+{
+    return Utility::PrefUtility::GetMergeLevel() >= FreeMergeRopesEnablingLevel;
+}
+
+bool GameConfigManager::IsFreeIncomeUpgradeReadyToEnable() const
+{
+    return Utility::PrefUtility::GetIncomeLevel() >= FreeIncomeEnablingLevel;
+}
+
+float GameConfigManager::OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal)
+{
+    return level * inc + std::pow(exp, level) * baseVal;
+}
+
+float GameConfigManager::GetAddRopePrice(int level) const
+{
+    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialAddRopePrice, IncrementalAddRopePrice,
+                                    BaseAddRopePrice);
+}
+
+float GameConfigManager::GetMergePrice(int level) const
+{
+    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialMergePrice, IncrementalMergePrice,
+                                    BaseMergePrice);
+}
+
+float GameConfigManager::GetIncomePrice(int level) const
+{
+    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialIncomePrice, IncrementalIncomePrice,
+                                    BaseIncomePrice);
+}
+
+float GameConfigManager::GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const
+{
+    return OneEquationToRuleThemAll(static_cast<float>(rpLevel), ExponentialMoneyPointGain,
+                                    IncrementalMoneyPointGain, BaseMoneyPointGain) *
+           (IncomeMultiplierMoneyPointGain * static_cast<float>(incLevel) + 1.0f);
+}
+
+float GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
+{
+    return OneEquationToRuleThemAll(static_cast<float>(rpLevel), ExponentialRollPartGain, IncrementalRollPartGain,
+                                    BaseRollPartGain) *
+           (IncomeMultiplierRollPartGain * static_cast<float>(incLevel) + 1.0f);
+}

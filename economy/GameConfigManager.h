@@ -1,0 +1,140 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/RopeReelMaterial.h"
+#include "engine/core/Component.h"
+
+class Material;
+
+// Every tuning value of the game, the rope reel materials table and the one pricing equation
+// from which every price and every gain is computed. Initialize replaces the tuning values
+// once at start-up with the remote configuration's, each under its field's own name, with
+// the defaults below; nothing changes them afterwards.
+class GameConfigManager : public Component
+{
+public:
+    static inline GameConfigManager* Instance = nullptr;
+
+    // Defaults of the remote lookups; also the values a fresh component starts with.
+    struct Defaults
+    {
+        static constexpr float DefaultRotatingSpeed = 175.0f;
+        static constexpr float IdleRotatingSpeedMultiplier = 0.15f;
+        static constexpr int MyRopesButtonShowLevel = 3;
+        static constexpr int NewMapButtonShowLevel = 8;
+        static constexpr float PopupExitBtnDelay = 2.0f;
+        static constexpr int RateUsPopupAsTime = 300;
+        static constexpr int IntersitialFirstShow = 60;
+        static constexpr int IntersitialPeriod = 60;
+        static constexpr bool ResetIntersitialAfterRewardedWatch = true;
+        static constexpr int SellBonusRollCountToAsk = 2;
+        static constexpr int SellBonusReaskTimeOnAfterAccepted = 45;
+        static constexpr int SellBonusReaskTimeOnAfterDeclined = 15;
+        static constexpr int ExtraRopeOfferEnablingLevel = 8;
+        static constexpr int ExtraRopeOfferPeriodOnCurrentSession = 4;
+        static constexpr int ExtraRopeOfferEnablingLevelOnCurrentSession = 4;
+        static constexpr int PopUpTimeFirst = 90;
+        static constexpr int PopupPeriod = 60;
+        static constexpr int FreeAddRopeEnablingLevel = 6;
+        static constexpr int FreeMergeRopesEnablingLevel = 2;
+        static constexpr int FreeIncomeEnablingLevel = 1;
+        static constexpr int FreeUpgradeDisableTimeAfterUse = 30;
+        static constexpr float BaseRollPartGain = 1.0f;
+        static constexpr float ExponentialRollPartGain = 1.1f;
+        static constexpr float IncrementalRollPartGain = 1.0f;
+        static constexpr float IncomeMultiplierRollPartGain = 1.05f;
+        static constexpr float BaseMoneyPointGain = 1.0f;
+        static constexpr float ExponentialMoneyPointGain = 1.1f;
+        static constexpr float IncrementalMoneyPointGain = 1.0f;
+        static constexpr float IncomeMultiplierMoneyPointGain = 1.0f;
+        static constexpr float BaseAddRopePrice = 10.0f;
+        static constexpr float IncrementalAddRopePrice = 10.0f;
+        static constexpr float ExponentialAddRopePrice = 1.01f;
+        static constexpr float BaseMergePrice = 50.0f;
+        static constexpr float IncrementalMergePrice = 100.0f;
+        static constexpr float ExponentialMergePrice = 1.04f;
+        static constexpr float BaseIncomePrice = 100.0f;
+        static constexpr float IncrementalIncomePrice = 750.0f;
+        static constexpr float ExponentialIncomePrice = 2.5f;
+    };
+
+    // Set in the scene; never read from the remote configuration.
+    RopeReelMaterial SpecialRopeReelMaterial;
+    // Entry i draws rope level i; the scene gives at least one.
+    std::vector<RopeReelMaterial> RopeReelMaterials;
+
+    float DefaultRotatingSpeed = Defaults::DefaultRotatingSpeed;
+    float IdleRotatingSpeedMultiplier = Defaults::IdleRotatingSpeedMultiplier;
+    int MyRopesButtonShowLevel = Defaults::MyRopesButtonShowLevel;
+    int NewMapButtonShowLevel = Defaults::NewMapButtonShowLevel;
+    float PopupExitBtnDelay = Defaults::PopupExitBtnDelay;
+    int RateUsPopupAsTime = Defaults::RateUsPopupAsTime;
+    int IntersitialFirstShow = Defaults::IntersitialFirstShow;
+    int IntersitialPeriod = Defaults::IntersitialPeriod;
+    bool ResetIntersitialAfterRewardedWatch = Defaults::ResetIntersitialAfterRewardedWatch;
+    int SellBonusRollCountToAsk = Defaults::SellBonusRollCountToAsk;
+    int SellBonusReaskTimeOnAfterAccepted = Defaults::SellBonusReaskTimeOnAfterAccepted;
+    int SellBonusReaskTimeOnAfterDeclined = Defaults::SellBonusReaskTimeOnAfterDeclined;
+    int ExtraRopeOfferEnablingLevel = Defaults::ExtraRopeOfferEnablingLevel;
+    int ExtraRopeOfferPeriodOnCurrentSession = Defaults::ExtraRopeOfferPeriodOnCurrentSession;
+    int ExtraRopeOfferEnablingLevelOnCurrentSession = Defaults::ExtraRopeOfferEnablingLevelOnCurrentSession;
+    // Reals on the component, looked up as integers.
+    float PopUpTimeFirst = Defaults::PopUpTimeFirst;
+    float PopupPeriod = Defaults::PopupPeriod;
+    int FreeAddRopeEnablingLevel = Defaults::FreeAddRopeEnablingLevel;
+    int FreeMergeRopesEnablingLevel = Defaults::FreeMergeRopesEnablingLevel;
+    int FreeIncomeEnablingLevel = Defaults::FreeIncomeEnablingLevel;
+    // Set in the scene; never read from the remote configuration.
+    int FreeAddRopeDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
+    int FreeMergeRopesDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
+    int FreeIncomeDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
+    float BaseRollPartGain = Defaults::BaseRollPartGain;
+    float ExponentialRollPartGain = Defaults::ExponentialRollPartGain;
+    float IncrementalRollPartGain = Defaults::IncrementalRollPartGain;
+    float IncomeMultiplierRollPartGain = Defaults::IncomeMultiplierRollPartGain;
+    float BaseMoneyPointGain = Defaults::BaseMoneyPointGain;
+    float ExponentialMoneyPointGain = Defaults::ExponentialMoneyPointGain;
+    float IncrementalMoneyPointGain = Defaults::IncrementalMoneyPointGain;
+    float IncomeMultiplierMoneyPointGain = Defaults::IncomeMultiplierMoneyPointGain;
+    float BaseAddRopePrice = Defaults::BaseAddRopePrice;
+    float IncrementalAddRopePrice = Defaults::IncrementalAddRopePrice;
+    float ExponentialAddRopePrice = Defaults::ExponentialAddRopePrice;
+    float BaseMergePrice = Defaults::BaseMergePrice;
+    float IncrementalMergePrice = Defaults::IncrementalMergePrice;
+    float ExponentialMergePrice = Defaults::ExponentialMergePrice;
+    float BaseIncomePrice = Defaults::BaseIncomePrice;
+    float IncrementalIncomePrice = Defaults::IncrementalIncomePrice;
+    float ExponentialIncomePrice = Defaults::ExponentialIncomePrice;
+
+    // Reads the remote values, once, from the start-up sequence.
+    void Initialize();
+
+    int RopeReelMaterialsCount() const { return static_cast<int>(RopeReelMaterials.size()); }
+    // With N ordinary entries the special rope is level N + 1 (not N).
+    int SpecialRopeLevel() const { return RopeReelMaterialsCount() + 1; }
+    // The entry that draws `level`: the special entry for SpecialRopeLevel, otherwise entry
+    // level mod N (levels from N up wrap around the table).
+    const RopeReelMaterial& GetRopeReelLevelElement(int level) const;
+    // The level whose entry has `material` (by identity): the special level first, then the
+    // lowest index; -1 if none.
+    int MaterialToRopeLevel(const Material* material) const;
+
+    bool IsNewMapButtonReadyToShow() const;
+    bool IsMyRopesButtonReadyToShow() const;
+    bool IsFreeRopeAddUpgradeReadyToEnable() const;
+    bool IsFreeMergeUpgradeReadyToEnable() const;
+    bool IsFreeIncomeUpgradeReadyToEnable() const;
+
+    // level * inc + exp ^ level * baseVal, in 32-bit floating point.
+    static float OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal);
+    float GetAddRopePrice(int level) const;
+    float GetMergePrice(int level) const;
+    float GetIncomePrice(int level) const;
+    float GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
+    float GetRollSingleRopeGain(int rpLevel, int incLevel) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Utility
+{
+// The short text of an amount of money shown everywhere in the interface, without the "$".
+class TextUtility
+{
+public:
+    // From 1000 up: the amount in thousands ("k"), millions ("m") or billions ("b") with two
+    // decimals and always a point (1500 -> "1.50k"). Below 1000: a whole number when the
+    // fractional part is under 0.01, otherwise formatted with `defaultStringfy` ("0", "0.0"
+    // or "0.00") in the device's number format (7.5 with "0.0" -> "7.5", or "7,5").
+    static std::string MoneyToString(float money, std::string_view defaultStringfy);
+};
+} // namespace Utility

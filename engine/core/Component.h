@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class Clock;
+class GameObject;
+class Scene;
+class Transform;
+struct RoutineState;
+
+// A behaviour attached to a GameObject, which owns it. The engine calls the hooks in this
+// order: Awake (once, the first time the object is active in the hierarchy; for objects
+// built together, after the whole group exists), OnEnable (each time it becomes active),
+// Start (once, before its first FixedUpdate or Update), then every frame FixedUpdate (per
+// physics step), Update and LateUpdate while active, OnDisable when it becomes inactive, and
+// OnDestroy when it is destroyed.
+class Component : public Object
+{
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    const Clock& Time() const;
+
+    // Runs the routine at once up to its first wait, then the frame loop resumes it. The
+    // routine stops when StopAllRoutines is called or the object becomes inactive. Starting
+    // one on an inactive object logs an error and destroys the routine unrun.
+    void StartRoutine(Routine routine);
+    // Stops every routine this component started; none of them resumes again. A routine that
+    // stops itself runs on to its next wait and is destroyed there.
+    void StopAllRoutines();
+    // True while one of this component's routines is executing (not merely waiting).
+    bool IsRunningRoutine() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject = nullptr;
+    bool isAwake = false;
+    bool isEnabled = false;
+    bool isStarted = false;
+    // Waiting for its construction scope to close before it wakes.
+    bool isConstructing = false;
+    // Position in the scene's update list.
+    std::size_t updateSlot = 0;
+    std::vector<std::weak_ptr<RoutineState>> routines;
+};

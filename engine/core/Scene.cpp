@@ -1,0 +1,346 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+#include "engine/platform/Log.h"
+
+namespace
+{
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out)
+{
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children())
+        CollectSubtree(child->GetGameObject(), out);
+}
+} // namespace
+
+Scene::~Scene()
+{
+    for (GameObject* root : RootObjects())
+        DestroyImmediate(*root);
+}
+
+GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent)
+{
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
+    GameObject& created = *objects.back();
+    if (parent != nullptr)
+    {
+        // A fresh object has no components yet, so this only links it and takes the parent's
+        // active-in-hierarchy state.
+        created.GetTransform().SetParent(parent, false);
+    }
+    return created;
+}
+
+GameObject& Scene::Instantiate(const Template& from, glm::vec3 position, glm::quat rotation, Transform* parent)
+{
+    ConstructionScope scope(*this);
+    GameObject& root = CreateGameObject(from.Name(), parent);
+    root.GetTransform().SetPosition(position);
+    root.GetTransform().SetRotation(rotation);
+    from.Build(root);
+    return root;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds)
+{
+    destroyQueue.push_back({Ref<GameObject>(object), engine.GetClock().GameTime() + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::DestroyImmediate(GameObject& object)
+{
+    if (object.isDestroying)
+        return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+
+    const bool routineRunning = std::ranges::any_of(subtree, [](GameObject* member) {
+        return std::ranges::any_of(member->components, [](const auto& c) { return c->IsRunningRoutine(); });
+    });
+    if (routineRunning)
+    {
+        Log::Error("DestroyImmediate of '" + object.GetName() +
+                   "' from inside one of its own routines; use Destroy. It is destroyed at the end of the frame");
+        Destroy(object);
+        return;
+    }
+
+    for (GameObject* member : subtree)
+        member->isDestroying = true;
+    for (GameObject* member : subtree)
+    {
+        for (const auto& component : member->components)
+            Disable(*component);
+    }
+    for (GameObject* member : subtree)
+    {
+        for (const auto& component : member->components)
+        {
+            component->StopAllRoutines();
+            component->OnDestroy();
+        }
+    }
+    for (GameObject* member : subtree)
+    {
+        for (const auto& component : member->components)
+            Unregister(*component);
+    }
+    Transform& transform = object.GetTransform();
+    if (transform.Parent() != nullptr)
+        std::erase(transform.parent->children, &transform);
+    transform.parent = nullptr;
+
+    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    // Take ownership out first: destructors must not run while `objects` is being rewritten.
+    std::vector<std::unique_ptr<GameObject>> released;
+    for (auto& owned : objects)
+    {
+        if (doomed.contains(owned.get()))
+            released.push_back(std::move(owned));
+    }
+    std::erase(objects, nullptr);
+    released.clear();
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object)
+{
+    if (object.GetTransform().Parent() != nullptr)
+    {
+        Log::Error("DontDestroyOnLoad refused for '" + object.GetName() + "': only root objects can be kept");
+        return;
+    }
+    object.keepAcrossLoads = true;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const
+{
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects)
+    {
+        if (object->GetTransform().Parent() == nullptr)
+            roots.push_back(object.get());
+    }
+    return roots;
+}
+
+void Scene::OnComponentAdded(Component& component)
+{
+    Register(component);
+    if (constructionDepth > 0)
+    {
+        component.isConstructing = true;
+        constructed.push_back(&component);
+        return;
+    }
+    if (component.GetGameObject().ActiveInHierarchy())
+        Wake({&component});
+}
+
+void Scene::EndConstruction()
+{
+    if (--constructionDepth > 0)
+        return;
+    const std::vector<Component*> built = std::move(constructed);
+    constructed.clear();
+    std::vector<Component*> waking;
+    for (Component* component : built)
+    {
+        if (component == nullptr)
+            continue;
+        component->isConstructing = false;
+        if (component->GetGameObject().ActiveInHierarchy())
+            waking.push_back(component);
+    }
+    Wake(waking);
+}
+
+void Scene::Wake(const std::vector<Component*>& waking)
+{
+    // All Awake first, then all OnEnable, so that OnEnable can rely on its neighbours' Awake.
+    // A hook may destroy or deactivate others; each call checks its component is still due.
+    std::vector<Ref<Component>> refs(waking.begin(), waking.end());
+    for (const auto& ref : refs)
+    {
+        Component* component = ref.Get();
+        if (component != nullptr && !component->isAwake && component->GetGameObject().ActiveInHierarchy())
+        {
+            component->isAwake = true;
+            component->Awake();
+        }
+    }
+    for (const auto& ref : refs)
+    {
+        Component* component = ref.Get();
+        if (component == nullptr || !component->isAwake || component->isEnabled ||
+            !component->GetGameObject().ActiveInHierarchy())
+            continue;
+        component->isEnabled = true;
+        component->OnEnable();
+        if (!component->isStarted)
+            pendingStart.push_back(component);
+    }
+}
+
+void Scene::Disable(Component& component)
+{
+    if (!component.isEnabled)
+        return;
+    component.isEnabled = false;
+    component.StopAllRoutines();
+    component.OnDisable();
+}
+
+void Scene::OnHierarchyChanged(GameObject& object)
+{
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Component*> enabling;
+    std::vector<Component*> disabling;
+    for (GameObject* member : subtree)
+    {
+        const Transform* parent = member->GetTransform().Parent();
+        const bool active = member->activeSelf && (parent == nullptr || parent->GetGameObject().activeInHierarchy);
+        if (active == member->activeInHierarchy)
+            continue;
+        member->activeInHierarchy = active;
+        for (const auto& component : member->components)
+        {
+            if (component->isConstructing)
+                continue;
+            (active ? enabling : disabling).push_back(component.get());
+        }
+    }
+    std::vector<Ref<Component>> toDisable(disabling.begin(), disabling.end());
+    for (const auto& ref : toDisable)
+    {
+        if (Component* component = ref.Get())
+            Disable(*component);
+    }
+    Wake(enabling);
+}
+
+void Scene::Register(Component& component)
+{
+    component.updateSlot = updateList.size();
+    updateList.push_back(&component);
+}
+
+void Scene::Unregister(Component& component)
+{
+    if (component.updateSlot < updateList.size() && updateList[component.updateSlot] == &component)
+    {
+        updateList[component.updateSlot] = nullptr;
+        ++nullSlots;
+    }
+    std::ranges::replace(pendingStart, &component, nullptr);
+    std::ranges::replace(constructed, &component, nullptr);
+    if (walkingDepth == 0)
+        CompactUpdateList();
+}
+
+void Scene::CompactUpdateList()
+{
+    if (nullSlots == 0)
+        return;
+    std::erase(updateList, nullptr);
+    for (std::size_t i = 0; i < updateList.size(); ++i)
+        updateList[i]->updateSlot = i;
+    nullSlots = 0;
+}
+
+template <class Hook> void Scene::RunPhase(Hook hook)
+{
+    ++walkingDepth;
+    // Components added during the walk wait for their Start and so for a later phase.
+    const std::size_t count = updateList.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = updateList[i];
+        if (component != nullptr && component->isEnabled && component->isStarted)
+            hook(*component);
+    }
+    if (--walkingDepth == 0)
+        CompactUpdateList();
+}
+
+void Scene::RunStarts()
+{
+    while (!pendingStart.empty())
+    {
+        const std::vector<Component*> starting = std::move(pendingStart);
+        pendingStart.clear();
+        for (Component* component : starting)
+        {
+            // A later Start may destroy an earlier one's neighbours: slots are nulled then.
+            if (component == nullptr || component->isStarted || !component->isEnabled)
+                continue;
+            component->isStarted = true;
+            component->Start();
+        }
+    }
+}
+
+void Scene::RunFixedUpdate()
+{
+    RunPhase([](Component& component) { component.FixedUpdate(); });
+}
+
+void Scene::RunUpdate()
+{
+    RunPhase([](Component& component) { component.Update(); });
+}
+
+void Scene::RunLateUpdate()
+{
+    RunPhase([](Component& component) { component.LateUpdate(); });
+}
+
+void Scene::ProcessDestroyQueue(double gameTime)
+{
+    std::vector<Ref<GameObject>> due;
+    std::erase_if(destroyQueue, [&](const PendingDestroy& pending) {
+        if (!pending.Object)
+            return true;
+        if (pending.AtGameTime > gameTime)
+            return false;
+        due.push_back(pending.Object);
+        return true;
+    });
+    for (const auto& object : due)
+    {
+        if (GameObject* alive = object.Get())
+            DestroyImmediate(*alive);
+    }
+}
+
+void Scene::AdoptKeptObjects(Scene& previous)
+{
+    std::vector<GameObject*> kept;
+    for (GameObject* root : previous.RootObjects())
+    {
+        if (root->keepAcrossLoads)
+            CollectSubtree(*root, kept);
+    }
+    const std::unordered_set<GameObject*> moving(kept.begin(), kept.end());
+    for (auto& owned : previous.objects)
+    {
+        if (!moving.contains(owned.get()))
+            continue;
+        for (const auto& component : owned->components)
+        {
+            previous.Unregister(*component);
+            Register(*component);
+            if (component->isEnabled && !component->isStarted)
+                pendingStart.push_back(component.get());
+        }
+        owned->scene = this;
+        objects.push_back(std::move(owned));
+    }
+    std::erase(previous.objects, nullptr);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class Component;
+class Engine;
+class Template;
+class Transform;
+
+// Owns every GameObject of one loaded scene and calls their components' hooks in the phases
+// the Engine drives. Structural changes made while a phase walks the components (creating,
+// destroying, activating) are safe: new components join from their first Start, destroyed
+// ones are skipped from the moment they go.
+class Scene
+{
+public:
+    Scene(Engine& engine, std::string name) : engine(engine), name(std::move(name)) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Destroys every object: OnDisable for the active ones, then OnDestroy.
+    ~Scene();
+
+    Engine& GetEngine() const { return engine; }
+    const std::string& Name() const { return name; }
+
+    // A new, empty, active object under `parent` (nullptr: a root object).
+    GameObject& CreateGameObject(std::string objectName, Transform* parent = nullptr);
+    // Builds a new hierarchy from a template at a world position and rotation under `parent`.
+    // Its components wake (Awake, then OnEnable) once the whole hierarchy exists.
+    GameObject& Instantiate(const Template& from, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
+    // Destroys the object and its children at the end of the frame in which `delaySeconds`
+    // of game time have passed (0: the end of this frame).
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    // Destroys the object and its children now. An object whose routine is executing at this
+    // moment cannot be destroyed under it: that call logs an error and destroys it at the end
+    // of the frame instead.
+    void DestroyImmediate(GameObject& object);
+    // Keeps a root object (and its children) alive when another scene is loaded.
+    void DontDestroyOnLoad(GameObject& object);
+
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return objects.size(); }
+
+    // While one is open, components added to this scene wait; when the outermost closes they
+    // all Awake, then all OnEnable (those on active objects). Instantiate and scene loading
+    // open one around their builders.
+    class ConstructionScope
+    {
+    public:
+        explicit ConstructionScope(Scene& scene) : scene(scene) { ++scene.constructionDepth; }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        ~ConstructionScope() { scene.EndConstruction(); }
+
+    private:
+        Scene& scene;
+    };
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Transform;
+
+    struct PendingDestroy
+    {
+        Ref<GameObject> Object;
+        double AtGameTime = 0.0;
+    };
+
+    // From GameObject and Transform.
+    void OnComponentAdded(Component& component);
+    void OnHierarchyChanged(GameObject& object);
+
+    // Frame phases, from Engine.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroyQueue(double gameTime);
+    // Scene loading, from Engine: takes over the kept objects of the scene being replaced.
+    void AdoptKeptObjects(Scene& previous);
+
+    void EndConstruction();
+    void Wake(const std::vector<Component*>& waking);
+    void Disable(Component& component);
+    template <class Hook> void RunPhase(Hook hook);
+    void Unregister(Component& component);
+    void Register(Component& component);
+    void CompactUpdateList();
+
+    Engine& engine;
+    std::string name;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    // Every component of the scene in creation order; destroyed ones leave a null slot until
+    // the phase walking the list is over.
+    std::vector<Component*> updateList;
+    std::size_t nullSlots = 0;
+    int walkingDepth = 0;
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> constructed;
+    int constructionDepth = 0;
+    std::vector<PendingDestroy> destroyQueue;
+};

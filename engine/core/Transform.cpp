@@ -1,0 +1,207 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace
+{
+float WrapDegrees(float degrees)
+{
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f)
+        wrapped += 360.0f;
+    // fmod of a value just below 0 can come back as exactly 360 after the addition.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b)
+{
+    auto divide = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
+    return {divide(a.x, b.x), divide(a.y, b.y), divide(a.z, b.z)};
+}
+} // namespace
+
+glm::quat Transform::EulerToQuaternion(glm::vec3 degrees)
+{
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat x = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat y = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat z = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return y * x * z;
+}
+
+glm::vec3 Transform::QuaternionToEuler(glm::quat rotation)
+{
+    // For R = Ry * Rx * Rz: r12 = -sin x, r02 / r22 = tan y, r10 / r11 = tan z (row, column).
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const auto r = [&m](int row, int column) { return m[column][row]; };
+    const float sinX = std::clamp(-r(1, 2), -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y;
+    float z;
+    if (std::abs(sinX) < 0.99999f)
+    {
+        y = std::atan2(r(0, 2), r(2, 2));
+        z = std::atan2(r(1, 0), r(1, 1));
+    }
+    else
+    {
+        // Looking straight up or down: Y and Z turn about the same axis; put it all in Y.
+        y = std::atan2(-r(2, 0), r(0, 0));
+        z = 0.0f;
+    }
+    const glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+bool Transform::IsSelfOrAncestorOf(const Transform* other) const
+{
+    for (; other != nullptr; other = other->parent)
+    {
+        if (other == this)
+            return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays)
+{
+    if (newParent == parent)
+        return;
+    if (IsSelfOrAncestorOf(newParent))
+    {
+        Log::Error("SetParent refused: '" + newParent->owner.GetName() + "' is '" + owner.GetName() +
+                   "' itself or one of its children");
+        return;
+    }
+    const glm::vec3 worldPosition = Position();
+    const glm::quat worldRotation = Rotation();
+    const glm::vec3 worldScale = LossyScale();
+
+    if (parent != nullptr)
+        std::erase(parent->children, this);
+    parent = newParent;
+    if (parent != nullptr)
+        parent->children.push_back(this);
+
+    if (worldPositionStays)
+    {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        localScale = parent != nullptr ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
+    }
+    owner.GetScene().OnHierarchyChanged(owner);
+}
+
+Transform* Transform::Find(std::string_view childName) const
+{
+    const auto found =
+        std::ranges::find_if(children, [childName](Transform* child) { return child->owner.GetName() == childName; });
+    return found == children.end() ? nullptr : *found;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (parent == nullptr)
+        return 0;
+    return static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin());
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (parent == nullptr)
+        return;
+    std::erase(parent->children, this);
+    parent->children.push_back(this);
+}
+
+glm::vec3 Transform::LocalEulerAngles() const
+{
+    return QuaternionToEuler(localRotation);
+}
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees)
+{
+    localRotation = EulerToQuaternion(degrees);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const
+{
+    glm::mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = glm::vec4(localPosition, 1.0f);
+    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::Position() const
+{
+    return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(glm::vec3 position)
+{
+    localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::Rotation() const
+{
+    return parent != nullptr ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+}
+
+void Transform::SetRotation(glm::quat rotation)
+{
+    localRotation =
+        glm::normalize(parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::EulerAngles() const
+{
+    return QuaternionToEuler(Rotation());
+}
+
+glm::vec3 Transform::LossyScale() const
+{
+    return parent != nullptr ? parent->LossyScale() * localScale : localScale;
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees, eSpace space)
+{
+    const glm::quat delta = EulerToQuaternion(eulerDegrees);
+    if (space == eSpace::SELF)
+        localRotation = glm::normalize(localRotation * delta);
+    else
+        SetRotation(delta * Rotation());
+}
+
+void Transform::Rotate(glm::vec3 axis, float angleDegrees, eSpace space)
+{
+    const glm::quat delta = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
+    if (space == eSpace::SELF)
+        localRotation = glm::normalize(localRotation * delta);
+    else
+        SetRotation(delta * Rotation());
+}
+
+void Transform::Translate(glm::vec3 offset, eSpace space)
+{
+    if (space == eSpace::SELF)
+        SetPosition(Position() + Rotation() * offset);
+    else
+        SetPosition(Position() + offset);
+}
+
+glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const
+{
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const
+{
+    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+}

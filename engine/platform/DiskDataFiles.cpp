@@ -1,0 +1,86 @@
+#include "engine/platform/DiskDataFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/TextFile.h"
+
+namespace
+{
+bool WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a failure here only weakens durability, not correctness.
+void SyncDirectory(const std::string& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0)
+    {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+DiskDataFiles::DiskDataFiles(std::string directoryPath) : directory(std::move(directoryPath))
+{
+    while (directory.size() > 1 && directory.back() == '/')
+        directory.pop_back();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    usable = std::filesystem::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
+    if (!usable)
+        Log::Error("Data directory '" + directory + "' cannot be written; nothing will be kept after this run");
+}
+
+std::string DiskDataFiles::PathOf(std::string_view fileName) const
+{
+    return directory + "/" + std::string(fileName);
+}
+
+std::optional<std::string> DiskDataFiles::Read(std::string_view fileName, std::size_t maxBytes)
+{
+    if (!IsPlainFileName(fileName))
+        return std::nullopt;
+    const std::string path = PathOf(fileName);
+    std::string problem;
+    auto text = TextFile::Read(path, maxBytes, problem);
+    // A missing file is the ordinary first-run case; the caller decides what to say of it.
+    if (!text && problem != "missing")
+        Log::Error("File '" + path + "' is not read: " + problem);
+    return text;
+}
+
+bool DiskDataFiles::Write(std::string_view fileName, std::string_view text)
+{
+    if (!usable || !IsPlainFileName(fileName))
+        return false;
+    const std::string path = PathOf(fileName);
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    SyncDirectory(directory);
+    return true;
+}

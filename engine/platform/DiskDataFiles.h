@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/IDataFiles.h"
+
+// The data directory on disk.
+class DiskDataFiles : public IDataFiles
+{
+public:
+    // Creates the directory if it is missing; if that fails the error is logged once and
+    // every later write fails (reads find nothing), while the game goes on.
+    explicit DiskDataFiles(std::string directory);
+
+    const std::string& Directory() const { return directory; }
+    bool IsUsable() const { return usable; }
+
+    std::string PathOf(std::string_view fileName) const override;
+    std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
+    bool Write(std::string_view fileName, std::string_view text) override;
+
+private:
+    std::string directory;
+    bool usable = false;
+};

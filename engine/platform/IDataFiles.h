@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file text read and write in the application's persistent data directory. File
+// names are plain names (no directory part); anything else is refused.
+class IDataFiles
+{
+public:
+    virtual ~IDataFiles() = default;
+
+    // The full path `fileName` stands for: the directory, "/", the name.
+    virtual std::string PathOf(std::string_view fileName) const = 0;
+    // The whole text of the file, or nothing when it is missing, unreadable, or larger than
+    // maxBytes (which also costs one error line: outside input is capped before parsing).
+    virtual std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) = 0;
+    // Replaces the whole file. Never leaves a truncated file behind: the text goes to a
+    // temporary file beside it, is flushed to disk, and is renamed over the old one. Returns
+    // false, the old file untouched, when that cannot be done.
+    virtual bool Write(std::string_view fileName, std::string_view text) = 0;
+
+    // A name with no directory part, not "." or "..", no NUL.
+    static bool IsPlainFileName(std::string_view fileName)
+    {
+        return !fileName.empty() && fileName != "." && fileName != ".." &&
+               fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// The key-value preference store: integer and real values under string keys, a default on
+// read. A key holds one kind of value; reading it as the other kind returns the default.
+// Every write is committed at once.
+class IPrefsStore
+{
+public:
+    virtual ~IPrefsStore() = default;
+
+    virtual int GetInt(std::string_view key, int defaultValue) = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    // Folds the write-ahead log into the main file (at quit and when the app goes to the
+    // background). No effect on a store without one.
+    virtual void Checkpoint() = 0;
+};

@@ -1,0 +1,17 @@
+#include "engine/platform/MemoryDataFiles.h"
+
+std::optional<std::string> MemoryDataFiles::Read(std::string_view fileName, std::size_t maxBytes)
+{
+    const auto found = Files.find(fileName);
+    if (found == Files.end() || found->second.size() > maxBytes)
+        return std::nullopt;
+    return found->second;
+}
+
+bool MemoryDataFiles::Write(std::string_view fileName, std::string_view text)
+{
+    if (!IsWritable || !IsPlainFileName(fileName))
+        return false;
+    Files.insert_or_assign(std::string(fileName), std::string(text));
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/IDataFiles.h"
+
+// The data directory kept in memory, for tests. Write can be made to fail, as a full disk
+// would.
+class MemoryDataFiles : public IDataFiles
+{
+public:
+    std::string PathOf(std::string_view fileName) const override { return "memory/" + std::string(fileName); }
+    std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
+    bool Write(std::string_view fileName, std::string_view text) override;
+
+    bool IsWritable = true;
+    std::map<std::string, std::string, std::less<>> Files;
+};

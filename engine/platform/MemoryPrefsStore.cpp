@@ -1,0 +1,32 @@
+#include "engine/platform/MemoryPrefsStore.h"
+
+int MemoryPrefsStore::GetInt(std::string_view key, int defaultValue)
+{
+    const auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<int>(found->second))
+        return defaultValue;
+    return std::get<int>(found->second);
+}
+
+void MemoryPrefsStore::SetInt(std::string_view key, int value)
+{
+    values.insert_or_assign(std::string(key), value);
+}
+
+float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
+{
+    const auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<float>(found->second))
+        return defaultValue;
+    return std::get<float>(found->second);
+}
+
+void MemoryPrefsStore::SetFloat(std::string_view key, float value)
+{
+    values.insert_or_assign(std::string(key), value);
+}
+
+bool MemoryPrefsStore::HasKey(std::string_view key)
+{
+    return values.contains(key);
+}

@@ -1,0 +1,60 @@
+#include "engine/platform/Services.h"
+
+#include "engine/platform/MemoryDataFiles.h"
+#include "engine/platform/MemoryPrefsStore.h"
+
+namespace
+{
+MemoryPrefsStore& FallbackPrefs()
+{
+    static MemoryPrefsStore prefs;
+    return prefs;
+}
+
+MemoryDataFiles& FallbackFiles()
+{
+    static MemoryDataFiles files;
+    return files;
+}
+} // namespace
+
+Services::Backends& Services::Current()
+{
+    static Backends current;
+    return current;
+}
+
+Services::Scope::Scope(Backends backends) : previous(Current())
+{
+    Current() = std::move(backends);
+}
+
+Services::Scope::~Scope()
+{
+    Current() = std::move(previous);
+}
+
+IPrefsStore& Services::Prefs()
+{
+    return Current().Prefs != nullptr ? *Current().Prefs : FallbackPrefs();
+}
+
+IDataFiles& Services::Files()
+{
+    return Current().Files != nullptr ? *Current().Files : FallbackFiles();
+}
+
+const NumberFormat& Services::Numbers()
+{
+    return Current().Numbers;
+}
+
+glm::ivec2 Services::ScreenSize()
+{
+    return Current().ScreenSize;
+}
+
+void Services::SetScreenSize(glm::ivec2 size)
+{
+    Current().ScreenSize = size;
+}

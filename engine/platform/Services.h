@@ -1,0 +1,48 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/platform/NumberFormat.h"
+
+class IDataFiles;
+class IPrefsStore;
+
+// The platform services the game reaches without an object at hand: the preference store,
+// the data directory, the number format and the screen size. The driver installs the real
+// backends, a test its own, with a Services::Scope; until one is installed, in-memory
+// backends serve. This is the engine's one process-wide access point, in the manner of a
+// game engine's static platform API.
+class Services
+{
+public:
+    struct Backends
+    {
+        IPrefsStore* Prefs = nullptr;
+        IDataFiles* Files = nullptr;
+        NumberFormat Numbers;
+        glm::ivec2 ScreenSize{540, 960};
+    };
+
+    // Installs `backends` for its lifetime and restores what was there before.
+    class Scope
+    {
+    public:
+        explicit Scope(Backends backends);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        Backends previous;
+    };
+
+    static IPrefsStore& Prefs();
+    static IDataFiles& Files();
+    static const NumberFormat& Numbers();
+    // Screen width and height in pixels.
+    static glm::ivec2 ScreenSize();
+    static void SetScreenSize(glm::ivec2 size);
+
+private:
+    static Backends& Current();
+};

@@ -1,0 +1,198 @@
+#include "engine/platform/SqlitePrefsStore.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "engine/platform/Log.h"
+
+namespace
+{
+enum class eOpenResult
+{
+    OK,
+    CORRUPT,
+    UNAVAILABLE,
+};
+
+bool Exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool IsCorruption(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Opens the file and readies the table. On failure `db` is closed and null.
+eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
+{
+    db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](eOpenResult result) {
+        problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close(db);
+        db = nullptr;
+        return result;
+    };
+    if (code != SQLITE_OK)
+        return fail(eOpenResult::UNAVAILABLE);
+
+    sqlite3_busy_timeout(db, 200);
+    // The first statement is where an unreadable file shows itself.
+    code = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return fail(IsCorruption(code) ? eOpenResult::CORRUPT : eOpenResult::UNAVAILABLE);
+
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    bool sound = code == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW &&
+                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!sound)
+        return fail(eOpenResult::CORRUPT);
+
+    // The value column has no declared type, so integers and reals keep their own kind.
+    if (!Exec(db, "PRAGMA synchronous=NORMAL") ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
+    {
+        code = sqlite3_errcode(db);
+        return fail(IsCorruption(code) ? eOpenResult::CORRUPT : eOpenResult::UNAVAILABLE);
+    }
+    return eOpenResult::OK;
+}
+
+// Keeps the broken file (and its journal files) for whoever wants to look at it.
+void MoveAside(const std::string& path)
+{
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        std::error_code error;
+        if (std::filesystem::exists(path + suffix, error))
+            std::filesystem::rename(path + suffix, aside + suffix, error);
+    }
+    Log::Error("Preference database '" + path + "' is corrupt; moved aside to '" + aside +
+               "' and starting with fresh preferences");
+}
+} // namespace
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    std::string problem;
+    eOpenResult result = TryOpen(path, db, problem);
+    if (result == eOpenResult::CORRUPT)
+    {
+        MoveAside(path);
+        result = TryOpen(path, db, problem);
+    }
+    if (result != eOpenResult::OK)
+    {
+        Log::Error("Preference database '" + path + "' cannot be opened (" + problem +
+                   "); preferences are kept in memory for this run only");
+        return nullptr;
+    }
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
+    if (!store->Prepare())
+    {
+        Log::Error("Preference database '" + path + "' cannot be used (" + sqlite3_errmsg(db) +
+                   "); preferences are kept in memory for this run only");
+        return nullptr;
+    }
+    return store;
+}
+
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db(db), path(std::move(path)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore()
+{
+    sqlite3_finalize(select);
+    sqlite3_finalize(upsert);
+    // The last connection to close folds the write-ahead log into the file by itself.
+    sqlite3_close(db);
+}
+
+bool SqlitePrefsStore::Prepare()
+{
+    return sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db,
+                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, &upsert, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefsStore::Find(std::string_view key)
+{
+    sqlite3_reset(select);
+    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(select) == SQLITE_ROW;
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue)
+{
+    if (!Find(key) || sqlite3_column_type(select, 0) != SQLITE_INTEGER)
+        return defaultValue;
+    return sqlite3_column_int(select, 0);
+}
+
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue)
+{
+    if (!Find(key) || sqlite3_column_type(select, 0) != SQLITE_FLOAT)
+        return defaultValue;
+    // Written from a float, so the double converts back exactly.
+    return static_cast<float>(sqlite3_column_double(select, 0));
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key)
+{
+    return Find(key);
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value)
+{
+    Write(key, value, true);
+}
+
+void SqlitePrefsStore::SetFloat(std::string_view key, float value)
+{
+    Write(key, value, false);
+}
+
+void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
+{
+    sqlite3_reset(select);
+    sqlite3_reset(upsert);
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (isInteger)
+        sqlite3_bind_int(upsert, 2, static_cast<int>(value));
+    else
+        sqlite3_bind_double(upsert, 2, value);
+    if (sqlite3_step(upsert) != SQLITE_DONE)
+        ReportWriteFailure("write");
+    sqlite3_reset(upsert);
+}
+
+void SqlitePrefsStore::Checkpoint()
+{
+    sqlite3_reset(select);
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        ReportWriteFailure("checkpoint");
+}
+
+void SqlitePrefsStore::ReportWriteFailure(const char* what)
+{
+    // A full disk would fail every write of every frame: say it once.
+    if (writeFailureReported)
+        return;
+    writeFailureReported = true;
+    Log::Error(std::string("Preference database '") + path + "' " + what + " failed (" + sqlite3_errmsg(db) +
+               "); the game goes on, but later changes may not be kept");
+}

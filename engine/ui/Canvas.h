@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/IPointerReceiver.h"
+#include "engine/core/Ref.h"
+
+class Widget;
+
+// The root of a screen-space user interface in logical pixels (ReferenceSize; the window
+// scales it to fit). Widgets below it are drawn depth first in sibling order, so a later
+// sibling is drawn over an earlier one and is hit first. While enabled it takes pointer
+// events: a pointer down goes to the topmost raycast-target widget under it and from there to
+// the nearest pointer handler at or above that widget; the matching pointer up goes to the
+// same handler, with a click if the pointer is still over it.
+class Canvas : public Component, public IPointerReceiver
+{
+public:
+    glm::vec2 ReferenceSize{540.0f, 960.0f};
+    // Canvases with a higher order are drawn later and asked first.
+    int SortOrder = 0;
+
+    // The topmost active raycast-target widget containing `point`, or nullptr.
+    Widget* HitTest(glm::vec2 point) const;
+    // Every active widget below this canvas in drawing order.
+    std::vector<Widget*> WidgetsInDrawOrder() const;
+
+    int PointerOrder() const override { return SortOrder; }
+    bool ReceivePointer(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Component* HandlerFor(const Widget& widget) const;
+
+    Ref<Component> pressed;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/ui/Widget.h"
+
+// A text label drawn inside the widget's rectangle. Its colour's alpha fades it. Labels let
+// pointers through unless told otherwise.
+class Text : public Widget
+{
+public:
+    enum class eAlignment
+    {
+        LEFT,
+        CENTER,
+        RIGHT,
+    };
+
+    Text() { RaycastTarget = false; }
+
+    std::string Value;
+    Color TextColor{1.0f};
+    // Height of a line in canvas pixels.
+    float FontSize = 32.0f;
+    eAlignment Alignment = eAlignment::CENTER;
+};

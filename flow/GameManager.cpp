@@ -1,0 +1,62 @@
+#include "flow/GameManager.h"
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "flow/MainLevelManager.h"
+
+void GameManager::Awake()
+{
+    Instance = this;
+    GameState = eState::MENU;
+}
+
+void GameManager::Start()
+{
+    StartRoutine(IStartLevel());
+}
+
+void GameManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+Routine GameManager::IStartLevel()
+{
+    // Only this launch counts as the first play, however soon the game is closed again.
+    IsFirstGame = Utility::PrefUtility::GetIsFirstPlay();
+    if (IsFirstGame)
+        Utility::PrefUtility::SetIsFirstPlay(false);
+    GlobalVariables::RefreshSettingsVar();
+
+    // The one place that fixes the order in which the managers start. Each reads what the
+    // ones before it have set up: the configuration first (every reader sees the remote
+    // values), the levels before anything that asks the active rope system.
+    GameConfigManager::Instance->Initialize();
+    LevelSystem::MainLevelManager::Instance->Initialize();
+    CoinManager::Instance->Initialize();
+    co_await NextFrame();
+
+    // The active system rebuilds its layout here, while IsSystemInitialized still refuses
+    // saves, so the rebuild is not written back.
+    StartGame();
+    IsSystemInitialized = true;
+    co_await NextFrame();
+}
+
+void GameManager::StartGame()
+{
+    LevelSystem::MainLevelManager::Instance->StartCurrentSystem();
+    GameState = eState::GAME;
+}
+
+void GameManager::Reload()
+{
+    GameState = eState::MENU;
+    GetScene().GetEngine().LoadScene(GetScene().Name());
+}

@@ -1,0 +1,71 @@
+#include "flow/MainLevelManager.h"
+
+#include <string>
+
+#include "economy/PrefUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "production/RopeSystemController.h"
+
+namespace LevelSystem
+{
+void MainLevelManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void MainLevelManager::Initialize()
+{
+    if (LevelsParent == nullptr)
+    {
+        Log::Error("MainLevelManager: LevelsParent is not set; there is no production line");
+        return;
+    }
+    const auto found = LevelsParent->GetGameObject().GetComponentsInChildren<RopeSystemController>(true);
+    RopeSystems.insert(RopeSystems.end(), found.begin(), found.end());
+    for (std::size_t i = 0; i < RopeSystems.size(); ++i)
+    {
+        GameObject& object = RopeSystems[i]->GetGameObject();
+        object.SetActive(true);
+        RopeSystems[i]->Initialize(static_cast<int>(i));
+        object.SetActive(false);
+    }
+    for (RopeSystemController* system : RopeSystems)
+        system->GetGameObject().SetActive(false);
+    if (RopeSystems.empty())
+    {
+        Log::Error("MainLevelManager: no rope system under LevelsParent");
+        return;
+    }
+
+    int index = Utility::PrefUtility::GetCurrentRopeSystem();
+    if (index < 0 || index >= static_cast<int>(RopeSystems.size()))
+    {
+        Log::Error("PREF_CURRENT_ROPE_SYSTEM names rope system " + std::to_string(index) +
+                   ", which does not exist; using rope system 0");
+        index = 0;
+    }
+    ActiveRopeSystem = RopeSystems[static_cast<std::size_t>(index)];
+    ActiveRopeSystem->GetGameObject().SetActive(true);
+}
+
+void MainLevelManager::StartCurrentSystem()
+{
+    if (ActiveRopeSystem != nullptr)
+        StartSystem(*ActiveRopeSystem);
+}
+
+void MainLevelManager::StartSystem(RopeSystemController& system)
+{
+    StopAllRoutines();
+    for (RopeSystemController* each : RopeSystems)
+    {
+        if (each->GetGameObject().ActiveSelf())
+            each->GetGameObject().SetActive(false);
+    }
+    ActiveRopeSystem = &system;
+    system.GetGameObject().SetActive(true);
+    system.StartSystem();
+}
+} // namespace LevelSystem

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class RopeSystemController;
+class Transform;
+
+namespace LevelSystem
+{
+// The rope systems of the scene and the one that runs. Every other part reaches the
+// production line through Instance->ActiveRopeSystem. After Initialize exactly one system's
+// object is active, and it is ActiveRopeSystem.
+class MainLevelManager : public Component
+{
+public:
+    static inline MainLevelManager* Instance = nullptr;
+
+    // Set in the scene: the node under which all rope systems lie.
+    Transform* LevelsParent = nullptr;
+    // In scene order; a system's position is its index, which names its save file.
+    std::vector<RopeSystemController*> RopeSystems;
+    RopeSystemController* ActiveRopeSystem = nullptr;
+
+    // Finds every rope system under LevelsParent (inactive ones too), initialises each with
+    // its index while its object is active, and activates the one the preferences name (the
+    // first one when they name none that exists).
+    void Initialize();
+    void StartCurrentSystem();
+    // Makes `system` the only active system and starts it.
+    void StartSystem(RopeSystemController& system);
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+};
+} // namespace LevelSystem

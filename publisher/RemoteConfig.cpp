@@ -1,0 +1,85 @@
+#include "publisher/RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/IDataFiles.h"
+#include "engine/platform/Log.h"
+#include "publisher/RemoteValueParser.h"
+
+RemoteConfig& RemoteConfig::GetInstance()
+{
+    static RemoteConfig instance;
+    return instance;
+}
+
+std::optional<std::string_view> RemoteConfig::Find(std::string_view key) const
+{
+    const auto found = active.find(key);
+    if (found == active.end())
+        return std::nullopt;
+    return std::string_view(found->second);
+}
+
+int RemoteConfig::GetInt(std::string_view key, int defaultValue) const
+{
+    const auto text = Find(key);
+    return text ? RemoteValueParser::ParseInt(*text).value_or(defaultValue) : defaultValue;
+}
+
+float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const
+{
+    const auto text = Find(key);
+    return text ? RemoteValueParser::ParseFloat(*text).value_or(defaultValue) : defaultValue;
+}
+
+bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const
+{
+    const auto text = Find(key);
+    return text ? RemoteValueParser::ParseBool(*text).value_or(defaultValue) : defaultValue;
+}
+
+void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)
+{
+    if (fetched)
+    {
+        Activate(*fetched);
+        if (!files.Write(CacheFileName, ToJson(*fetched)))
+            Log::Error("Remote configuration cache '" + files.PathOf(CacheFileName) + "' cannot be written");
+        return;
+    }
+    const auto text = files.Read(CacheFileName, MaxFileBytes);
+    if (!text)
+    {
+        Activate({});
+        return;
+    }
+    Activate(ParseValues(*text, files.PathOf(CacheFileName)).value_or(Values{}));
+}
+
+std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view json, std::string_view source)
+{
+    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+    {
+        Log::Error("Remote configuration '" + std::string(source) +
+                   "' is not a JSON object of key to text; its values are ignored");
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items())
+    {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean())
+            values[key] = value.dump();
+        else
+            Log::Error("Remote configuration '" + std::string(source) + "': the value of '" + key +
+                       "' is not text, a number or a boolean; ignored");
+    }
+    return values;
+}
+
+std::string RemoteConfig::ToJson(const Values& values)
+{
+    return nlohmann::json(values).dump();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class IDataFiles;
+
+// The publisher SDK's remote configuration: tuning values as text under string keys, read by
+// the game with a default for each. The SDK keeps the values of its last fetch in a cache
+// file in the data directory, so a run that fetches nothing starts on what the last fetch
+// gave. In this program a "fetch" is what the command line supplies (--remote-file, then
+// --remote pairs on top); a fetch is the whole configuration and replaces the cache.
+class RemoteConfig
+{
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    static constexpr std::string_view CacheFileName = "remote_config.json";
+    // Remote files are outside input: anything larger is refused before parsing.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+
+    // The one configuration object; it exists (empty) even when nothing was ever fetched.
+    static RemoteConfig& GetInstance();
+
+    // The value under `key` parsed as a 32-bit integer, a 32-bit real or a boolean (see
+    // RemoteValueParser); `defaultValue` when the key is absent or its text does not parse.
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    bool GetBool(std::string_view key, bool defaultValue) const;
+
+    // SDK start-up: activates `fetched` and writes it to the cache when this run fetched
+    // values; otherwise activates the cache. A cache file that is not a JSON object of
+    // key -> text costs one error line and is ignored.
+    void Start(IDataFiles& files, const std::optional<Values>& fetched);
+    // Replaces the active values.
+    void Activate(Values values) { active = std::move(values); }
+    const Values& ActiveValues() const { return active; }
+
+    // Reads a JSON object of key -> text; numbers and booleans are taken as their JSON text.
+    // Anything else costs one error line naming `source` and the problem, and gives nothing.
+    static std::optional<Values> ParseValues(std::string_view json, std::string_view source);
+    static std::string ToJson(const Values& values);
+
+private:
+    std::optional<std::string_view> Find(std::string_view key) const;
+
+    Values active;
+};

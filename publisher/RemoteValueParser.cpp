@@ -1,0 +1,150 @@
+#include "publisher/RemoteValueParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace
+{
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view White = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(White);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(White);
+    return text.substr(first, last - first + 1);
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+    {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// Takes a sign from the front or the back, or parentheses around the whole: the rest is the
+// unsigned number. Returns false for two signs.
+bool SplitSign(std::string_view& text, bool& negative)
+{
+    int signs = 0;
+    negative = false;
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+    {
+        text = Trim(text.substr(1, text.size() - 2));
+        negative = true;
+        ++signs;
+    }
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    {
+        negative = negative != (text.front() == '-');
+        text = Trim(text.substr(1));
+        ++signs;
+    }
+    if (!text.empty() && (text.back() == '+' || text.back() == '-'))
+    {
+        negative = negative != (text.back() == '-');
+        text = Trim(text.substr(0, text.size() - 1));
+        ++signs;
+    }
+    return signs <= 1;
+}
+} // namespace
+
+std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
+{
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::ranges::all_of(text, IsDigit))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char digit : text)
+    {
+        magnitude = magnitude * 10 + (digit - '0');
+        if (magnitude > std::int64_t{2147483648})
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::int64_t{2147483647})
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
+{
+    text = Trim(text);
+    bool negative = false;
+    if (!SplitSign(text, negative) || text.empty())
+        return std::nullopt;
+
+    // Rebuild a plain number: integer digits (group separators dropped), fraction, exponent.
+    std::string plain;
+    std::size_t i = 0;
+    bool anyDigit = false;
+    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == ',' && anyDigit)); ++i)
+    {
+        if (text[i] != ',')
+        {
+            plain += text[i];
+            anyDigit = true;
+        }
+    }
+    if (i < text.size() && text[i] == '.')
+    {
+        plain += text[i++];
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+        {
+            plain += text[i];
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        plain += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        const std::size_t exponentStart = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            plain += text[i];
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<bool> RemoteValueParser::ParseBool(std::string_view text)
+{
+    text = Trim(text);
+    if (EqualsIgnoringCase(text, "true"))
+        return true;
+    if (EqualsIgnoringCase(text, "false"))
+        return false;
+    return std::nullopt;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// How the remote configuration reads its text values, the same on every device whatever its
+// language (invariant culture). Each returns nothing when the text does not parse.
+class RemoteValueParser
+{
+public:
+    // Optional surrounding white space and one leading sign, then decimal digits only; must
+    // fit a signed 32-bit integer. "1.5", "1e3" and "2147483648" do not parse.
+    static std::optional<int> ParseInt(std::string_view text);
+    // Any number style: surrounding white space, a leading or trailing sign or parentheses
+    // for a negative, thousands separators ',' in the integer part, a decimal point '.', an
+    // exponent. The nearest 32-bit value; NaN, infinities and values beyond the 32-bit range
+    // do not parse (they would reach the saved money).
+    static std::optional<float> ParseFloat(std::string_view text);
+    // "true" or "false" in any letter case, with surrounding white space.
+    static std::optional<bool> ParseBool(std::string_view text);
+};

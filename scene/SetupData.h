@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+// The set-up values a designer tunes: the rope reel materials table and the values set on
+// components in the scene. They live in setup.json beside the executable (the build copies
+// assets/setup.json there); the same file is compiled in as the built-in default.
+class SetupData
+{
+public:
+    struct MaterialEntry
+    {
+        std::string Description;
+        Color RopeColor{1.0f};
+        // Keys of the merge gradient, evenly spaced from 0 to 1.
+        std::vector<Color> MergeColors;
+    };
+
+    static constexpr std::string_view FileName = "setup.json";
+    static constexpr std::size_t MaxFileBytes = 256 * 1024;
+
+    std::vector<MaterialEntry> RopeReelMaterials;
+    MaterialEntry SpecialRopeReelMaterial;
+    int FreeAddRopeDisableTimeAfterUse = 30;
+    int FreeMergeRopesDisableTimeAfterUse = 30;
+    int FreeIncomeDisableTimeAfterUse = 30;
+
+    // The compiled-in copy of assets/setup.json.
+    static SetupData BuiltIn();
+    // Reads the file at `path`. A missing file gives the built-in values quietly; one that
+    // cannot be read or is malformed costs one error line naming the file and the problem,
+    // and gives the built-in values.
+    static SetupData Load(const std::string& path);
+    // Nothing, with `problem` set, when the text is not valid set-up data.
+    static std::optional<SetupData> Parse(std::string_view json, std::string& problem);
+
+private:
+    static const std::string_view BuiltInJson;
+};
