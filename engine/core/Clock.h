@@ -13,6 +13,10 @@ public:
     // A frame never counts for more than this much time (a stall or a return from the
     // background costs at most one third of a second, never a burst of catch-up).
     static constexpr double MaxFrameDelta = 1.0 / 3.0;
+    // Game time is summed frame by frame: a deadline that lands on a frame boundary (a wait,
+    // a delayed destruction, a physics step) counts as reached within this many seconds, so
+    // rounding in the sum never slips it to the next frame.
+    static constexpr double Tolerance = 1e-6;
 
     // Engine only: starts a frame that took realDeltaSeconds of real time.
     void BeginFrame(double realDeltaSeconds);

@@ -5,12 +5,6 @@
 #include "engine/core/IPointerReceiver.h"
 #include "engine/platform/Log.h"
 
-namespace
-{
-// See the tolerance of the routine scheduler: 60 frames of 1/60 s make 50 steps, not 49.
-constexpr double StepTolerance = 1e-9;
-} // namespace
-
 Engine::~Engine()
 {
     scene.reset();
@@ -34,7 +28,7 @@ void Engine::LoadScene(const std::string& name)
         BuildScene(name);
 }
 
-void Engine::BuildScene(const std::string& name)
+void Engine::BuildScene(std::string name)
 {
     auto next = std::make_unique<Scene>(*this, name);
     if (scene != nullptr)
@@ -99,7 +93,7 @@ void Engine::RunFixedSteps()
     fixedAccumulator += clock.PreciseDeltaTime();
     const double step = clock.FixedDeltaTime();
     int steps = 0;
-    while (fixedAccumulator + StepTolerance >= step && steps < MaxFixedStepsPerFrame)
+    while (fixedAccumulator + Clock::Tolerance >= step && steps < MaxFixedStepsPerFrame)
     {
         fixedAccumulator -= step;
         scene->RunFixedUpdate();

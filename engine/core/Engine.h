@@ -58,7 +58,7 @@ public:
 private:
     void DispatchPointers();
     void RunFixedSteps();
-    void BuildScene(const std::string& name);
+    void BuildScene(std::string name);
 
     Clock clock;
     RoutineScheduler routines{clock};

@@ -4,13 +4,6 @@
 
 #include "engine/core/Clock.h"
 
-namespace
-{
-// Game time is summed frame by frame; a wait whose end lands on a frame boundary must not
-// slip to the next frame because of rounding in that sum.
-constexpr double TimeTolerance = 1e-6;
-} // namespace
-
 RoutineState::~RoutineState()
 {
     DestroyFrames();
@@ -77,7 +70,7 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const
     switch (state.Wait.Kind)
     {
     case RoutineWait::eKind::SECONDS:
-        return clock.GameTime() + TimeTolerance >= state.Wait.ResumeAtGameTime;
+        return clock.GameTime() + Clock::Tolerance >= state.Wait.ResumeAtGameTime;
     case RoutineWait::eKind::NEXT_FRAME:
         return true;
     case RoutineWait::eKind::CONDITION:

@@ -307,7 +307,7 @@ void Scene::ProcessDestroyQueue(double gameTime)
     std::erase_if(destroyQueue, [&](const PendingDestroy& pending) {
         if (!pending.Object)
             return true;
-        if (pending.AtGameTime > gameTime)
+        if (pending.AtGameTime > gameTime + Clock::Tolerance)
             return false;
         due.push_back(pending.Object);
         return true;

@@ -1,0 +1,166 @@
+#include <memory>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "publisher/RemoteConfig.h"
+#include "support/TestWorld.h"
+
+using Utility::PrefUtility;
+
+namespace
+{
+class GameConfigManagerTest : public ::testing::Test
+{
+protected:
+    GameConfigManagerTest() { RemoteConfig::GetInstance().Activate({}); }
+    ~GameConfigManagerTest() override { RemoteConfig::GetInstance().Activate({}); }
+
+    RopeReelMaterial Entry(const char* name)
+    {
+        RopeReelMaterial entry;
+        entry.RopeMaterial = std::make_shared<Material>(name, Color(1.0f));
+        return entry;
+    }
+
+    TestWorld world;
+    GameConfigManager& config = world.Create("Config").AddComponent<GameConfigManager>();
+};
+} // namespace
+
+TEST_F(GameConfigManagerTest, PricesFollowTheOneEquationWithTheDefaults)
+{
+    struct Case
+    {
+        int level;
+        float addRope;
+        float merge;
+        float income;
+    };
+    const Case cases[] = {
+        {0, 10.0f, 50.0f, 100.0f},
+        {1, 20.1f, 152.0f, 1000.0f},
+        {2, 30.201f, 254.08f, 2125.0f},
+        {5, 60.5101f, 560.8326f, 13515.625f},
+        {10, 111.0462f, 1074.0122f, 961174.3f},
+    };
+    config.Initialize();
+    for (const Case& c : cases)
+    {
+        EXPECT_FLOAT_EQ(config.GetAddRopePrice(c.level), c.addRope) << "level " << c.level;
+        EXPECT_FLOAT_EQ(config.GetMergePrice(c.level), c.merge) << "level " << c.level;
+        EXPECT_FLOAT_EQ(config.GetIncomePrice(c.level), c.income) << "level " << c.level;
+    }
+    // Where the figures are exact in 32 bits, the results are those very values.
+    EXPECT_EQ(config.GetAddRopePrice(0), 10.0f);
+    EXPECT_EQ(config.GetMergePrice(1), 152.0f);
+    EXPECT_EQ(config.GetIncomePrice(1), 1000.0f);
+    EXPECT_EQ(config.GetIncomePrice(2), 2125.0f);
+    EXPECT_EQ(config.GetIncomePrice(5), 13515.625f);
+    EXPECT_EQ(GameConfigManager::OneEquationToRuleThemAll(0.0f, 7.0f, 3.0f, 42.0f), 42.0f);
+}
+
+TEST_F(GameConfigManagerTest, GainsMultiplyByTheIncomeLevel)
+{
+    struct Case
+    {
+        int ropeLevel;
+        int incomeLevel;
+        float moneyPoint;
+        float roll;
+    };
+    const Case cases[] = {
+        {0, 0, 1.0f, 1.0f}, {0, 1, 2.0f, 2.05f}, {1, 0, 2.1f, 2.1f}, {1, 1, 4.2f, 4.305f}, {2, 3, 12.84f, 13.3215f},
+    };
+    config.Initialize();
+    for (const Case& c : cases)
+    {
+        EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(c.ropeLevel, c.incomeLevel), c.moneyPoint)
+            << c.ropeLevel << ", " << c.incomeLevel;
+        EXPECT_FLOAT_EQ(config.GetRollSingleRopeGain(c.ropeLevel, c.incomeLevel), c.roll)
+            << c.ropeLevel << ", " << c.incomeLevel;
+    }
+}
+
+TEST_F(GameConfigManagerTest, LevelsWrapAroundTheTableAndOnlyNPlusOneIsSpecial)
+{
+    for (const char* name : {"L0", "L1", "L2", "L3", "L4"})
+        config.RopeReelMaterials.push_back(Entry(name));
+    config.SpecialRopeReelMaterial = Entry("Special");
+
+    EXPECT_EQ(config.SpecialRopeLevel(), 6);
+    EXPECT_EQ(config.GetRopeReelLevelElement(5).RopeMaterial->Name, "L0");
+    EXPECT_EQ(config.GetRopeReelLevelElement(6).RopeMaterial->Name, "Special");
+    EXPECT_EQ(config.GetRopeReelLevelElement(7).RopeMaterial->Name, "L2");
+    EXPECT_EQ(config.GetRopeReelLevelElement(-1).RopeMaterial->Name, "L0") << "no crash on a level with no entry";
+    EXPECT_TRUE(world.log.Contains("no entry for rope level -1"));
+}
+
+TEST_F(GameConfigManagerTest, MaterialsMapBackToLevelsByIdentitySpecialFirst)
+{
+    config.RopeReelMaterials = {Entry("L0"), Entry("L1")};
+    config.SpecialRopeReelMaterial = config.RopeReelMaterials[1];
+    const Material lookalike("L0", Color(1.0f));
+
+    EXPECT_EQ(config.MaterialToRopeLevel(config.RopeReelMaterials[0].RopeMaterial.get()), 0);
+    EXPECT_EQ(config.MaterialToRopeLevel(config.RopeReelMaterials[1].RopeMaterial.get()), config.SpecialRopeLevel());
+    EXPECT_EQ(config.MaterialToRopeLevel(&lookalike), -1) << "same name, other object";
+    EXPECT_EQ(config.MaterialToRopeLevel(nullptr), -1);
+}
+
+TEST_F(GameConfigManagerTest, PredicatesHoldFromTheThresholdOn)
+{
+    config.Initialize();
+    EXPECT_FALSE(config.IsFreeIncomeUpgradeReadyToEnable());
+    PrefUtility::SetIncomeLevel(1);
+    EXPECT_TRUE(config.IsFreeIncomeUpgradeReadyToEnable()) << "equality counts as reached";
+    PrefUtility::SetAddLevel(3);
+    EXPECT_TRUE(config.IsMyRopesButtonReadyToShow());
+    EXPECT_FALSE(config.IsNewMapButtonReadyToShow());
+    EXPECT_FALSE(config.IsFreeRopeAddUpgradeReadyToEnable());
+    PrefUtility::SetAddLevel(8);
+    EXPECT_TRUE(config.IsNewMapButtonReadyToShow());
+    EXPECT_TRUE(config.IsFreeRopeAddUpgradeReadyToEnable());
+    PrefUtility::SetMergeLevel(1);
+    EXPECT_FALSE(config.IsFreeMergeUpgradeReadyToEnable());
+    PrefUtility::SetMergeLevel(2);
+    EXPECT_TRUE(config.IsFreeMergeUpgradeReadyToEnable());
+}
+
+TEST_F(GameConfigManagerTest, AnEmptyRemoteConfigurationLeavesTheDefaultsAndLogsTheFourTimings)
+{
+    config.DefaultRotatingSpeed = 1.0f;
+    world.log.Clear();
+    config.Initialize();
+    EXPECT_EQ(config.DefaultRotatingSpeed, 175.0f) << "the default is the code's, not the component's";
+    EXPECT_EQ(config.IdleRotatingSpeedMultiplier, 0.15f);
+    EXPECT_TRUE(config.ResetIntersitialAfterRewardedWatch);
+    EXPECT_THAT(world.log.Texts(), ::testing::ElementsAre("IntersitialFirstShow:60", "IntersitialPeriod:60",
+                                                          "PopUpTimeFirst:90", "PopupPeriod:60"));
+}
+
+TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
+{
+    RemoteConfig::GetInstance().Activate({
+        {"DefaultRotatingSpeed", "200"},
+        {"IdleRotatingSpeedMultiplier", "inf"},
+        {"IntersitialFirstShow", "30"},
+        {"PopUpTimeFirst", "90.5"},
+        {"PopupPeriod", "45"},
+        {"ResetIntersitialAfterRewardedWatch", "false"},
+        {"ExponentialIncomePrice", "3"},
+    });
+    world.log.Clear();
+    config.Initialize();
+    EXPECT_EQ(config.DefaultRotatingSpeed, 200.0f);
+    EXPECT_EQ(config.IdleRotatingSpeedMultiplier, 0.15f) << "infinity does not parse";
+    EXPECT_EQ(config.IntersitialFirstShow, 30);
+    EXPECT_EQ(config.PopUpTimeFirst, 90.0f) << "looked up as an integer, so a fraction gives the default";
+    EXPECT_EQ(config.PopupPeriod, 45.0f);
+    EXPECT_FALSE(config.ResetIntersitialAfterRewardedWatch);
+    EXPECT_EQ(config.GetIncomePrice(1), 750.0f + 300.0f);
+    EXPECT_TRUE(world.log.Contains("IntersitialFirstShow:30"));
+    EXPECT_TRUE(world.log.Contains("PopupPeriod:45"));
+}

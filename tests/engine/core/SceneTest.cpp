@@ -1,0 +1,262 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Awaiters.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace
+{
+// Counts its physics steps and frames.
+class Counter : public Component
+{
+public:
+    int Steps = 0;
+    int Frames = 0;
+
+protected:
+    void FixedUpdate() override { ++Steps; }
+    void Update() override { ++Frames; }
+};
+
+// Records the phase of every frame, its routine included.
+class PhaseRecorder : public Recorder
+{
+public:
+    using Recorder::Recorder;
+
+protected:
+    void Start() override
+    {
+        Recorder::Start();
+        StartRoutine(EachFrame());
+    }
+
+private:
+    Routine EachFrame()
+    {
+        while (true)
+        {
+            co_await NextFrame();
+            Record("Routine");
+        }
+    }
+};
+
+// Destroys another object the first time it updates.
+class Killer : public Component
+{
+public:
+    Ref<GameObject> Victim;
+
+protected:
+    void Update() override
+    {
+        if (GameObject* victim = Victim.Get())
+            GetScene().DestroyImmediate(*victim);
+    }
+};
+} // namespace
+
+TEST(SceneTest, HooksRunInEngineOrderAcrossTheFirstFrames)
+{
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    world.Create("A").AddComponent<PhaseRecorder>("A", calls);
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable"));
+    calls.clear();
+
+    // Two frames of 0.03 s: one physics step in the first, two in the second (0.06 s in all).
+    world.Step(1, 0.03);
+    EXPECT_THAT(calls, ElementsAre("A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+    calls.clear();
+    world.Step(1, 0.03);
+    EXPECT_THAT(calls, ElementsAre("A.FixedUpdate", "A.FixedUpdate", "A.Update", "A.Routine", "A.LateUpdate"));
+}
+
+TEST(SceneTest, FixedStepsFollowAccumulatedScaledTimeWithAPerFrameCap)
+{
+    struct Case
+    {
+        const char* what;
+        float timeScale;
+        int frames;
+        double frameSeconds;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {"60 frames of 1/60 s are exactly 50 steps", 1.0f, 60, 1.0 / 60.0, 50},
+        {"double time scale, double steps", 2.0f, 60, 1.0 / 60.0, 100},
+        {"time scale 0 stops the physics", 0.0f, 60, 1.0 / 60.0, 0},
+        {"a 2 s stall counts as a third of a second: 16 steps", 1.0f, 1, 2.0, 16},
+        {"frames shorter than a step accumulate", 1.0f, 4, 0.005, 1},
+    };
+    for (const Case& c : cases)
+    {
+        TestWorld world;
+        auto& counter = world.Create("Counter").AddComponent<Counter>();
+        world.engine.GetClock().SetTimeScale(c.timeScale);
+        world.Step(c.frames, c.frameSeconds);
+        EXPECT_EQ(counter.Steps, c.expectedSteps) << c.what;
+        EXPECT_EQ(counter.Frames, c.frames) << c.what;
+    }
+}
+
+TEST(SceneTest, ClocksSeparateGameTimeFromRealTime)
+{
+    TestWorld world;
+    world.engine.GetClock().SetTimeScale(0.5f);
+    world.Step(60);
+    const Clock& clock = world.engine.GetClock();
+    EXPECT_NEAR(clock.TimeSinceLevelLoad(), 0.5f, 1e-5f);
+    EXPECT_NEAR(clock.RealtimeSinceStartup(), 1.0f, 1e-5f);
+    EXPECT_NEAR(clock.DeltaTime(), 0.5f / 60.0f, 1e-7f);
+    EXPECT_EQ(clock.FrameCount(), 60u);
+}
+
+TEST(SceneTest, ActivationRunsOnEnableAndOnDisableDownTheHierarchy)
+{
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    GameObject& parent = world.Create("Parent");
+    GameObject& child = world.Create("Child", &parent.GetTransform());
+    child.AddComponent<Recorder>("Child", calls);
+    calls.clear();
+
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("Child.OnDisable")) << "the child's own flag keeps it inactive";
+    child.SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("Child.OnDisable", "Child.OnEnable"));
+}
+
+TEST(SceneTest, ComponentsOfAnObjectCreatedInactiveWakeOnItsFirstActivation)
+{
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    GameObject& object = world.Create("Sleeper");
+    object.SetActive(false);
+    object.AddComponent<Recorder>("S", calls);
+    world.Step();
+    EXPECT_THAT(calls, IsEmpty());
+    object.SetActive(true);
+    world.Step();
+    EXPECT_THAT(calls, ElementsAre("S.Awake", "S.OnEnable", "S.Start", "S.FixedUpdate", "S.Update", "S.LateUpdate"));
+}
+
+TEST(SceneTest, InstantiatedHierarchyWakesOnlyOnceItIsWhole)
+{
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    const Template reel("Reel", [&calls](GameObject& root) {
+        root.AddComponent<Recorder>("Root", calls);
+        GameObject& tip = root.GetScene().CreateGameObject("Tip", &root.GetTransform());
+        tip.AddComponent<Recorder>("Tip", calls);
+        calls.push_back("built");
+    });
+    GameObject& parent = world.Create("Ring");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    GameObject& made = world.GetScene().Instantiate(reel, {12, 0, 0}, glm::quat(1, 0, 0, 0), &parent.GetTransform());
+
+    EXPECT_THAT(calls, ElementsAre("built", "Root.Awake", "Tip.Awake", "Root.OnEnable", "Tip.OnEnable"));
+    EXPECT_EQ(made.GetName(), "Reel");
+    EXPECT_EQ(made.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_FLOAT_EQ(made.GetTransform().LocalPosition().x, 2.0f);
+    EXPECT_NE(made.GetTransform().Find("Tip"), nullptr);
+}
+
+TEST(SceneTest, DestroyWaitsForTheEndOfTheFrameAfterItsDelay)
+{
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    GameObject& object = world.Create("Effect");
+    object.AddComponent<Recorder>("E", calls);
+    Ref<GameObject> handle(object);
+    world.GetScene().Destroy(object, 0.5f);
+
+    world.Step(29);
+    EXPECT_TRUE(handle) << "0.48 s have passed";
+    world.Step();
+    EXPECT_FALSE(handle) << "destroyed at the end of the frame that reached 0.5 s";
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_THAT(std::vector<std::string>(calls.end() - 3, calls.end()),
+                ElementsAre("E.LateUpdate", "E.OnDisable", "E.OnDestroy"));
+}
+
+TEST(SceneTest, DestroyImmediateTakesChildrenAndEmptiesEveryHandle)
+{
+    TestWorld world;
+    GameObject& parent = world.Create("Parent");
+    GameObject& child = world.Create("Child", &parent.GetTransform());
+    Ref<Counter> counter(child.AddComponent<Counter>());
+    Ref<GameObject> childHandle(child);
+    const std::size_t before = world.GetScene().ObjectCount();
+
+    world.GetScene().DestroyImmediate(parent);
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(counter);
+    EXPECT_EQ(world.GetScene().ObjectCount(), before - 2);
+}
+
+TEST(SceneTest, DestroyingAnotherObjectDuringUpdateIsSafe)
+{
+    TestWorld world;
+    auto& killer = world.Create("Killer").AddComponent<Killer>();
+    GameObject& victim = world.Create("Victim");
+    Ref<Counter> counter(victim.AddComponent<Counter>());
+    killer.Victim = victim;
+    world.Step(3);
+    EXPECT_FALSE(counter);
+}
+
+TEST(SceneTest, KeptObjectsSurviveAReloadAndEverythingElseIsRebuilt)
+{
+    TestWorld world;
+    int builds = 0;
+    world.engine.RegisterScene("Level", [&builds](Scene& scene) {
+        ++builds;
+        scene.CreateGameObject("Fresh").AddComponent<Counter>();
+    });
+    world.engine.LoadScene("Level");
+    GameObject& kept = world.Create("Kept");
+    Ref<Counter> keptCounter(kept.AddComponent<Counter>());
+    world.GetScene().DontDestroyOnLoad(kept);
+    Ref<GameObject> fresh(world.GetScene().RootObjects().front());
+    world.Step(30);
+
+    world.engine.LoadScene("Level");
+    world.Step(30);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(fresh) << "the old scene's objects are gone";
+    ASSERT_TRUE(keptCounter);
+    EXPECT_EQ(keptCounter->Frames, 60) << "the kept object goes on being updated";
+    EXPECT_EQ(&keptCounter->GetScene(), &world.engine.ActiveScene());
+    EXPECT_NEAR(world.engine.GetClock().TimeSinceLevelLoad(), 0.5f, 1e-5f);
+}
+
+TEST(SceneTest, ALoadAskedDuringAFrameHappensWhenTheFrameEnds)
+{
+    TestWorld world;
+    class Reloader : public Component
+    {
+    protected:
+        void Update() override { GetScene().GetEngine().LoadScene("Test"); }
+    };
+    GameObject& object = world.Create("Reloader");
+    object.AddComponent<Reloader>();
+    Ref<GameObject> handle(object);
+    world.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(world.GetScene().ObjectCount(), 0u);
+}

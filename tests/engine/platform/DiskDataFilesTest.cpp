@@ -1,0 +1,69 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/DiskDataFiles.h"
+#include "engine/platform/LogCapture.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class DiskDataFilesTest : public ::testing::Test
+{
+protected:
+    DiskDataFilesTest()
+        : directory(fs::temp_directory_path() / ("ropeline-files-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(directory);
+    }
+    ~DiskDataFilesTest() override { fs::remove_all(directory); }
+
+    fs::path directory;
+    LogCapture log;
+};
+} // namespace
+
+TEST_F(DiskDataFilesTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryBehind)
+{
+    DiskDataFiles files((directory / "nested").string());
+    ASSERT_TRUE(files.IsUsable()) << "a missing directory is created";
+    ASSERT_TRUE(files.Write("InputReelSave0.json", "a much longer first text"));
+    ASSERT_TRUE(files.Write("InputReelSave0.json", "short"));
+    EXPECT_EQ(files.Read("InputReelSave0.json", 1024), "short");
+    EXPECT_EQ(files.PathOf("InputReelSave0.json"), (directory / "nested" / "InputReelSave0.json").string());
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(directory / "nested"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(DiskDataFilesTest, ReadsAreCappedAndNamesMustBePlain)
+{
+    DiskDataFiles files(directory.string());
+    ASSERT_TRUE(files.Write("big.json", std::string(2000, 'x')));
+    EXPECT_FALSE(files.Read("big.json", 1000).has_value());
+    EXPECT_TRUE(log.Contains("more than the 1000 allowed"));
+    EXPECT_FALSE(files.Read("missing.json", 1000).has_value());
+
+    for (const char* name : {"../escape.json", "sub/file.json", "..", ""})
+    {
+        EXPECT_FALSE(files.Write(name, "x")) << name;
+        EXPECT_FALSE(files.Read(name, 1000).has_value()) << name;
+    }
+    EXPECT_FALSE(fs::exists(directory.parent_path() / "escape.json"));
+}
+
+TEST_F(DiskDataFilesTest, ADirectoryThatCannotBeMadeIsReportedOnceAndWritesFail)
+{
+    fs::create_directories(directory);
+    std::ofstream(directory / "plain-file") << "x";
+    DiskDataFiles files((directory / "plain-file" / "data").string());
+    EXPECT_FALSE(files.IsUsable());
+    EXPECT_FALSE(files.Write("InputReelSave0.json", "{}"));
+    EXPECT_EQ(log.ErrorCount(), 1);
+}

@@ -1,0 +1,99 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SqlitePrefsStore.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class SqlitePrefsStoreTest : public ::testing::Test
+{
+protected:
+    SqlitePrefsStoreTest()
+        : directory(fs::temp_directory_path() /
+                    ("ropeline-prefs-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    ~SqlitePrefsStoreTest() override { fs::remove_all(directory); }
+
+    std::string Path() const { return (directory / "prefs.db").string(); }
+
+    fs::path directory;
+    LogCapture log;
+};
+} // namespace
+
+TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
+{
+    {
+        auto store = SqlitePrefsStore::Open(Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 7), 7) << "default on an unwritten key";
+        store->SetInt("PREF_MERGE_LEVEL", 3);
+        store->SetFloat("PREF_MONEY", 123.456f);
+        store->SetFloat("TINY", std::numeric_limits<float>::denorm_min());
+        store->SetInt("PREF_MERGE_LEVEL", 4);
+    }
+    auto store = SqlitePrefsStore::Open(Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 0), 4);
+    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 123.456f) << "the same 32-bit value";
+    EXPECT_EQ(store->GetFloat("TINY", 0.0f), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store->GetInt("PREF_MONEY", -1), -1) << "a real read as an integer gives the default";
+    EXPECT_TRUE(store->HasKey("PREF_MONEY"));
+    EXPECT_FALSE(store->HasKey("PREF_SOUND"));
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
+{
+    auto writer = SqlitePrefsStore::Open(Path());
+    writer->SetInt("PREF_ADD_ROPE_LEVEL", 9);
+    // A second connection sees it while the first is still open: nothing waits for a close.
+    auto reader = SqlitePrefsStore::Open(Path());
+    EXPECT_EQ(reader->GetInt("PREF_ADD_ROPE_LEVEL", 0), 9);
+}
+
+TEST_F(SqlitePrefsStoreTest, ACorruptFileIsMovedAsideNeverDeletedAndTheGameStartsFresh)
+{
+    {
+        std::ofstream garbage(Path(), std::ios::binary);
+        garbage << std::string(4096, 'x');
+    }
+    auto store = SqlitePrefsStore::Open(Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetFloat("PREF_MONEY", 15.0f), 15.0f);
+    store->SetFloat("PREF_MONEY", 20.0f);
+    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 20.0f);
+
+    int asideFiles = 0;
+    for (const auto& entry : fs::directory_iterator(directory))
+    {
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-") &&
+            entry.path().string().find("-wal") == std::string::npos)
+        {
+            ++asideFiles;
+            EXPECT_EQ(fs::file_size(entry.path()), 4096u) << "kept as it was";
+        }
+    }
+    EXPECT_EQ(asideFiles, 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains(Path())) << "the error line names the file";
+}
+
+TEST_F(SqlitePrefsStoreTest, AMissingDirectoryGivesNoStoreAndOneErrorLine)
+{
+    EXPECT_EQ(SqlitePrefsStore::Open((directory / "missing" / "prefs.db").string()), nullptr);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("kept in memory"));
+}

@@ -1,0 +1,105 @@
+#include <cmath>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/MemoryDataFiles.h"
+#include "publisher/RemoteConfig.h"
+#include "publisher/RemoteValueParser.h"
+
+TEST(RemoteValueParserTest, IntegersAreDigitsWithOneLeadingSignWithinThirtyTwoBits)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"60", 60},          {" -7 ", -7},         {"+3", 3},           {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},         {"2147483648", std::nullopt},         {"1.5", std::nullopt},
+        {"1e3", std::nullopt}, {"", std::nullopt}, {"- 1", std::nullopt}, {"12abc", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RemoteValueParser::ParseInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(RemoteValueParserTest, RealsTakeAnyNumberStyleButNeverAValueThatIsNotFinite)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<float> expected;
+    };
+    const Case cases[] = {
+        {"175", 175.0f},          {"0.15", 0.15f},           {" 1.5e2 ", 150.0f},      {"-2.5", -2.5f},
+        {"2.5-", -2.5f},          {"(4)", -4.0f},            {"1,000.5", 1000.5f},     {".5", 0.5f},
+        {"5.", 5.0f},             {"NaN", std::nullopt},     {"Infinity", std::nullopt}, {"-Infinity", std::nullopt},
+        {"1e39", std::nullopt},   {"abc", std::nullopt},     {"1.2.3", std::nullopt},   {"", std::nullopt},
+        {"--1", std::nullopt},    {"1e", std::nullopt},      {",5", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RemoteValueParser::ParseFloat(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(RemoteValueParserTest, BooleansAreTrueOrFalseInAnyCase)
+{
+    EXPECT_EQ(RemoteValueParser::ParseBool(" True "), true);
+    EXPECT_EQ(RemoteValueParser::ParseBool("FALSE"), false);
+    EXPECT_EQ(RemoteValueParser::ParseBool("1"), std::nullopt);
+    EXPECT_EQ(RemoteValueParser::ParseBool("yes"), std::nullopt);
+}
+
+TEST(RemoteConfigTest, LookupsGiveTheDefaultWhenTheKeyIsAbsentOrItsTextDoesNotParse)
+{
+    RemoteConfig config;
+    config.Activate({{"IntersitialPeriod", "45"}, {"PopupPeriod", "60.5"}, {"DefaultRotatingSpeed", "nan"}});
+    EXPECT_EQ(config.GetInt("IntersitialPeriod", 60), 45);
+    EXPECT_EQ(config.GetInt("PopupPeriod", 60), 60) << "a fraction is no integer";
+    EXPECT_EQ(config.GetFloat("DefaultRotatingSpeed", 175.0f), 175.0f);
+    EXPECT_EQ(config.GetBool("Missing", true), true);
+}
+
+TEST(RemoteConfigTest, AFetchReplacesTheCacheAndARunWithoutOneStartsOnTheCache)
+{
+    LogCapture log;
+    MemoryDataFiles files;
+    RemoteConfig config;
+    config.Start(files, RemoteConfig::Values{{"IntersitialFirstShow", "30"}});
+    EXPECT_EQ(config.GetInt("IntersitialFirstShow", 60), 30);
+
+    RemoteConfig nextRun;
+    nextRun.Start(files, std::nullopt);
+    EXPECT_EQ(nextRun.GetInt("IntersitialFirstShow", 60), 30);
+
+    RemoteConfig fetchedAgain;
+    fetchedAgain.Start(files, RemoteConfig::Values{{"IntersitialPeriod", "20"}});
+    EXPECT_EQ(fetchedAgain.GetInt("IntersitialFirstShow", 60), 60) << "a fetch is the whole configuration";
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(RemoteConfigTest, ABrokenCacheCostsOneErrorLineAndGivesNoValues)
+{
+    LogCapture log;
+    MemoryDataFiles files;
+    files.Files[std::string(RemoteConfig::CacheFileName)] = "[1, 2";
+    RemoteConfig config;
+    config.Start(files, std::nullopt);
+    EXPECT_TRUE(config.ActiveValues().empty());
+    EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(RemoteConfigTest, ValuesFileTakesTextNumbersAndBooleans)
+{
+    LogCapture log;
+    const auto values = RemoteConfig::ParseValues(
+        R"({"IntersitialPeriod": 45, "ResetIntersitialAfterRewardedWatch": false, "PopupPeriod": "30", "X": [1]})",
+        "test.json");
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->at("IntersitialPeriod"), "45");
+    EXPECT_EQ(values->at("ResetIntersitialAfterRewardedWatch"), "false");
+    EXPECT_EQ(values->at("PopupPeriod"), "30");
+    EXPECT_FALSE(values->contains("X"));
+    EXPECT_EQ(log.ErrorCount(), 1) << "the list value is reported and skipped";
+}

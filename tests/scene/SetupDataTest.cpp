@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <algorithm>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/platform/LogCapture.h"
+#include "scene/SetupData.h"
+
+TEST(SetupDataTest, TheShippedFileIsTheBuiltInDefaultWithTenDistinctLevels)
+{
+    LogCapture log;
+    const SetupData shipped = SetupData::Load(ROPELINE_SETUP_FILE);
+    const SetupData builtIn = SetupData::BuiltIn();
+    EXPECT_EQ(log.ErrorCount(), 0);
+    ASSERT_EQ(builtIn.RopeReelMaterials.size(), 10u);
+    ASSERT_EQ(shipped.RopeReelMaterials.size(), builtIn.RopeReelMaterials.size());
+    for (std::size_t i = 0; i < builtIn.RopeReelMaterials.size(); ++i)
+    {
+        EXPECT_EQ(shipped.RopeReelMaterials[i].RopeColor, builtIn.RopeReelMaterials[i].RopeColor);
+        // Told apart at a glance: every two levels differ clearly in some channel.
+        for (std::size_t j = 0; j < i; ++j)
+        {
+            const Color difference = glm::abs(builtIn.RopeReelMaterials[i].RopeColor - builtIn.RopeReelMaterials[j].RopeColor);
+            EXPECT_GT(std::max({difference.r, difference.g, difference.b}), 0.2f) << "levels " << j << " and " << i;
+        }
+    }
+    EXPECT_EQ(builtIn.FreeIncomeDisableTimeAfterUse, 30);
+}
+
+TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
+{
+    struct Case
+    {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"{ not json", "parse error"},
+        {R"({"RopeReelMaterials": [], "SpecialRopeReelMaterial": {"Color": "#000000"}})", "at least one entry"},
+        {R"({"RopeReelMaterials": [{"Color": "red"}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
+         "RopeReelMaterials[0].Color 'red'"},
+        {R"({"RopeReelMaterials": [{"Color": "#112233"}]})", "SpecialRopeReelMaterial"},
+    };
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ropeline-setup-" + std::to_string(::getpid()) + ".json"))
+                                 .string();
+    for (const Case& c : cases)
+    {
+        std::ofstream(path) << c.text;
+        LogCapture log;
+        const SetupData data = SetupData::Load(path);
+        EXPECT_EQ(data.RopeReelMaterials.size(), 10u) << c.text;
+        ASSERT_EQ(log.ErrorCount(), 1) << c.text;
+        EXPECT_TRUE(log.Contains(path)) << "names the file";
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Texts().front();
+    }
+    std::filesystem::remove(path);
+}

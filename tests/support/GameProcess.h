@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Runs the built game binary headless with a script, in a data directory of its own, and
+// collects what it printed: the script-level tests' view of the game, exactly as QA's.
+class GameProcess
+{
+public:
+    struct Result
+    {
+        int ExitCode = -1;
+        std::string Out;
+        std::string Err;
+        // Every "STATE {...}" line of the output, parsed.
+        std::vector<nlohmann::json> Dumps;
+    };
+
+    // A fresh, empty data directory named after the running test.
+    GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess();
+
+    const std::string& DataDir() const { return dataDir; }
+    // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given.
+    Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},
+               const std::string& otherDataDir = {}) const;
+
+private:
+    std::string dataDir;
+};

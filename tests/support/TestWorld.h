@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/MemoryDataFiles.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/Services.h"
+
+// A small world for tests: in-memory platform services, a captured log, and an engine with
+// an empty scene loaded, stepped by hand in frames of exactly 1/60 s.
+class TestWorld
+{
+public:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    explicit TestWorld(NumberFormat numbers = NumberFormat("."))
+        : services(Backends(prefs, files, std::move(numbers)))
+    {
+        engine.RegisterScene("Test", [](Scene&) {});
+        engine.LoadScene("Test");
+    }
+
+    Scene& GetScene() { return engine.ActiveScene(); }
+    GameObject& Create(const std::string& name, Transform* parent = nullptr)
+    {
+        return GetScene().CreateGameObject(name, parent);
+    }
+    void Step(int frames = 1, double seconds = Frame)
+    {
+        for (int i = 0; i < frames; ++i)
+            engine.RunFrame(seconds);
+    }
+
+    LogCapture log;
+    MemoryPrefsStore prefs;
+    MemoryDataFiles files;
+
+private:
+    static Services::Backends Backends(MemoryPrefsStore& prefs, MemoryDataFiles& files, NumberFormat numbers)
+    {
+        Services::Backends backends;
+        backends.Prefs = &prefs;
+        backends.Files = &files;
+        backends.Numbers = std::move(numbers);
+        return backends;
+    }
+
+    Services::Scope services;
+
+public:
+    // Last, so the scene goes before the services it uses.
+    Engine engine;
+};
