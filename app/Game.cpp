@@ -6,6 +6,7 @@
 #include "engine/platform/DiskDataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/SilentHaptics.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/platform/TextFile.h"
 #include "publisher/RemoteConfig.h"
@@ -56,11 +57,12 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 Game::Game(const CommandLine& options)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files))
+      prefs(OpenPrefs(*files)), haptics(std::make_unique<SilentHaptics>())
 {
     Services::Backends backends;
     backends.Prefs = prefs.get();
     backends.Files = files.get();
+    backends.HapticsDevice = haptics.get();
     backends.Numbers = NumberFormat::FromSystemLocale();
     services = std::make_unique<Services::Scope>(std::move(backends));
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 
 class DiskDataFiles;
+class Haptics;
 class IPrefsStore;
 
 // One running game: the platform services over the data directory, the remote
@@ -28,6 +29,7 @@ public:
 private:
     std::unique_ptr<DiskDataFiles> files;
     std::unique_ptr<IPrefsStore> prefs;
+    std::unique_ptr<Haptics> haptics;
     std::unique_ptr<Services::Scope> services;
     // Last, so it is destroyed first: the scene still uses the services on its way out.
     std::unique_ptr<Engine> engine;

@@ -5,8 +5,16 @@
 #include "economy/MathUtility.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "production/CustomRoll.h"
+#include "production/InputReelController.h"
+#include "production/InputReelGroup.h"
+#include "production/OutputReelController.h"
 #include "production/RopeSystemController.h"
 
 namespace
@@ -62,9 +70,34 @@ json Globals()
 
 json Line(const RopeSystemController& line)
 {
+    json angles = json::array();
+    for (const InputReelController* reel : line.MInputReelGroup->Ropes)
+        angles.push_back(reel->GetTransform().LocalEulerAngles().y);
+    json rollParts = json::array();
+    for (const CustomRoll* roll : line.MOutputReelController->Rolls)
+        rollParts.push_back(roll->Parts.size());
     return {
+        {"reels", line.GetCurrentRopeLevels()},
+        {"angles", angles},
+        {"ropeType", line.CurrentRopeType()},
         {"speedMultiplier", line.RotateSpeedMultiplier()},
+        {"merging", line.IsMerging()},
+        {"rolls", line.RollCount()},
+        {"rollParts", rollParts},
+        {"rollValue", line.MOutputReelController->CalculateMoney()},
     };
+}
+
+// The labels and objects the dump shows by field name, with their owners' names for them.
+void AddLineWidgets(const RopeSystemController& line, json& dump)
+{
+    const InputReelGroup& ring = *line.MInputReelGroup;
+    if (ring.TxtPerSec != nullptr)
+        dump["texts"]["TxtPerSec"] = ring.TxtPerSec->Value;
+    if (const Text* rollValue = line.MOutputReelController->TxtCurrentMoney)
+        dump["texts"]["TxtCurrentMoney"] = rollValue->Value;
+    if (ring.ObjPerSec != nullptr)
+        dump["visible"]["ObjPerSec"] = ring.ObjPerSec->ActiveInHierarchy();
 }
 } // namespace
 
@@ -86,6 +119,10 @@ nlohmann::json StateDump::Build(const Engine& engine)
     dump["prefs"] = Prefs();
     dump["globals"] = Globals();
     if (const auto* levels = LevelSystem::MainLevelManager::Instance; levels && levels->ActiveRopeSystem)
+    {
         dump["line"] = Line(*levels->ActiveRopeSystem);
+        AddLineWidgets(*levels->ActiveRopeSystem, dump);
+    }
+    dump["haptics"] = {{"pulses", Services::HapticsDevice().PulsesPlayed()}};
     return dump;
 }

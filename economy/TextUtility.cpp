@@ -36,4 +36,11 @@ std::string TextUtility::MoneyToString(float money, std::string_view defaultStri
     const float fraction = std::fmod(money, 1.0f);
     return format.Format(money, fraction < 0.01f ? std::string_view("0") : defaultStringfy);
 }
+
+std::string TextUtility::Dollars(float money, std::string_view defaultStringfy)
+{
+    std::string text = "$";
+    text += MoneyToString(money, defaultStringfy);
+    return text;
+}
 } // namespace Utility

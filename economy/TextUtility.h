@@ -14,5 +14,7 @@ public:
     // fractional part is under 0.01, otherwise formatted with `defaultStringfy` ("0", "0.0"
     // or "0.00") in the device's number format (7.5 with "0.0" -> "7.5", or "7,5").
     static std::string MoneyToString(float money, std::string_view defaultStringfy);
+    // The label form: "$" and the short text.
+    static std::string Dollars(float money, std::string_view defaultStringfy);
 };
 } // namespace Utility

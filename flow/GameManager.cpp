@@ -4,6 +4,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
+#include "effects/InGameAudioManager.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -40,6 +41,7 @@ Routine GameManager::IStartLevel()
     GameConfigManager::Instance->Initialize();
     LevelSystem::MainLevelManager::Instance->Initialize();
     CoinManager::Instance->Initialize();
+    InGameAudioManager::Instance->Initialize();
     co_await NextFrame();
 
     // The active system rebuilds its layout here, while IsSystemInitialized still refuses

@@ -4,6 +4,40 @@
 
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
+#include "economy/SaveSystem.h"
+#include "effects/HapticUtility.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MoveTowards.h"
+#include "production/InputReelController.h"
+#include "production/InputReelGroup.h"
+#include "production/MoneyPoint.h"
+#include "production/OutputReelController.h"
+
+bool RopeSystemController::IsMerging() const
+{
+    return MInputReelGroup->IsMerging;
+}
+
+int RopeSystemController::RopesCount() const
+{
+    return static_cast<int>(MInputReelGroup->Ropes.size());
+}
+
+int RopeSystemController::RollCount() const
+{
+    return MOutputReelController->RollCount();
+}
+
+int RopeSystemController::CurrentRopeType() const
+{
+    return MInputReelGroup->CurrentRopeType;
+}
+
+glm::vec3 RopeSystemController::MoneyPointPosition() const
+{
+    return MInputReelGroup->MMoneyPoint->GetTransform().Position();
+}
 
 void RopeSystemController::Initialize(int index)
 {
@@ -11,20 +45,99 @@ void RopeSystemController::Initialize(int index)
     Index = index;
     IsInitialized = true;
     IsEnabled = true;
+    MInputReelGroup->Initialize(*this, 0);
+    MOutputReelController->Initialize(*this);
 }
 
 void RopeSystemController::StartSystem()
 {
+    ReadFromSave();
+    Refresh();
 }
 
-void RopeSystemController::OnTouchDown(glm::vec2)
+void RopeSystemController::ReadFromSave()
 {
-    SpeedClick();
+    const auto saved = Utility::SaveSystem::ReadRopeSystemInputReels(Index);
+    if (!saved)
+        return;
+    for (const DataInputReelGroup& group : saved->InputReelGroups)
+    {
+        // A reel that finds no free seat is dropped.
+        for (const DataInputReel& reel : group.InputReels)
+            MInputReelGroup->AddInputReel(false, reel.ReelLevel);
+    }
 }
 
-void RopeSystemController::SpeedClick()
+void RopeSystemController::Refresh()
 {
-    rotateSpeedMultiplier = std::min(rotateSpeedMultiplier + RotateSpeedMultiplierIncreaseStep, 1.0f);
+    MInputReelGroup->RefreshResultRope();
+    MOutputReelController->RefreshResultRope();
+    // Refused until start-up has finished, so the rebuild at start writes nothing.
+    Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
+}
+
+DataRopeSystem RopeSystemController::BuildSaveRecord() const
+{
+    DataInputReelGroup group;
+    group.Index = MInputReelGroup->Index();
+    const int special = GameConfigManager::Instance->SpecialRopeLevel();
+    for (const InputReelController* reel : MInputReelGroup->Ropes)
+    {
+        if (reel->RopeLevel != special)
+            group.InputReels.push_back({reel->RopeLevel, reel->GetTransform().LocalEulerAngles().y});
+    }
+    DataRopeSystem record;
+    record.InputReelGroups.push_back(std::move(group));
+    return record;
+}
+
+void RopeSystemController::AddNewInputReel(int level)
+{
+    if (MInputReelGroup->AddInputReel(true, level))
+        Refresh();
+}
+
+void RopeSystemController::RemoveInputReel(int level)
+{
+    if (MInputReelGroup->RemoveInputReel(level))
+        Refresh();
+}
+
+void RopeSystemController::MergeInputReel(MergedCallback mergedCb)
+{
+    const int maxLevelBeforeMerge = GetCurrentMaxRopeLevel();
+    MInputReelGroup->MergeInputReel([this, maxLevelBeforeMerge, mergedCb = std::move(mergedCb)](int newRopeLevel) {
+        IsMergedTutorial = true;
+        Refresh();
+        if (mergedCb)
+            mergedCb(newRopeLevel, maxLevelBeforeMerge);
+    });
+}
+
+bool RopeSystemController::IsMergable() const
+{
+    return MInputReelGroup->IsMergable();
+}
+
+bool RopeSystemController::IsReelAddable() const
+{
+    return MInputReelGroup->IsReelAddable();
+}
+
+std::vector<std::shared_ptr<Material>> RopeSystemController::GetCurrentMaterials() const
+{
+    return MInputReelGroup->GetCurrentMaterials();
+}
+
+std::vector<int> RopeSystemController::GetCurrentRopeLevels() const
+{
+    return MInputReelGroup->GetCurrentRopeLevels();
+}
+
+int RopeSystemController::GetCurrentMaxRopeLevel() const
+{
+    const std::vector<int> levels = GetCurrentRopeLevels();
+    return levels.empty() ? -1 : *std::ranges::max_element(levels);
 }
 
 float RopeSystemController::GetSpeed() const
@@ -40,4 +153,80 @@ float RopeSystemController::GetSpeedRegulated() const
     if (rotateSpeedMultiplier <= 0.5f)
         speed *= config.IdleRotatingSpeedMultiplier;
     return GlobalVariables::IsSpeedUp ? speed * 2.0f : speed;
+}
+
+void RopeSystemController::Activate2XMoney()
+{
+    MInputReelGroup->MMoneyPoint->Activate2XMoneyPoint();
+}
+
+void RopeSystemController::Deactivate2XMoney()
+{
+    MInputReelGroup->MMoneyPoint->Deactivate2XMoneyPoint();
+}
+
+void RopeSystemController::SellRollsWithMultiplier(float multiplier)
+{
+    SellRolls(multiplier);
+}
+
+void RopeSystemController::SellRolls(float multiplier)
+{
+    if (IsMerging() || MOutputReelController->CalculateMoney() <= 1.0f)
+        return;
+    MOutputReelController->SellRolls(multiplier);
+    Utility::HapticUtility::Instance->Haptic(3, false, false);
+}
+
+void RopeSystemController::OnTouchDown(glm::vec2)
+{
+    SpeedClick();
+}
+
+void RopeSystemController::SpeedClick()
+{
+    rotateSpeedMultiplier = std::min(rotateSpeedMultiplier + RotateSpeedMultiplierIncreaseStep, 1.0f);
+}
+
+void RopeSystemController::OnSell()
+{
+    SellRolls(1.0f);
+}
+
+void RopeSystemController::OnRollCreated(int)
+{
+}
+
+void RopeSystemController::OnRollPartCreated()
+{
+}
+
+void RopeSystemController::OnRollSell()
+{
+}
+
+void RopeSystemController::OnMoneyAdd()
+{
+}
+
+void RopeSystemController::FixedUpdate()
+{
+    // With no reels the line stands still, and so does the multiplier.
+    if (!IsInitialized || RopesCount() == 0 || !IsEnabled)
+        return;
+    const float stepTime = Time().FixedDeltaTime();
+    const float amount = stepTime * GetSpeed();
+    MOutputReelController->Rotate(amount);
+    MInputReelGroup->Rotate(amount);
+    rotateSpeedMultiplier = MoveTowards(rotateSpeedMultiplier, GameConfigManager::Instance->IdleRotatingSpeedMultiplier,
+                                        SpeedMultiplierDecay * stepTime);
+    if (GlobalVariables::IsAutoClickActive)
+    {
+        const float now = Time().TimeSinceLevelLoad();
+        if (now - LastAutoClickTime > AutoClickPeriod)
+        {
+            LastAutoClickTime = now;
+            SpeedClick();
+        }
+    }
 }

@@ -1,43 +1,114 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include "economy/DataRopeSystem.h"
 #include "engine/core/Component.h"
+#include "production/IInputReelGroup.h"
+#include "production/IOutputReelController.h"
 
-// One production line (a rope system). It owns the rotation speed of the whole line: taps
-// raise the speed multiplier, idling lets it settle back to the idle multiplier, and the
-// upgrades, bonuses and menus act on the line only through this object.
-class RopeSystemController : public Component
+class InputReelGroup;
+class Material;
+class OutputReelController;
+
+// One production line (a rope system): a ring of input reels feeding an output reel. It owns
+// the rotation speed of the whole line (taps raise the multiplier, idling lets it settle to
+// the idle multiplier), advances both halves every physics step, sells the rolls, saves the
+// reel layout after every change, and is the one object through which upgrades, bonuses and
+// menus act on the line.
+class RopeSystemController : public Component, public IInputReelGroup, public IOutputReelController
 {
 public:
+    using MergedCallback = std::function<void(int newRopeLevel, int maxLevelBeforeMerge)>;
+
     // What one tap adds to the speed multiplier.
     static constexpr float RotateSpeedMultiplierIncreaseStep = 0.25f;
+    // The multiplier settles toward idle by this much per second.
+    static constexpr float SpeedMultiplierDecay = 0.5f;
+    // Seconds between two automatic taps while that bonus runs.
+    static constexpr float AutoClickPeriod = 0.25f;
+
+    // Set in the scene.
+    InputReelGroup* MInputReelGroup = nullptr;
+    OutputReelController* MOutputReelController = nullptr;
 
     bool IsInitialized = false;
     // The system's position in MainLevelManager::RopeSystems; names its save file.
     int Index = 0;
     // The physics step does nothing while false; nothing clears it.
     bool IsEnabled = false;
+    // Time since the scene was loaded at the last automatic tap.
+    float LastAutoClickTime = 0.0f;
+    // Set when any merge of this system completes; the tutorial waits for it.
+    bool IsMergedTutorial = false;
 
     // 0 after Initialize, never above 1. Not saved: every start begins at 0.
     float RotateSpeedMultiplier() const { return rotateSpeedMultiplier; }
+    bool IsMerging() const;
+    int RopesCount() const;
+    int RollCount() const;
+    int CurrentRopeType() const;
+    glm::vec3 MoneyPointPosition() const;
 
     // From MainLevelManager::Initialize, while the system's object is active.
     void Initialize(int index);
-    // When the system becomes the running one at start-up.
+    // When the system becomes the running one: rebuilds the saved layout and refreshes.
     void StartSystem();
 
-    // One tap on the play area: the multiplier rises by one step, up to 1. The position is
-    // not used.
-    void OnTouchDown(glm::vec2 touchDownPos);
-    void SpeedClick();
+    // Adds a reel with its appearing effect; refreshes (and saves) if the ring took it.
+    void AddNewInputReel(int level);
+    // Removes every reel of the level; refreshes (and saves) if the ring did.
+    void RemoveInputReel(int level);
+    // Merges as the ring allows; once the animation is over the layout is saved and mergedCb
+    // gets the new reel's level and the highest level before the merge. A merge the ring
+    // cannot carry out is ignored and mergedCb never called.
+    void MergeInputReel(MergedCallback mergedCb);
+    bool IsMergable() const;
+    bool IsReelAddable() const;
 
+    std::vector<std::shared_ptr<Material>> GetCurrentMaterials() const;
+    std::vector<int> GetCurrentRopeLevels() const;
+    // The highest rope level on the ring, the special rope included; -1 with no reels.
+    int GetCurrentMaxRopeLevel() const;
     // Degrees per second at the current multiplier (doubled during the speed bonus).
     float GetSpeed() const;
     // The speed the income-per-second label shows: full speed while the player taps briskly
     // (multiplier above 0.5), otherwise the idle speed; doubled during the speed bonus.
     float GetSpeedRegulated() const;
 
+    void Activate2XMoney();
+    void Deactivate2XMoney();
+    void SellRollsWithMultiplier(float multiplier);
+    // Sells the rolls for their value times `multiplier`, unless a merge runs or they are
+    // worth 1 or less.
+    void SellRolls(float multiplier);
+
+    // One tap on the play area: the multiplier rises by one step, up to 1. The position is
+    // not used.
+    void OnTouchDown(glm::vec2 touchDownPos);
+    void SpeedClick();
+    void OnSell();
+
+    void OnRollCreated(int rollCount) override;
+    void OnRollPartCreated() override;
+    void OnRollSell() override;
+    void OnMoneyAdd() override;
+
+    // The save record of the ring as it is: one group, its reels' levels and angles, the
+    // special rope left out (it comes from a bonus and is never kept).
+    DataRopeSystem BuildSaveRecord() const;
+
+protected:
+    void FixedUpdate() override;
+
 private:
+    void ReadFromSave();
+    void Refresh();
+
     float rotateSpeedMultiplier = 0.0f;
 };

@@ -4,12 +4,21 @@
 #include <string>
 
 #include "economy/CoinManager.h"
+#include "effects/HapticUtility.h"
+#include "effects/InGameAudioManager.h"
+#include "effects/TimerUtility.h"
 #include "economy/GameConfigManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
-#include "production/RopeSystemController.h"
+#include "production/FactoryRope.h"
+#include "scene/LineTemplates.h"
+#include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
 
 namespace
@@ -45,15 +54,61 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
     config.FreeIncomeDisableTimeAfterUse = setup.FreeIncomeDisableTimeAfterUse;
 }
 
-void BuildLevels(Scene& scene)
+// The labels the line writes to; the whole screen is laid out around them.
+RopeSystemBuilder::Labels BuildCanvas(Scene& scene)
+{
+    GameObject& canvasObject = scene.CreateGameObject("MainCanvas");
+    canvasObject.AddComponent<Canvas>();
+    Transform& canvas = canvasObject.GetTransform();
+    RopeSystemBuilder::Labels labels;
+
+    labels.ObjPerSec = &scene.CreateGameObject("ObjPerSec", &canvas);
+    labels.ObjPerSec->GetTransform().SetPosition({270.0f, 170.0f, 0.0f});
+    auto& panel = labels.ObjPerSec->AddComponent<Image>();
+    panel.Size = {220.0f, 56.0f};
+    panel.Tint = Color(0.0f, 0.0f, 0.0f, 0.35f);
+    panel.RaycastTarget = false;
+    GameObject& perSec = scene.CreateGameObject("TxtPerSec", &labels.ObjPerSec->GetTransform());
+    labels.TxtPerSec = &perSec.AddComponent<Text>();
+    labels.TxtPerSec->Size = {220.0f, 56.0f};
+
+    GameObject& rollValue = scene.CreateGameObject("TxtCurrentMoney", &canvas);
+    rollValue.GetTransform().SetPosition({270.0f, 250.0f, 0.0f});
+    labels.TxtCurrentMoney = &rollValue.AddComponent<Text>();
+    labels.TxtCurrentMoney->Size = {220.0f, 48.0f};
+    labels.TxtCurrentMoney->Value = "$0";
+    return labels;
+}
+
+void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels)
 {
     GameObject& managerObject = scene.CreateGameObject("MainLevelManager");
     auto& levels = managerObject.AddComponent<LevelSystem::MainLevelManager>();
     GameObject& levelsParent = scene.CreateGameObject("LevelsParent", &managerObject.GetTransform());
     levels.LevelsParent = &levelsParent.GetTransform();
+    RopeSystemBuilder::Build(levelsParent.GetTransform(), "RopeSystem", labels);
+}
 
-    GameObject& ropeSystem = scene.CreateGameObject("RopeSystem", &levelsParent.GetTransform());
-    ropeSystem.AddComponent<RopeSystemController>();
+void BuildFactory(Scene& scene)
+{
+    auto& factory = scene.CreateGameObject("FactoryRope").AddComponent<FactoryRope>();
+    factory.PrfInputReelController = LineTemplates::InputReel();
+    factory.PrfCustomRoll = LineTemplates::Roll();
+    factory.PrfCustomRope = LineTemplates::TwistedRope();
+    factory.RopePrefabs = LineTemplates::RopePrefabs();
+}
+
+void BuildFeedback(Scene& scene)
+{
+    scene.CreateGameObject("HapticUtility").AddComponent<Utility::HapticUtility>();
+    scene.CreateGameObject("TimerUtility").AddComponent<Utility::TimerUtility>();
+    GameObject& audio = scene.CreateGameObject("InGameAudioManager");
+    auto& manager = audio.AddComponent<InGameAudioManager>();
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject& source = scene.CreateGameObject("AudioSource" + std::to_string(i), &audio.GetTransform());
+        manager.source.push_back(&source.AddComponent<AudioSource>());
+    }
 }
 } // namespace
 
@@ -61,6 +116,8 @@ void MainScene::Build(Scene& scene, const SetupData& setup)
 {
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     BuildConfiguration(scene, setup);
-    BuildLevels(scene);
+    BuildFactory(scene);
+    BuildFeedback(scene);
+    BuildLevels(scene, BuildCanvas(scene));
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
 }

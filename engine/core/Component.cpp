@@ -28,16 +28,17 @@ const Clock& Component::Time() const
     return GetScene().GetEngine().GetClock();
 }
 
-void Component::StartRoutine(Routine routine)
+RoutineHandle Component::StartRoutine(Routine routine)
 {
     if (!gameObject->ActiveInHierarchy())
     {
         Log::Error("StartRoutine refused: object '" + gameObject->GetName() +
                    "' is inactive; activate it before starting routines on it");
-        return;
+        return {};
     }
     std::erase_if(routines, [](const auto& weak) { return weak.expired(); });
     routines.push_back(GetScene().GetEngine().Routines().Start(*this, std::move(routine)));
+    return RoutineHandle(routines.back());
 }
 
 void Component::StopAllRoutines()

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 class Clock;
 class GameObject;
@@ -31,7 +32,7 @@ public:
     // Runs the routine at once up to its first wait, then the frame loop resumes it. The
     // routine stops when StopAllRoutines is called or the object becomes inactive. Starting
     // one on an inactive object logs an error and destroys the routine unrun.
-    void StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine routine);
     // Stops every routine this component started; none of them resumes again. A routine that
     // stops itself runs on to its next wait and is destroyed there.
     void StopAllRoutines();

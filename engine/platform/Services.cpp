@@ -2,6 +2,7 @@
 
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/SilentHaptics.h"
 
 namespace
 {
@@ -15,6 +16,12 @@ MemoryDataFiles& FallbackFiles()
 {
     static MemoryDataFiles files;
     return files;
+}
+
+SilentHaptics& FallbackHaptics()
+{
+    static SilentHaptics haptics;
+    return haptics;
 }
 } // namespace
 
@@ -42,6 +49,11 @@ IPrefsStore& Services::Prefs()
 IDataFiles& Services::Files()
 {
     return Current().Files != nullptr ? *Current().Files : FallbackFiles();
+}
+
+Haptics& Services::HapticsDevice()
+{
+    return Current().HapticsDevice != nullptr ? *Current().HapticsDevice : FallbackHaptics();
 }
 
 const NumberFormat& Services::Numbers()

@@ -8,6 +8,7 @@
 #include "production/RopeSystemController.h"
 #include "publisher/RemoteConfig.h"
 #include "scene/MainScene.h"
+#include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
 #include "support/TestWorld.h"
 
@@ -42,9 +43,8 @@ protected:
             ASSERT_NE(levelsParent, nullptr);
             for (int i = 1; i < systems; ++i)
             {
-                GameObject& system = scene.CreateGameObject("RopeSystem" + std::to_string(i), levelsParent);
-                system.AddComponent<RopeSystemController>();
-                system.SetActive(false);
+                const std::string name = "RopeSystem" + std::to_string(i);
+                RopeSystemBuilder::Build(*levelsParent, name.c_str(), {}).SetActive(false);
             }
         });
         world.engine.LoadScene("Systems");

@@ -1,0 +1,29 @@
+#include "economy/FileSystemHelper.h"
+
+#include "engine/platform/IDataFiles.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
+
+namespace Utility
+{
+void FileSystemHelper::Save(std::string_view data, std::string_view fileName)
+{
+    IDataFiles& files = Services::Files();
+    Log::Info("Data saved in:" + files.PathOf(fileName));
+    if (!files.Write(fileName, data))
+        Log::Error("SAVE ERROR");
+}
+
+std::string FileSystemHelper::Read(std::string_view fileName)
+{
+    IDataFiles& files = Services::Files();
+    Log::Info("Data read in:" + files.PathOf(fileName));
+    auto text = files.Read(fileName, MaxFileBytes);
+    if (!text)
+    {
+        Log::Error("READ ERROR");
+        return {};
+    }
+    return std::move(*text);
+}
+} // namespace Utility

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Utility
+{
+// Whole-file text read and write in the persistent data directory, with the log lines the
+// layout files are known by. Failures are logged and the game goes on.
+class FileSystemHelper
+{
+public:
+    // Files the game reads back are small; anything larger is refused before parsing.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+
+    // Logs "Data saved in:" and the path, then replaces the file (never leaving a truncated
+    // one); logs "SAVE ERROR" when that fails.
+    static void Save(std::string_view data, std::string_view fileName);
+    // Logs "Data read in:" and the path; returns the text, or the empty text after
+    // "READ ERROR" when the file cannot be read (most often: it does not exist yet).
+    static std::string Read(std::string_view fileName);
+};
+} // namespace Utility

@@ -1,0 +1,121 @@
+#include "economy/SaveSystem.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/FileSystemHelper.h"
+#include "engine/platform/Log.h"
+#include "flow/GameManager.h"
+
+namespace Utility
+{
+namespace
+{
+using nlohmann::json;
+
+std::string ShortestText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The members the reader needs must have the right kind; absent lists are empty.
+bool IsListOrAbsent(const json& object, const char* member)
+{
+    return !object.contains(member) || object[member].is_array();
+}
+} // namespace
+
+std::string SaveSystem::FileName(int levelIndex)
+{
+    return "InputReelSave" + std::to_string(levelIndex) + ".json";
+}
+
+void SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
+{
+    const std::string fileName = FileName(levelIndex);
+    const GameManager* game = GameManager::Instance;
+    if (game == nullptr || !game->IsSystemInitialized)
+    {
+        Log::Info("Save disabled SYSTEM NOT INITIALIZED");
+        return;
+    }
+    FileSystemHelper::Save(ToJson(data), fileName);
+}
+
+std::optional<DataRopeSystem> SaveSystem::ReadRopeSystemInputReels(int levelIndex)
+{
+    const std::string text = FileSystemHelper::Read(FileName(levelIndex));
+    if (text.empty())
+        return std::nullopt;
+    return FromJson(text);
+}
+
+std::string SaveSystem::ToJson(const DataRopeSystem& data)
+{
+    std::string text = "{\"InputReelGroups\":[";
+    for (std::size_t g = 0; g < data.InputReelGroups.size(); ++g)
+    {
+        const DataInputReelGroup& group = data.InputReelGroups[g];
+        text += g == 0 ? "" : ",";
+        text += "{\"Index\":" + std::to_string(group.Index) + ",\"InputReels\":[";
+        for (std::size_t r = 0; r < group.InputReels.size(); ++r)
+        {
+            const DataInputReel& reel = group.InputReels[r];
+            text += r == 0 ? "" : ",";
+            text += "{\"ReelLevel\":" + std::to_string(reel.ReelLevel) + ",\"RotY\":" + ShortestText(reel.RotY) + "}";
+        }
+        text += "]}";
+    }
+    return text + "]}";
+}
+
+std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
+{
+    const json document = json::parse(text, nullptr, false);
+    bool valid = !document.is_discarded() && document.is_object() && IsListOrAbsent(document, "InputReelGroups");
+    DataRopeSystem data;
+    if (valid && document.contains("InputReelGroups"))
+    {
+        for (const json& group : document["InputReelGroups"])
+        {
+            if (!group.is_object() || !IsListOrAbsent(group, "InputReels"))
+            {
+                valid = false;
+                break;
+            }
+            DataInputReelGroup record;
+            if (group.contains("Index") && group["Index"].is_number_integer())
+                record.Index = group["Index"].get<int>();
+            for (const json& reel : group.value("InputReels", json::array()))
+            {
+                if (!reel.is_object() || !reel.contains("ReelLevel") || !reel["ReelLevel"].is_number_integer())
+                {
+                    valid = false;
+                    break;
+                }
+                const auto level = reel["ReelLevel"].get<long long>();
+                if (level < 0 || level > MaxReelLevel)
+                {
+                    Log::Error("ReadRopeSystemInputReels: a reel of level " + std::to_string(level) +
+                               " cannot exist; it is left out");
+                    continue;
+                }
+                // RotY is not read: the ring seats its reels itself.
+                record.InputReels.push_back({static_cast<int>(level), 0.0f});
+            }
+            if (!valid)
+                break;
+            data.InputReelGroups.push_back(std::move(record));
+        }
+    }
+    if (!valid)
+    {
+        Log::Error("ReadRopeSystemInputReels ERROR");
+        return std::nullopt;
+    }
+    return data;
+}
+} // namespace Utility

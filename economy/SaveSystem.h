@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "economy/DataRopeSystem.h"
+
+namespace Utility
+{
+// The reel layout files: "InputReelSave<index>.json" in the data directory, the compact JSON
+// of a DataRopeSystem, members in declared order:
+//   {"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":37.5}]}]}
+class SaveSystem
+{
+public:
+    // Rope levels grow by one per merge or new-colour bonus; a saved level beyond this can
+    // only come from a damaged or edited file.
+    static constexpr int MaxReelLevel = 10000;
+
+    static std::string FileName(int levelIndex);
+
+    // Writes the layout once the start-up sequence has finished; before that it logs
+    // "Save disabled SYSTEM NOT INITIALIZED" and writes nothing.
+    static void SaveInputReels(int levelIndex, const DataRopeSystem& data);
+    // The saved layout, or nothing when there is none ("READ ERROR"), the file is empty, or
+    // it is not JSON of this shape ("ReadRopeSystemInputReels ERROR"). A reel whose level no
+    // game could make (negative, or above MaxReelLevel) is left out with one error line.
+    // Reading never changes the file.
+    static std::optional<DataRopeSystem> ReadRopeSystemInputReels(int levelIndex);
+
+    // The compact JSON text of `data` (RotY in its shortest form that reads back exactly).
+    static std::string ToJson(const DataRopeSystem& data);
+    // Nothing (after "ReadRopeSystemInputReels ERROR") when `text` is not a layout.
+    static std::optional<DataRopeSystem> FromJson(std::string_view text);
+};
+} // namespace Utility

@@ -1,0 +1,15 @@
+#include "effects/RotationFixer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+void RotationFixer::SetText(const std::string& text)
+{
+    if (TextLabel != nullptr)
+        TextLabel->Value = text;
+}
+
+void RotationFixer::Update()
+{
+    GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}

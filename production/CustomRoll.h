@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class CustomRollPart;
+class Material;
+class RopeSystemController;
+class Transform;
+
+// One roll on the output reel: up to six parts around it. Once full it goes on taking parts,
+// each replacing its oldest, while it is among the rolls still being wound.
+class CustomRoll : public Component
+{
+public:
+    static constexpr int MaxParts = 6;
+
+    RopeSystemController* MSystem = nullptr;
+    std::vector<CustomRollPart*> Parts;
+    // The roll before it in its line, whose oldest part it copies; none for the first roll
+    // of a line, which takes its rope from the line itself. Rolls of a line die together.
+    CustomRoll* PreviousRoll = nullptr;
+    // Set in the template.
+    Transform* RollPartsParent = nullptr;
+    // Parts ever added.
+    int ActiveIndex = 0;
+
+    bool IsFilled() const { return isFilled; }
+    float FillPropotion() const { return static_cast<float>(Parts.size()) / MaxParts; }
+
+    // Winds the first part at once.
+    void Initialize(RopeSystemController& system, CustomRoll* previousRoll);
+    // Adds one part; the argument is not used.
+    void AddFill(int type = 0);
+    float GetPriceValue() const;
+    // The rope type and materials of its oldest part: the next to be replaced once full.
+    int GetLastRollType() const;
+    std::vector<std::shared_ptr<Material>> GetLastRollMaterials() const;
+    std::vector<int> GetRollTypes() const;
+
+private:
+    const CustomRollPart& OldestPart() const;
+
+    bool isFilled = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "production/MaterialMapElement.h"
+
+class Material;
+class MeshRenderer;
+
+// One part of a roll: a piece of rope with one material per strand, worth the roll gain of
+// every strand it shows.
+class CustomRollPart : public Component
+{
+public:
+    MeshRenderer* MRenderer = nullptr;
+    std::vector<MaterialMapElement> MaterialMap;
+    // The rope type of the rope it was wound from.
+    int RopeType = 0;
+
+    void Initialize(const std::vector<std::shared_ptr<Material>>& materials, int ropeType);
+    // The renderer's materials, in slot order.
+    std::vector<std::shared_ptr<Material>> GetMaterials() const;
+    // The sum over its slots of the roll gain of the slot material's level, at the current
+    // income level.
+    float GetMoneyValue() const;
+};

@@ -1,0 +1,70 @@
+#include "production/InputReelController.h"
+
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
+#include "effects/RotationFixer.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/MoveTowards.h"
+#include "engine/core/Scene.h"
+#include "production/InputReelGroup.h"
+
+void InputReelController::Initialize(InputReelGroup& group, int level, bool withFx)
+{
+    const std::shared_ptr<Material> material = GameConfigManager::Instance->GetRopeReelLevelElement(level).RopeMaterial;
+    MRopeRenderer->SetSharedMaterial(material);
+    MReelRenderer->SetSharedMaterial(material);
+    RopeLevel = level;
+
+    // The top tips of all reels lie in the plane of the top rotator and turn with it.
+    TopTip->SetParent(group.TopRotatorParent);
+    glm::vec3 tip = TopTip->LocalPosition();
+    tip.y = 0.0f;
+    TopTip->SetLocalPosition(tip);
+
+    if (withFx)
+        StartRoutine(IAppear());
+}
+
+void InputReelController::SetPriceText(bool state)
+{
+    GameObject& label = MRotationFixer->GetGameObject();
+    if (label.ActiveSelf() != state)
+        label.SetActive(state);
+    if (!state)
+        return;
+    const float gain =
+        GameConfigManager::Instance->GetMoneyPointSingleRopeGain(RopeLevel, Utility::PrefUtility::GetIncomeLevel());
+    MRotationFixer->SetText(Utility::TextUtility::Dollars(gain, "0.0"));
+}
+
+std::shared_ptr<Material> InputReelController::GetMaterial() const
+{
+    return MReelRenderer->SharedMaterial();
+}
+
+void InputReelController::Destroy()
+{
+    Scene& scene = GetScene();
+    scene.DestroyImmediate(TopTip->GetGameObject());
+    scene.DestroyImmediate(BottomTip->GetGameObject());
+    scene.DestroyImmediate(GetGameObject());
+}
+
+Routine InputReelController::IAppear()
+{
+    ReelMesh->SetLocalScale(glm::vec3(0.0f));
+    while (true)
+    {
+        ReelMesh->SetLocalScale(MoveTowards(ReelMesh->LocalScale(), glm::vec3(1.0f), AppearSpeed * Time().DeltaTime()));
+        if (ReelMesh->LocalScale().x >= 1.0f)
+        {
+            ReelMesh->SetLocalScale(glm::vec3(1.0f));
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}

@@ -1,0 +1,306 @@
+#include "production/InputReelGroup.h"
+
+#include <algorithm>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/TextUtility.h"
+#include "effects/HapticUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MoveTowards.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "production/CustomResultRope.h"
+#include "production/FactoryRope.h"
+#include "production/IInputReelGroup.h"
+#include "production/InputReelController.h"
+#include "production/MoneyPoint.h"
+#include "production/RopeSystemController.h"
+
+namespace
+{
+constexpr glm::vec3 Up(0.0f, 1.0f, 0.0f);
+constexpr int NoAppearingReel = -1;
+} // namespace
+
+void InputReelGroup::Initialize(RopeSystemController& system, int groupIndex)
+{
+    MSystem = &system;
+    index = groupIndex;
+    MObserver = &system;
+    MMoneyPoint->Initialize();
+}
+
+void InputReelGroup::OnEnable()
+{
+    StopAllRoutines();
+    StartRoutine(IIncomeLabel());
+}
+
+void InputReelGroup::Refresh()
+{
+    CurrentRopeType = InputReelCount - 1;
+    RefreshResultRope();
+}
+
+void InputReelGroup::RefreshResultRope()
+{
+    if (GameObject* old = OutputRope.Get())
+        GetScene().DestroyImmediate(*old);
+    OutputRope = FactoryRope::Instance
+                     ->CustomResultRope(MSystem->CurrentRopeType(), MSystem->GetCurrentMaterials(), *ResultRopesParent,
+                                        glm::vec3(0.0f), FactoryRope::ResultRopeLength)
+                     ->GetGameObject();
+}
+
+void InputReelGroup::ClearFill()
+{
+    ReelSitPointsFill.assign(ReelSitPoints.size(), false);
+}
+
+float InputReelGroup::GetClosestLocalAngle(float targetAngle)
+{
+    float bestDistance = 10000.0f;
+    int best = -1;
+    for (std::size_t i = 0; i < ReelSitPoints.size(); ++i)
+    {
+        if (ReelSitPointsFill[i])
+            continue;
+        const float distance = std::abs(ReelSitPoints[i]->LocalEulerAngles().y - targetAngle);
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    if (best < 0)
+    {
+        Log::Error("InputReelGroup: no free seat for a reel at " + std::to_string(targetAngle) + " degrees");
+        return targetAngle;
+    }
+    ReelSitPointsFill[static_cast<std::size_t>(best)] = true;
+    return ReelSitPoints[static_cast<std::size_t>(best)]->LocalEulerAngles().y;
+}
+
+void InputReelGroup::Reseat(const std::vector<int>& levels, int appearingIndex)
+{
+    ClearFill();
+    for (InputReelController* reel : Ropes)
+        reel->Destroy();
+    Ropes.clear();
+    if (levels.empty())
+        return;
+    const float step = 360.0f / static_cast<float>(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+    {
+        const float angle = GetClosestLocalAngle(step * static_cast<float>(i));
+        Ropes.push_back(FactoryRope::Instance->InputReel(*this, *BottomRotatorParent, angle, levels[i],
+                                                         static_cast<int>(i) == appearingIndex));
+    }
+}
+
+bool InputReelGroup::AddInputReel(bool withFx, int level)
+{
+    if (!IsReelAddable())
+        return false;
+    ++InputReelCount;
+    std::vector<int> levels = GetCurrentRopeLevels();
+    levels.push_back(level);
+    Reseat(levels, withFx ? static_cast<int>(levels.size()) - 1 : NoAppearingReel);
+    CurrentRopeType = InputReelCount - 1;
+    RefreshResultRope();
+    return true;
+}
+
+bool InputReelGroup::RemoveInputReel(int levelToRemove)
+{
+    if (Ropes.empty())
+        return false;
+    std::vector<int> levels = GetCurrentRopeLevels();
+    std::erase(levels, levelToRemove);
+    InputReelCount = static_cast<int>(levels.size());
+    Reseat(levels, NoAppearingReel);
+    // An emptied ring has rope type -1, which draws no rope.
+    CurrentRopeType = InputReelCount - 1;
+    RefreshResultRope();
+    return true;
+}
+
+bool InputReelGroup::IsReelAddable() const
+{
+    return Ropes.size() < ReelSitPoints.size();
+}
+
+bool InputReelGroup::IsMergable() const
+{
+    return !IsReelAddable() || !GetMergable(CountToMerge).empty();
+}
+
+std::vector<InputReelController*> InputReelGroup::GetMergable(int mergableCount) const
+{
+    const int levels = GameConfigManager::Instance->RopeReelMaterialsCount();
+    for (int level = 0; level < levels; ++level)
+    {
+        std::vector<InputReelController*> ofLevel;
+        for (InputReelController* reel : Ropes)
+        {
+            if (reel->RopeLevel == level)
+                ofLevel.push_back(reel);
+        }
+        if (static_cast<int>(ofLevel.size()) >= mergableCount)
+        {
+            ofLevel.resize(static_cast<std::size_t>(mergableCount));
+            return ofLevel;
+        }
+    }
+    return {};
+}
+
+void InputReelGroup::MergeInputReel(MergedCallback mergedCb)
+{
+    if (IsMerging || static_cast<int>(Ropes.size()) < CountToMerge)
+        return;
+    std::vector<InputReelController*> chosen;
+    if (!IsReelAddable())
+    {
+        // A full ring merges three of a kind if it can, else two, else lifts its lowest reel.
+        for (int count = CountToMerge; count >= 1 && chosen.empty(); --count)
+            chosen = GetMergable(count);
+    }
+    else
+    {
+        chosen = GetMergable(CountToMerge);
+    }
+    if (chosen.empty())
+        return;
+    IsMerging = true;
+    StartRoutine(IMerge(std::vector<Ref<InputReelController>>(chosen.begin(), chosen.end()), std::move(mergedCb)));
+}
+
+std::vector<std::shared_ptr<Material>> InputReelGroup::GetCurrentMaterials() const
+{
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const InputReelController* reel : Ropes)
+        materials.push_back(reel->GetMaterial());
+    return materials;
+}
+
+std::vector<int> InputReelGroup::GetCurrentRopeLevels() const
+{
+    std::vector<int> levels;
+    for (const InputReelController* reel : Ropes)
+        levels.push_back(reel->RopeLevel);
+    return levels;
+}
+
+void InputReelGroup::Rotate(float amount)
+{
+    ResultRopesParent->Rotate(Up, amount);
+    BottomRotatorParent->Rotate(Up, amount);
+    TopRotatorParent->Rotate(Up, amount);
+    TotalRotate += amount;
+    MoneyTotalRotate += amount;
+    // The labels show while the line idles and vanish while the player taps.
+    const bool showPrices = MSystem->RotateSpeedMultiplier() < PriceLabelSpeedLimit;
+    for (InputReelController* reel : Ropes)
+        reel->SetPriceText(showPrices);
+    if (MoneyTotalRotate > PayoutRotation)
+        Payout();
+}
+
+void InputReelGroup::Payout()
+{
+    const float money = MMoneyPoint->Collect(GetCurrentRopeLevels());
+    CoinManager::Instance->AddCoin(money);
+    MObserver->OnMoneyAdd();
+    // At most one payout per step: what is above half a turn is dropped.
+    MoneyTotalRotate = 0.0f;
+    Utility::HapticUtility::Instance->Haptic(1, false, false);
+}
+
+Routine InputReelGroup::IMerge(std::vector<Ref<InputReelController>> merged, MergedCallback mergedCb)
+{
+    const int mergedFromLevel = merged.front()->RopeLevel;
+    const std::size_t mergedCount = merged.size();
+    InputReelCount += 1 - static_cast<int>(mergedCount);
+    ClearFill();
+    const glm::vec3 meetingPoint(0.0f);
+
+    while (true)
+    {
+        // An add or remove meanwhile rebuilds the ring under the animation: go on with the
+        // same choice among the new reels, or give up when the ring no longer has it.
+        if (std::ranges::any_of(merged, [](const auto& reel) { return !reel; }))
+        {
+            merged.clear();
+            for (InputReelController* reel : Ropes)
+            {
+                if (reel->RopeLevel == mergedFromLevel && merged.size() < mergedCount)
+                    merged.emplace_back(reel);
+            }
+            if (merged.size() < mergedCount)
+            {
+                InputReelCount = static_cast<int>(Ropes.size());
+                IsMerging = false;
+                co_return;
+            }
+        }
+
+        const float deltaTime = Time().DeltaTime();
+        for (const auto& reel : merged)
+            reel->BottomTip->SetPosition(MoveTowards(reel->BottomTip->Position(), meetingPoint, MergeTipSpeed * deltaTime));
+        for (const auto& reel : merged)
+            reel->BottomTip->SetLocalScale(MoveTowards(reel->BottomTip->LocalScale(), glm::vec3(0.0f), MergeTipShrinkSpeed * deltaTime));
+        for (const auto& reel : merged)
+            reel->BottomTip->Rotate(glm::vec3(1.0f, 0.0f, 0.0f), MergeTipSpinSpeed * deltaTime);
+
+        if (glm::distance(merged.back()->BottomTip->Position(), meetingPoint) < MergeArrivalDistance)
+        {
+            std::vector<int> levels;
+            for (InputReelController* reel : Ropes)
+            {
+                const bool isMerged = std::ranges::any_of(merged, [reel](const auto& ref) { return ref.Get() == reel; });
+                if (!isMerged)
+                    levels.push_back(reel->RopeLevel);
+            }
+            const int newLevel = mergedFromLevel + 1;
+            levels.push_back(newLevel);
+            InputReelCount = static_cast<int>(levels.size());
+            Reseat(levels, InputReelCount - 1);
+            Refresh();
+            if (mergedCb)
+                mergedCb(newLevel);
+            IsMerging = false;
+            co_await NextFrame();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine InputReelGroup::IIncomeLabel()
+{
+    if (ObjPerSec != nullptr)
+        ObjPerSec->SetActive(false);
+    while (GameManager::Instance == nullptr || GameManager::Instance->GameState != GameManager::eState::GAME)
+        co_await WaitForSeconds(IncomeLabelPeriod);
+    while (Ropes.empty())
+        co_await WaitForSeconds(IncomeLabelPeriod);
+    if (ObjPerSec != nullptr)
+        ObjPerSec->SetActive(true);
+    while (true)
+    {
+        if (MSystem->GetSpeed() > 0.0f && TxtPerSec != nullptr)
+        {
+            // Turns per second, two payouts per turn, one payout's worth.
+            const float value = (1.0f / (360.0f / MSystem->GetSpeedRegulated())) * 2.0f *
+                                MMoneyPoint->CalculateMoney(GetCurrentRopeLevels());
+            TxtPerSec->Value = Utility::TextUtility::Dollars(value, "0.0") + "/s";
+        }
+        co_await WaitForSeconds(IncomeLabelPeriod);
+    }
+}

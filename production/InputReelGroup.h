@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class GameObject;
+class IInputReelGroup;
+class InputReelController;
+class Material;
+class MoneyPoint;
+class RopeSystemController;
+class Text;
+class Transform;
+
+// The ring of input reels of one rope system: reels sit on fixed seats around the centre and
+// spin together. It adds, removes and merges reels (every change re-seats the whole ring),
+// pays out every half turn at its money point, shows the income per second and keeps the
+// twisted rope that leaves the ring up to date.
+class InputReelGroup : public Component
+{
+public:
+    using MergedCallback = std::function<void(int newRopeLevel)>;
+
+    static constexpr int CountToMerge = 3;
+    // Degrees of ring rotation per payout.
+    static constexpr float PayoutRotation = 180.0f;
+    // Reel price labels show while the speed multiplier is below this.
+    static constexpr float PriceLabelSpeedLimit = 0.2f;
+    static constexpr float IncomeLabelPeriod = 0.25f;
+    // Merge animation: the merged reels' bottom tips fly to the origin, shrink and spin.
+    static constexpr float MergeTipSpeed = 7.5f;
+    static constexpr float MergeTipShrinkSpeed = 4.0f;
+    static constexpr float MergeTipSpinSpeed = 1000.0f;
+    static constexpr float MergeArrivalDistance = 0.1f;
+
+    // Set in the scene.
+    Transform* ResultRopesParent = nullptr;
+    Transform* TopRotatorParent = nullptr;
+    // Parent of the reels; its world position is the centre of the ring.
+    Transform* BottomRotatorParent = nullptr;
+    // The seats; each stands for the Y angle of its local rotation.
+    std::vector<Transform*> ReelSitPoints;
+    // One per seat: taken during the current re-seating.
+    std::vector<bool> ReelSitPointsFill;
+    Ref<GameObject> OutputRope;
+    RopeSystemController* MSystem = nullptr;
+    MoneyPoint* MMoneyPoint = nullptr;
+    IInputReelGroup* MObserver = nullptr;
+    // In seating order: the order of rope levels and materials everywhere.
+    std::vector<InputReelController*> Ropes;
+    Text* TxtPerSec = nullptr;
+    GameObject* ObjPerSec = nullptr;
+    // Reels minus 1.
+    int CurrentRopeType = 0;
+    float TotalRotate = 0.0f;
+    // Degrees since the last payout.
+    float MoneyTotalRotate = 0.0f;
+    // Reels once the current operation is complete.
+    int InputReelCount = 0;
+    bool IsMerging = false;
+
+    int Index() const { return index; }
+
+    void Initialize(RopeSystemController& system, int groupIndex);
+    void Refresh();
+    void RefreshResultRope();
+    // False, and nothing changes, on a full ring.
+    bool AddInputReel(bool withFx, int level);
+    // Removes every reel of the level; false only on an empty ring.
+    bool RemoveInputReel(int levelToRemove);
+    bool IsReelAddable() const;
+    // A full ring can always merge (three, two or one of its lowest level); otherwise three
+    // reels of one mergeable level are needed.
+    bool IsMergable() const;
+    // The first `mergableCount` reels of the lowest level below the materials count that has
+    // that many; empty when none has.
+    std::vector<InputReelController*> GetMergable(int mergableCount) const;
+    // Starts the merge animation; ignored (no callback) when it cannot be carried out.
+    void MergeInputReel(MergedCallback mergedCb);
+    std::vector<std::shared_ptr<Material>> GetCurrentMaterials() const;
+    std::vector<int> GetCurrentRopeLevels() const;
+    // Every physics step: `amount` degrees.
+    void Rotate(float amount);
+    void ClearFill();
+    // Takes the free seat whose angle is nearest `targetAngle` (plain difference, the earlier
+    // seat on a tie) and returns its angle. With no free seat (never asked for by the ring's
+    // own operations) it logs an error and returns `targetAngle`, taking nothing.
+    float GetClosestLocalAngle(float targetAngle);
+
+protected:
+    void OnEnable() override;
+
+private:
+    // Destroys every reel and seats `levels` anew, evenly as the seats allow; the reel at
+    // `appearingIndex` (if any) grows into view.
+    void Reseat(const std::vector<int>& levels, int appearingIndex);
+    void Payout();
+    Routine IMerge(std::vector<Ref<InputReelController>> merged, MergedCallback mergedCb);
+    Routine IIncomeLabel();
+
+    int index = 0;
+};

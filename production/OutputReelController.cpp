@@ -1,0 +1,114 @@
+#include "production/OutputReelController.h"
+
+#include "economy/CoinManager.h"
+#include "economy/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "production/CustomResultRope.h"
+#include "production/CustomRoll.h"
+#include "production/FactoryRope.h"
+#include "production/IOutputReelController.h"
+#include "production/InputReelGroup.h"
+#include "production/RopeSystemController.h"
+
+void OutputReelController::Initialize(RopeSystemController& system)
+{
+    MObserver = &system;
+    MSystem = &system;
+}
+
+void OutputReelController::RefreshResultRope()
+{
+    if (GameObject* old = InputRope.Get())
+        GetScene().DestroyImmediate(*old);
+    const InputReelGroup& group = *MSystem->MInputReelGroup;
+    InputRope = FactoryRope::Instance
+                    ->CustomResultRope(group.CurrentRopeType, group.GetCurrentMaterials(), *IncomingRopesParent,
+                                       glm::vec3(0.0f), FactoryRope::ResultRopeLength)
+                    ->GetGameObject();
+}
+
+void OutputReelController::Rotate(float amount)
+{
+    if (RotationToRoll > FirstRollRotation && Rolls.empty())
+    {
+        AddRoll();
+        MObserver->OnRollPartCreated();
+        RefreshMoneyText();
+    }
+    IncomingRopesParent->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), -amount, eSpace::WORLD);
+    RotationToRoll += amount * RollSpeedFactor;
+    RollRotatorParent->Rotate(glm::vec3(1.0f, 0.0f, 0.0f), amount * RollSpeedFactor, eSpace::WORLD);
+
+    if (RotationToRoll > PartRotation)
+    {
+        RotationToRoll = 0.0f;
+        // A step that turns the line by more than 180 degrees from a sale jumps past the
+        // first roll's moment: create that roll first, then wind as usual.
+        if (Rolls.empty())
+            AddRoll();
+        const int n = RollCount();
+        // Each roll takes its new part after the roll before it has taken its own.
+        for (int i = std::max(0, n - MaxLineCount); i < n; ++i)
+            Rolls[static_cast<std::size_t>(i)]->AddFill();
+        MObserver->OnRollPartCreated();
+        if (Rolls.back()->IsFilled())
+            AddRoll();
+        RefreshMoneyText();
+    }
+}
+
+void OutputReelController::AddRoll()
+{
+    const int n = RollCount();
+    const int row = n / MaxLineCount;
+    const int column = n % MaxLineCount;
+    const float x = RollStartPointParent->LocalPosition().x + static_cast<float>(column) * RollSpacing;
+    CustomRoll* previous = column != 0 ? Rolls.back() : nullptr;
+    const float scale = 1.0f + LineScaleStep * static_cast<float>(row);
+    Rolls.push_back(FactoryRope::Instance->CustomRoll(*MSystem, *RollRotatorParent, {x, 0.0f, 0.0f}, previous, scale));
+    MObserver->OnRollCreated(RollCount());
+}
+
+float OutputReelController::CalculateMoney() const
+{
+    float money = 0.0f;
+    for (const CustomRoll* roll : Rolls)
+        money += roll->GetPriceValue();
+    return money;
+}
+
+void OutputReelController::RefreshMoneyText()
+{
+    if (TxtCurrentMoney != nullptr)
+        TxtCurrentMoney->Value = Utility::TextUtility::Dollars(CalculateMoney(), "0");
+}
+
+float OutputReelController::SellRolls(float multiplier)
+{
+    const float money = CalculateMoney();
+    ClearRolls();
+    CoinManager::Instance->AddCoin(money * multiplier);
+    RefreshMoneyText();
+    return money;
+}
+
+void OutputReelController::ClearRolls()
+{
+    for (CustomRoll* roll : Rolls)
+        GetScene().DestroyImmediate(roll->GetGameObject());
+    Rolls.clear();
+    RotationToRoll = 0.0f;
+    MObserver->OnRollSell();
+}
+
+glm::vec3 OutputReelController::GetRollsMiddleWorldPoint() const
+{
+    if (Rolls.empty())
+        return glm::vec3(0.0f);
+    glm::vec3 sum(0.0f);
+    for (const CustomRoll* roll : Rolls)
+        sum += roll->GetTransform().Position();
+    return sum / static_cast<float>(Rolls.size());
+}

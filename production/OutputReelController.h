@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class CustomRoll;
+class GameObject;
+class IOutputReelController;
+class RopeSystemController;
+class Text;
+class Transform;
+
+// Winds the twisted rope into rolls: creates rolls in lines of MaxLineCount, adds a part to
+// the rolls being wound every 240 degrees of line rotation, shows their value and sells them.
+class OutputReelController : public Component
+{
+public:
+    // Degrees of roll rotation before the first roll, and between two parts.
+    static constexpr float FirstRollRotation = 15.0f;
+    static constexpr float PartRotation = 60.0f;
+    // Rolls turn at this fraction of the line's speed.
+    static constexpr float RollSpeedFactor = 0.25f;
+    static constexpr float RollSpacing = -0.15f;
+    static constexpr float LineScaleStep = 0.2f;
+
+    std::vector<CustomRoll*> Rolls;
+    Transform* IncomingRopesParent = nullptr;
+    Transform* RollStartPointParent = nullptr;
+    Transform* RollRotatorParent = nullptr;
+    RopeSystemController* MSystem = nullptr;
+    IOutputReelController* MObserver = nullptr;
+    Ref<GameObject> InputRope;
+    Text* TxtCurrentMoney = nullptr;
+    // Roll rotation since the last part (or the last sale).
+    float RotationToRoll = 0.0f;
+    int MaxLineCount = 10;
+
+    int RollCount() const { return static_cast<int>(Rolls.size()); }
+
+    void Initialize(RopeSystemController& system);
+    void RefreshResultRope();
+    // Every physics step, before the input reel group: `amount` degrees of line rotation.
+    void Rotate(float amount);
+    void AddRoll();
+    float CalculateMoney() const;
+    void RefreshMoneyText();
+    // Sells every roll for its value times `multiplier`; returns the value.
+    float SellRolls(float multiplier);
+    void ClearRolls();
+    // The average world position of the rolls; the origin when there are none.
+    glm::vec3 GetRollsMiddleWorldPoint() const;
+};
