@@ -9,8 +9,11 @@
 
 namespace
 {
+// Also snaps away the float noise of the conversion (a ten-thousandth of a degree), so that
+// angles set as whole or simple values read back as set.
 float WrapDegrees(float degrees)
 {
+    degrees = std::round(degrees * 10000.0f) / 10000.0f;
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f)
         wrapped += 360.0f;

@@ -17,8 +17,8 @@ class TestWorld
 public:
     static constexpr double Frame = 1.0 / 60.0;
 
-    explicit TestWorld(NumberFormat numbers = NumberFormat("."))
-        : services(Backends(prefs, files, std::move(numbers)))
+    explicit TestWorld(NumberFormat numbers = NumberFormat("."), Haptics* haptics = nullptr)
+        : services(Backends(prefs, files, std::move(numbers), haptics))
     {
         engine.RegisterScene("Test", [](Scene&) {});
         engine.LoadScene("Test");
@@ -40,11 +40,13 @@ public:
     MemoryDataFiles files;
 
 private:
-    static Services::Backends Backends(MemoryPrefsStore& prefs, MemoryDataFiles& files, NumberFormat numbers)
+    static Services::Backends Backends(MemoryPrefsStore& prefs, MemoryDataFiles& files, NumberFormat numbers,
+                                       Haptics* haptics)
     {
         Services::Backends backends;
         backends.Prefs = &prefs;
         backends.Files = &files;
+        backends.HapticsDevice = haptics;
         backends.Numbers = std::move(numbers);
         return backends;
     }

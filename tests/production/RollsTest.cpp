@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "engine/ui/Text.h"
+#include "production/CustomRoll.h"
+#include "production/CustomRollPart.h"
+#include "support/LineWorld.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+namespace
+{
+// Turns the output reel by hand, one physics step of `amount` degrees of line rotation.
+void Turn(LineWorld& line, float amount, int steps = 1)
+{
+    for (int i = 0; i < steps; ++i)
+        line.Output().Rotate(amount);
+}
+} // namespace
+
+TEST(RollsTest, TheFirstRollComesOnTheStepThatStartsAbove15AndHoldsOnePart)
+{
+    LineWorld line;
+    line.AddReels({0, 0, 1});
+    Turn(line, 60.0f);
+    EXPECT_EQ(line.Output().RollCount(), 0) << "15 degrees of roll rotation, not above";
+    Turn(line, 4.0f);
+    EXPECT_EQ(line.Output().RollCount(), 0) << "the test reads the value from before the step";
+    Turn(line, 4.0f);
+    ASSERT_EQ(line.Output().RollCount(), 1);
+    EXPECT_EQ(line.Output().Rolls[0]->Parts.size(), 1u);
+    EXPECT_FLOAT_EQ(line.Output().CalculateMoney(), 4.1f) << "three strands: 1 + 1 + 2.1";
+    EXPECT_EQ(line.Output().TxtCurrentMoney->Value, "$4");
+}
+
+TEST(RollsTest, RollsWindInLinesOfTenAndTheEleventhStartsANewLargerLine)
+{
+    LineWorld line;
+    line.AddReels({0});
+    OutputReelController& output = line.Output();
+    // Each 244-degree step passes the part rhythm once (61 degrees of roll rotation).
+    Turn(line, 244.0f, 70);
+    ASSERT_GT(output.RollCount(), 10);
+    const CustomRoll& first = *output.Rolls[0];
+    const CustomRoll& eleventh = *output.Rolls[10];
+    EXPECT_EQ(eleventh.PreviousRoll, nullptr) << "the first roll of a line takes its rope from the line";
+    EXPECT_EQ(output.Rolls[9]->PreviousRoll, output.Rolls[8]);
+    EXPECT_NEAR(eleventh.GetTransform().LocalPosition().x, first.GetTransform().LocalPosition().x, 1e-4f);
+    EXPECT_NEAR(output.Rolls[1]->GetTransform().LocalPosition().x - first.GetTransform().LocalPosition().x, -0.15f,
+                1e-4f);
+    EXPECT_FLOAT_EQ(eleventh.GetTransform().LocalScale().x, 1.2f);
+
+    const int firstIndex = first.ActiveIndex;
+    Turn(line, 244.0f);
+    EXPECT_EQ(first.ActiveIndex, firstIndex) << "once eleven rolls exist the first no longer takes parts";
+}
+
+TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
+{
+    LineWorld line;
+    line.AddReels({0});
+    // The first step winds two parts (the roll and its first new part), then one a step.
+    Turn(line, 244.0f, 5);
+    CustomRoll& roll = *line.Output().Rolls[0];
+    EXPECT_TRUE(roll.IsFilled());
+    EXPECT_FLOAT_EQ(roll.FillPropotion(), 1.0f);
+    const Ref<CustomRollPart> oldest(roll.Parts[0]);
+    const glm::quat angle = roll.Parts[0]->GetTransform().LocalRotation();
+    Turn(line, 244.0f);
+    EXPECT_FALSE(oldest) << "the seventh part replaced the first";
+    EXPECT_EQ(roll.Parts.size(), 6u);
+    EXPECT_NEAR(glm::abs(glm::dot(roll.Parts[0]->GetTransform().LocalRotation(), angle)), 1.0f, 1e-5f);
+}
+
+TEST(RollsTest, APartCopiesTheOldestPartOfTheRollBeforeIt)
+{
+    LineWorld line;
+    line.AddReels({0});
+    Turn(line, 244.0f, 7);
+    ASSERT_EQ(line.Output().RollCount(), 2);
+    line.Ring().AddInputReel(false, 3);
+    Turn(line, 244.0f);
+    const CustomRoll& second = *line.Output().Rolls[1];
+    EXPECT_THAT(second.GetRollTypes(), ElementsAre(0, 0, 0, 0)) << "the new rope travels along the line, not at once";
+    EXPECT_THAT(line.Output().Rolls[0]->GetRollTypes(), Contains(1)) << "the line's own roll takes it first";
+}
+
+TEST(RollsTest, ASaleIsRefusedAtAValueOfExactlyOneAndOtherwiseEmptiesTheReel)
+{
+    LineWorld line;
+    line.AddReels({0});
+    Turn(line, 68.0f, 2);
+    ASSERT_FLOAT_EQ(line.Output().CalculateMoney(), 1.0f);
+    const float before = CoinManager::Instance->Money;
+    line.Line().OnSell();
+    EXPECT_EQ(line.Output().RollCount(), 1) << "worth exactly 1: refused";
+
+    Turn(line, 244.0f);
+    ASSERT_FLOAT_EQ(line.Output().CalculateMoney(), 2.0f);
+    line.Line().SellRolls(3.0f);
+    EXPECT_EQ(line.Output().RollCount(), 0);
+    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + 6.0f);
+    EXPECT_EQ(line.Output().TxtCurrentMoney->Value, "$0");
+    EXPECT_EQ(line.Output().RotationToRoll, 0.0f);
+    EXPECT_EQ(line.Output().GetRollsMiddleWorldPoint(), glm::vec3(0.0f));
+}
+
+TEST(RollsTest, AStepOfMoreThanHalfATurnFromASaleCreatesTheRollFirst)
+{
+    LineWorld line;
+    line.AddReels({0, 0});
+    Turn(line, 400.0f);
+    ASSERT_EQ(line.Output().RollCount(), 1);
+    EXPECT_EQ(line.Output().Rolls[0]->Parts.size(), 2u);
+}
+
+TEST(RollsTest, APartIsWorthTheRollGainOfEveryStrandItShows)
+{
+    LineWorld line;
+    line.AddReels({0, 0, 0});
+    Turn(line, 68.0f, 2);
+    EXPECT_FLOAT_EQ(line.Output().Rolls[0]->Parts[0]->GetMoneyValue(), 3.0f);
+}

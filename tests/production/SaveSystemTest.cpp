@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/GameConfigManager.h"
+#include "economy/SaveSystem.h"
+#include "support/LineWorld.h"
+
+using ::testing::ElementsAre;
+using Utility::SaveSystem;
+
+namespace
+{
+std::vector<int> LevelsOf(const DataRopeSystem& data)
+{
+    std::vector<int> levels;
+    for (const auto& group : data.InputReelGroups)
+        for (const auto& reel : group.InputReels)
+            levels.push_back(reel.ReelLevel);
+    return levels;
+}
+} // namespace
+
+TEST(SaveSystemTest, WritesTheCompactJsonOfTheLayoutInDeclaredOrder)
+{
+    DataRopeSystem data;
+    data.InputReelGroups.push_back({0, {{0, 37.5f}, {2, 157.5f}}});
+    EXPECT_EQ(SaveSystem::ToJson(data),
+              R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":37.5},{"ReelLevel":2,"RotY":157.5}]}]})");
+    data.InputReelGroups[0].InputReels.clear();
+    EXPECT_EQ(SaveSystem::ToJson(data), R"({"InputReelGroups":[{"Index":0,"InputReels":[]}]})");
+    EXPECT_EQ(SaveSystem::FileName(3), "InputReelSave3.json");
+
+    DataRopeSystem precise;
+    precise.InputReelGroups.push_back({0, {{1, 0.1f}}});
+    const auto back = SaveSystem::FromJson(SaveSystem::ToJson(precise));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_THAT(LevelsOf(*back), ElementsAre(1));
+}
+
+TEST(SaveSystemTest, ReadsAnyValidJsonOfTheShape)
+{
+    LogCapture log;
+    struct Case
+    {
+        const char* text;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        {R"({"InputReelGroups":[]})", {}},
+        {R"({"InputReelGroups":[{"Index":0,"InputReels":[]}]})", {}},
+        {"{ \"Other\": 1,\n \"InputReelGroups\" : [ { \"InputReels\": [ {\"RotY\": 3, \"ReelLevel\": 4} ], \"Index\": 0 } ] }", {4}},
+        {R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":1}]},{"InputReels":[{"ReelLevel":2},{"ReelLevel":0}]}]})", {1, 2, 0}},
+        {"{}", {}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto data = SaveSystem::FromJson(c.text);
+        ASSERT_TRUE(data.has_value()) << c.text;
+        EXPECT_EQ(LevelsOf(*data), c.levels) << c.text;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(SaveSystemTest, AFileNotOfTheShapeGivesNoLayoutAndOneErrorLine)
+{
+    const char* cases[] = {
+        "not json",
+        "[1, 2]",
+        R"({"InputReelGroups": "none"})",
+        R"({"InputReelGroups":[{"InputReels": {"ReelLevel": 1}}]})",
+        R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":"1"}]}]})",
+        R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":1.5}]}]})",
+        R"({"InputReelGroups":[{"InputReels":[7]}]})",
+    };
+    for (const char* text : cases)
+    {
+        LogCapture log;
+        EXPECT_FALSE(SaveSystem::FromJson(text).has_value()) << text;
+        EXPECT_THAT(log.Texts(), ElementsAre("ReadRopeSystemInputReels ERROR")) << text;
+    }
+}
+
+TEST(SaveSystemTest, AReelOfALevelNoGameMakesIsLeftOutWithOneErrorLine)
+{
+    LogCapture log;
+    const auto data = SaveSystem::FromJson(
+        R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":-1},{"ReelLevel":2},{"ReelLevel":99999999999},{"ReelLevel":3}]}]})");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_THAT(LevelsOf(*data), ElementsAre(2, 3));
+    EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST(SaveSystemTest, TheLayoutSurvivesARestartAndStartUpWritesNothingBack)
+{
+    LineWorld line;
+    const std::string file = SaveSystem::FileName(0);
+    EXPECT_FALSE(line.world.files.Files.contains(file)) << "a fresh start saves nothing";
+    EXPECT_TRUE(line.world.log.Contains("Data read in:memory/InputReelSave0.json"));
+    EXPECT_TRUE(line.world.log.Contains("READ ERROR"));
+
+    line.Line().AddNewInputReel(0);
+    line.Line().AddNewInputReel(2);
+    const std::string saved = line.world.files.Files.at(file);
+    EXPECT_EQ(saved, R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":2,"RotY":180}]}]})");
+
+    // The next launch, on the same files.
+    line.world.log.Clear();
+    line.world.engine.LoadScene("Main");
+    line.Step(2);
+    EXPECT_THAT(line.Levels(), ElementsAre(0, 2));
+    EXPECT_EQ(line.world.files.Files.at(file), saved);
+    EXPECT_TRUE(line.world.log.Contains("Save disabled SYSTEM NOT INITIALIZED"));
+}
+
+TEST(SaveSystemTest, TheSpecialRopeIsNeverSavedAndAFailedWriteGoesOn)
+{
+    LineWorld line;
+    const int special = GameConfigManager::Instance->SpecialRopeLevel();
+    line.Line().AddNewInputReel(1);
+    line.Line().AddNewInputReel(special);
+    EXPECT_EQ(line.Line().GetCurrentMaxRopeLevel(), special);
+    EXPECT_EQ(line.world.files.Files.at(SaveSystem::FileName(0)),
+              R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":1,"RotY":0}]}]})");
+
+    line.world.files.IsWritable = false;
+    line.Line().AddNewInputReel(0);
+    EXPECT_TRUE(line.world.log.Contains("SAVE ERROR"));
+    EXPECT_THAT(line.Levels(), ElementsAre(1, special, 0));
+}

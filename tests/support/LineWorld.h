@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include "economy/GlobalVariables.h"
+#include "engine/platform/SilentHaptics.h"
+#include "flow/GameManager.h"
+#include "production/InputReelController.h"
+#include "flow/MainLevelManager.h"
+#include "production/InputReelGroup.h"
+#include "production/OutputReelController.h"
+#include "production/RopeSystemController.h"
+#include "publisher/RemoteConfig.h"
+#include "scene/MainScene.h"
+#include "scene/SetupData.h"
+#include "support/TestWorld.h"
+
+// The main scene, started (state GAME, saves allowed), on in-memory services: the production
+// line as the game runs it, with its parts at hand.
+class LineWorld
+{
+public:
+    LineWorld()
+    {
+        RemoteConfig::GetInstance().Activate({});
+        GlobalVariables::Is2XActive = false;
+        GlobalVariables::IsSpeedUp = false;
+        GlobalVariables::IsAutoClickActive = false;
+        world.engine.RegisterScene("Main", [](Scene& scene) { MainScene::Build(scene, SetupData::BuiltIn()); });
+        world.engine.LoadScene("Main");
+        world.Step(2);
+    }
+    ~LineWorld()
+    {
+        GlobalVariables::Is2XActive = false;
+        GlobalVariables::IsSpeedUp = false;
+        GlobalVariables::IsAutoClickActive = false;
+    }
+
+    RopeSystemController& Line() { return *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem; }
+    InputReelGroup& Ring() { return *Line().MInputReelGroup; }
+    OutputReelController& Output() { return *Line().MOutputReelController; }
+
+    void AddReels(const std::vector<int>& levels)
+    {
+        for (const int level : levels)
+            Ring().AddInputReel(false, level);
+    }
+    std::vector<int> Levels() { return Line().GetCurrentRopeLevels(); }
+    std::vector<float> Angles()
+    {
+        std::vector<float> angles;
+        for (const auto* reel : Ring().Ropes)
+            angles.push_back(std::round(reel->GetTransform().LocalEulerAngles().y * 1000.0f) / 1000.0f);
+        return angles;
+    }
+    void Step(int frames = 1) { world.Step(frames); }
+
+    // Declared first: the world's services point at it until the world is gone.
+    SilentHaptics haptics;
+    TestWorld world{NumberFormat("."), &haptics};
+};
