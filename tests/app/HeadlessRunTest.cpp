@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -110,4 +112,51 @@ TEST(HeadlessRunTest, ADataDirectoryThatCannotBeWrittenCostsOneErrorAndTheGameSt
     for (auto at = run.Err.find("cannot be written"); at != std::string::npos; at = run.Err.find("cannot be written", at + 1))
         ++reports;
     EXPECT_EQ(reports, 1u) << run.Err;
+}
+
+TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInThirtySeconds)
+{
+    const GameProcess game;
+    const std::string layout =
+        R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":0,"RotY":120},{"ReelLevel":1,"RotY":240}]}]})";
+    std::ofstream(game.DataDir() + "/InputReelSave0.json") << layout;
+    const auto run = game.Run("frames 2\ndump\nwait 30\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 2u);
+    const auto& start = run.Dumps[0]["line"];
+    EXPECT_EQ(start["reels"], nlohmann::json({0, 0, 1}));
+    EXPECT_EQ(start["ropeType"], 2);
+
+    // Idle at 26.25 degrees per second once the multiplier settles (0.3 s from 0 to 0.15):
+    // 0.525 degrees a step, a payout every 343 steps, four of them in 30 s, each 1 + 1 + 2.1.
+    const auto& after = run.Dumps[1];
+    EXPECT_FLOAT_EQ(after["money"].get<float>(), 15.0f + 4.1f + 4.1f + 4.1f + 4.1f);
+    EXPECT_EQ(after["haptics"]["pulses"], 4);
+    EXPECT_NEAR(after["line"]["speedMultiplier"].get<double>(), 0.15, 1e-6);
+    // A quarter of that for the rolls: the first after more than 15 degrees, then a part
+    // every 60, so one roll of four parts, each part worth 4.1.
+    EXPECT_EQ(after["line"]["rolls"], 1);
+    EXPECT_EQ(after["line"]["rollParts"], nlohmann::json({4}));
+    EXPECT_FLOAT_EQ(after["line"]["rollValue"].get<float>(), 4.0f * 4.1f);
+    EXPECT_EQ(after["texts"]["TxtCurrentMoney"], "$16");
+    EXPECT_EQ(after["texts"]["TxtPerSec"], "$0.6/s");
+    EXPECT_EQ(after["visible"]["ObjPerSec"], true);
+
+    std::ifstream saved(game.DataDir() + "/InputReelSave0.json");
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, layout) << "no layout change, no save";
+}
+
+TEST(HeadlessRunTest, ADamagedLayoutFileStartsAnEmptyLineAndIsLeftAsItWas)
+{
+    const GameProcess game;
+    const std::string damaged = R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":)";
+    std::ofstream(game.DataDir() + "/InputReelSave0.json") << damaged;
+    const auto run = game.Run("frames 2\nwait 5\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Dumps.at(0)["line"]["reels"], nlohmann::json::array());
+    EXPECT_NE(run.Err.find("ReadRopeSystemInputReels ERROR"), std::string::npos);
+    std::ifstream saved(game.DataDir() + "/InputReelSave0.json");
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, damaged);
 }
