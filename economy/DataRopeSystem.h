@@ -9,4 +9,16 @@ struct DataRopeSystem
 {
     // One group when written by the game.
     std::vector<DataInputReelGroup> InputReelGroups;
+
+    // The level of every reel, group by group in file order: all a reader needs.
+    std::vector<int> ReelLevels() const
+    {
+        std::vector<int> levels;
+        for (const DataInputReelGroup& group : InputReelGroups)
+        {
+            for (const DataInputReel& reel : group.InputReels)
+                levels.push_back(reel.ReelLevel);
+        }
+        return levels;
+    }
 };

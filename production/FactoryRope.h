@@ -14,6 +14,7 @@ class CustomResultRope;
 class CustomResultRopePart;
 class CustomRoll;
 class CustomRollPart;
+class GameObject;
 class InputReelController;
 class InputReelGroup;
 class Material;

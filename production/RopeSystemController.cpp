@@ -60,12 +60,9 @@ void RopeSystemController::ReadFromSave()
     const auto saved = Utility::SaveSystem::ReadRopeSystemInputReels(Index);
     if (!saved)
         return;
-    for (const DataInputReelGroup& group : saved->InputReelGroups)
-    {
-        // A reel that finds no free seat is dropped.
-        for (const DataInputReel& reel : group.InputReels)
-            MInputReelGroup->AddInputReel(false, reel.ReelLevel);
-    }
+    // A reel that finds no free seat is dropped.
+    for (const int level : saved->ReelLevels())
+        MInputReelGroup->AddInputReel(false, level);
 }
 
 void RopeSystemController::Refresh()

@@ -10,18 +10,6 @@
 
 #include "economy/SaveSystem.h"
 
-namespace
-{
-std::vector<int> Levels(const DataRopeSystem& data)
-{
-    std::vector<int> levels;
-    for (const auto& group : data.InputReelGroups)
-        for (const auto& reel : group.InputReels)
-            levels.push_back(reel.ReelLevel);
-    return levels;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool quiet = [] {
@@ -35,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!layout)
         return 0;
     const auto again = Utility::SaveSystem::FromJson(Utility::SaveSystem::ToJson(*layout));
-    if (!again || Levels(*again) != Levels(*layout))
+    if (!again || again->ReelLevels() != layout->ReelLevels())
         std::abort();
-    for (const int level : Levels(*layout))
+    for (const int level : layout->ReelLevels())
     {
         if (level < 0 || level > Utility::SaveSystem::MaxReelLevel)
             std::abort();

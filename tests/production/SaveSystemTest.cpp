@@ -8,18 +8,6 @@
 using ::testing::ElementsAre;
 using Utility::SaveSystem;
 
-namespace
-{
-std::vector<int> LevelsOf(const DataRopeSystem& data)
-{
-    std::vector<int> levels;
-    for (const auto& group : data.InputReelGroups)
-        for (const auto& reel : group.InputReels)
-            levels.push_back(reel.ReelLevel);
-    return levels;
-}
-} // namespace
-
 TEST(SaveSystemTest, WritesTheCompactJsonOfTheLayoutInDeclaredOrder)
 {
     DataRopeSystem data;
@@ -34,7 +22,7 @@ TEST(SaveSystemTest, WritesTheCompactJsonOfTheLayoutInDeclaredOrder)
     precise.InputReelGroups.push_back({0, {{1, 0.1f}}});
     const auto back = SaveSystem::FromJson(SaveSystem::ToJson(precise));
     ASSERT_TRUE(back.has_value());
-    EXPECT_THAT(LevelsOf(*back), ElementsAre(1));
+    EXPECT_THAT(back->ReelLevels(), ElementsAre(1));
 }
 
 TEST(SaveSystemTest, ReadsAnyValidJsonOfTheShape)
@@ -56,7 +44,7 @@ TEST(SaveSystemTest, ReadsAnyValidJsonOfTheShape)
     {
         const auto data = SaveSystem::FromJson(c.text);
         ASSERT_TRUE(data.has_value()) << c.text;
-        EXPECT_EQ(LevelsOf(*data), c.levels) << c.text;
+        EXPECT_EQ(data->ReelLevels(), c.levels) << c.text;
     }
     EXPECT_EQ(log.ErrorCount(), 0);
 }
@@ -86,7 +74,7 @@ TEST(SaveSystemTest, AReelOfALevelNoGameMakesIsLeftOutWithOneErrorLine)
     const auto data = SaveSystem::FromJson(
         R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":-1},{"ReelLevel":2},{"ReelLevel":99999999999},{"ReelLevel":3}]}]})");
     ASSERT_TRUE(data.has_value());
-    EXPECT_THAT(LevelsOf(*data), ElementsAre(2, 3));
+    EXPECT_THAT(data->ReelLevels(), ElementsAre(2, 3));
     EXPECT_EQ(log.ErrorCount(), 2);
 }
 
