@@ -6,6 +6,7 @@
 #include "engine/platform/DiskDataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/RecorderUrlOpener.h"
 #include "engine/platform/SilentHaptics.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/platform/TextFile.h"
@@ -57,12 +58,14 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 Game::Game(const CommandLine& options)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files)), haptics(std::make_unique<SilentHaptics>())
+      prefs(OpenPrefs(*files)), haptics(std::make_unique<SilentHaptics>()),
+      links(std::make_unique<RecorderUrlOpener>())
 {
     Services::Backends backends;
     backends.Prefs = prefs.get();
     backends.Files = files.get();
     backends.HapticsDevice = haptics.get();
+    backends.Links = links.get();
     backends.Numbers = NumberFormat::FromSystemLocale();
     services = std::make_unique<Services::Scope>(std::move(backends));
 
@@ -70,7 +73,8 @@ Game::Game(const CommandLine& options)
 
     const SetupData setup = SetupData::Load(AppPaths::ExecutableDirectory() + "/" + std::string(SetupData::FileName));
     engine = std::make_unique<Engine>();
-    engine->RegisterScene(std::string(MainScene::Name), [setup](Scene& scene) { MainScene::Build(scene, setup); });
+    engine->RegisterScene(std::string(MainScene::Name),
+                          [this, setup](Scene& scene) { targets = MainScene::Build(scene, setup); });
     engine->LoadScene(std::string(MainScene::Name));
 }
 

@@ -5,9 +5,11 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Services.h"
+#include "scene/PressTargets.h"
 
 class DiskDataFiles;
 class Haptics;
+class UrlOpener;
 class IPrefsStore;
 
 // One running game: the platform services over the data directory, the remote
@@ -22,6 +24,8 @@ public:
     ~Game();
 
     Engine& GetEngine() { return *engine; }
+    // The loaded main screen's pressable widgets.
+    const PressTargets& Targets() const { return targets; }
     void RunFrame(double realDeltaSeconds) { engine->RunFrame(realDeltaSeconds); }
 
     static constexpr const char* PrefsFileName = "prefs.db";
@@ -30,7 +34,9 @@ private:
     std::unique_ptr<DiskDataFiles> files;
     std::unique_ptr<IPrefsStore> prefs;
     std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<UrlOpener> links;
     std::unique_ptr<Services::Scope> services;
+    PressTargets targets;
     // Last, so it is destroyed first: the scene still uses the services on its way out.
     std::unique_ptr<Engine> engine;
 };

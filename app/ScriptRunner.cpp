@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
+#include "app/WidgetPresser.h"
 #include "engine/platform/Log.h"
 
 namespace
@@ -90,6 +91,21 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         if (!count)
             return fail("'tap' takes a whole number, not '" + words[1] + "'");
         driver.Tap(*count);
+        return true;
+    }
+    if (command == "press" && arguments == 1)
+    {
+        if (!WidgetPresser(driver.GetGame()).Press(words[1]))
+            out << "IGNORED " << words[1] << std::endl;
+        return true;
+    }
+    if (command == "hold" && arguments == 2)
+    {
+        const auto seconds = ParseSeconds(words[2]);
+        if (!seconds)
+            return fail("'hold' takes a number of seconds, not '" + words[2] + "'");
+        if (!WidgetPresser(driver.GetGame()).Hold(words[1], *seconds))
+            out << "IGNORED " << words[1] << std::endl;
         return true;
     }
     return fail("unknown command '" + command + "' with " + std::to_string(arguments) + " argument(s)");

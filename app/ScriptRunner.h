@@ -11,6 +11,8 @@ class HeadlessDriver;
 //   wait S      run frames until S more seconds of game time have passed
 //   frames N    run N frames
 //   tap [N]     N presses on the play area at the screen centre (default 1)
+//   press NAME  press a widget as a player would; "IGNORED NAME" when it cannot be pressed
+//   hold NAME S pointer down on a widget, S seconds, pointer up
 //   dump        print "STATE " and the state dump as compact JSON
 //   quit        stop
 // A line that is not a valid command costs one error line naming its number and is skipped.

@@ -16,6 +16,16 @@
 #include "production/InputReelGroup.h"
 #include "production/OutputReelController.h"
 #include "production/RopeSystemController.h"
+#include "effects/FX_Text.h"
+#include "effects/UIFX_Text.h"
+#include "engine/core/Scene.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
+#include "ui/RateUs.h"
+#include "ui/UIBonusStateItem.h"
+#include "ui/UICommonPopup.h"
+#include "ui/UIUpgradeItem.h"
 
 namespace
 {
@@ -88,6 +98,105 @@ json Line(const RopeSystemController& line)
     };
 }
 
+const char* StatusName(UIUpgradeItem::eStatus status)
+{
+    switch (status)
+    {
+    case UIUpgradeItem::eStatus::NONE:
+        return "NONE";
+    case UIUpgradeItem::eStatus::READY:
+        return "READY";
+    case UIUpgradeItem::eStatus::LOCKED:
+        return "LOCKED";
+    case UIUpgradeItem::eStatus::LOCKED_AD_ENABLED:
+        return "LOCKED_AD_ENABLED";
+    case UIUpgradeItem::eStatus::MAX:
+        return "MAX";
+    }
+    return "NONE";
+}
+
+bool Shown(const GameObject* object)
+{
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+void AddMenu(const UI::MenuGame& menu, json& dump)
+{
+    const char* names[] = {"add", "merge", "income"};
+    for (std::size_t i = 0; i < menu.UpgradeButtons.size() && i < std::size(names); ++i)
+    {
+        const UIUpgradeItem& item = *menu.UpgradeButtons[i];
+        dump["buttons"][names[i]] = {
+            {"status", StatusName(item.Status)},
+            {"price", item.TxtPrice->Value},
+            {"badge", item.IsAdsBadgeShown()},
+        };
+    }
+    json& visible = dump["visible"];
+    const std::pair<const char*, const GameObject*> fields[] = {
+        {"BtnNewMap", menu.BtnNewMap},
+        {"ObjTapToSpeedUp", menu.ObjTapToSpeedUp},
+        {"ObjSellButton", menu.ObjSellButton},
+        {"ObjSellButtonDeactive", menu.ObjSellButtonDeactive},
+        {"ObjSell5XButton", menu.ObjSell5XButton},
+        {"ObjBonusAutoClick", menu.ObjBonusAutoClick},
+        {"ObjTutorialArrowAddRope", menu.ObjTutorialArrowAddRope},
+        {"ObjTutorialArrowMerge", menu.ObjTutorialArrowMerge},
+        {"ObjMyRopes", menu.ObjMyRopes},
+        {"MyRopesButton", menu.MyRopesButton},
+        {"ObjSettings", menu.ObjSettings},
+    };
+    for (const auto& [name, object] : fields)
+        visible[name] = Shown(object);
+    visible["UIBonusButtons"] = json::array();
+    for (const GameObject* button : menu.UIBonusButtons)
+        visible["UIBonusButtons"].push_back(Shown(button));
+    visible["UIBonusStateItems"] = json::array();
+    dump["texts"]["UIBonusStateItems"] = json::array();
+    for (const UIBonusStateItem* item : menu.UIBonusStateItems)
+    {
+        visible["UIBonusStateItems"].push_back(item != nullptr && Shown(&item->GetGameObject()));
+        dump["texts"]["UIBonusStateItems"].push_back(item != nullptr && item->TxtTime ? item->TxtTime->Value : "");
+    }
+    if (menu.Sell5XButtonText != nullptr)
+        dump["texts"]["Sell5XButtonText"] = menu.Sell5XButtonText->Value;
+}
+
+// Open popups, oldest first: their kind (the template's name) and whether they can be closed.
+json Popups(const FactoryPopup& factory)
+{
+    json popups = json::array();
+    if (factory.MainCanvas == nullptr)
+        return popups;
+    for (const Transform* child : factory.MainCanvas->Children())
+    {
+        const GameObject& object = child->GetGameObject();
+        if (const auto* offer = object.GetComponent<UICommonPopup>())
+            popups.push_back({{"kind", object.GetName()}, {"exitButton", offer->IsExitButtonShown()}});
+        else if (const auto* prompt = object.GetComponent<RateUs>())
+            popups.push_back({{"kind", object.GetName()}, {"exitButton", true}});
+    }
+    return popups;
+}
+
+// The texts of the live floating texts, world ones first.
+json Effects(Scene& scene)
+{
+    json texts = json::array();
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const FX_Text* effect : root->GetComponentsInChildren<FX_Text>())
+            texts.push_back(effect->Txt->Value);
+    }
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const UIFX_Text* effect : root->GetComponentsInChildren<UIFX_Text>())
+            texts.push_back(effect->Txt->Value);
+    }
+    return texts;
+}
+
 // The labels and objects the dump shows by field name, with their owners' names for them.
 void AddLineWidgets(const RopeSystemController& line, json& dump)
 {
@@ -101,7 +210,7 @@ void AddLineWidgets(const RopeSystemController& line, json& dump)
 }
 } // namespace
 
-nlohmann::json StateDump::Build(const Engine& engine)
+nlohmann::json StateDump::Build(Engine& engine)
 {
     const Clock& clock = engine.GetClock();
     json dump = {
@@ -123,6 +232,13 @@ nlohmann::json StateDump::Build(const Engine& engine)
         dump["line"] = Line(*levels->ActiveRopeSystem);
         AddLineWidgets(*levels->ActiveRopeSystem, dump);
     }
+    if (const UI::MenuGame* menu = UI::MenuGame::Instance)
+        AddMenu(*menu, dump);
+    if (const UI::MenuGlobals* globals = UI::MenuGlobals::Instance; globals && globals->txtGold)
+        dump["texts"]["txtGold"] = globals->txtGold->Value;
+    if (const FactoryPopup* popups = FactoryPopup::Instance)
+        dump["popups"] = Popups(*popups);
+    dump["effects"] = Effects(engine.ActiveScene());
     dump["haptics"] = {{"pulses", Services::HapticsDevice().PulsesPlayed()}};
     return dump;
 }

@@ -9,5 +9,5 @@ class Engine;
 class StateDump
 {
 public:
-    static nlohmann::json Build(const Engine& engine);
+    static nlohmann::json Build(Engine& engine);
 };

@@ -1,6 +1,7 @@
 #include "economy/CoinManager.h"
 
 #include "economy/PrefUtility.h"
+#include "ui/MenuGlobals.h"
 
 void CoinManager::OnDestroy()
 {
@@ -16,10 +17,18 @@ void CoinManager::Initialize()
 void CoinManager::Reset()
 {
     Money = Utility::PrefUtility::GetMoney();
+    ShowInHeader();
 }
 
 void CoinManager::AddCoin(float value)
 {
     Money += value;
     Utility::PrefUtility::SetMoney(Money);
+    ShowInHeader();
+}
+
+void CoinManager::ShowInHeader() const
+{
+    if (UI::MenuGlobals::Instance != nullptr)
+        UI::MenuGlobals::Instance->SetGold(Money);
 }

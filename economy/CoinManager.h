@@ -22,4 +22,7 @@ public:
 protected:
     void Awake() override { Instance = this; }
     void OnDestroy() override;
+
+private:
+    void ShowInHeader() const;
 };

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "flow/MainLevelManager.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuSettings.h"
 
 void GameManager::Awake()
 {
@@ -42,6 +44,9 @@ Routine GameManager::IStartLevel()
     LevelSystem::MainLevelManager::Instance->Initialize();
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
+    UI::MenuGame::Instance->Initialize();
+    UI::MenuGame::Instance->RefreshUpgrades();
+    UI::MenuSettings::Instance->Initialize();
     co_await NextFrame();
 
     // The active system rebuilds its layout here, while IsSystemInitialized still refuses

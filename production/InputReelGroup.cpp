@@ -5,6 +5,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/TextUtility.h"
+#include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
@@ -217,6 +218,10 @@ void InputReelGroup::Payout()
     const float money = MMoneyPoint->Collect(GetCurrentRopeLevels());
     CoinManager::Instance->AddCoin(money);
     MObserver->OnMoneyAdd();
+    const glm::vec3 at = MMoneyPoint->GetTransform().Position() + 0.35f * Up + 0.5f * glm::vec3(1.0f, 0.0f, 0.0f);
+    std::string text = "+";
+    text += Utility::TextUtility::Dollars(money, "0");
+    FactoryEffect::Instance->Text(at, text);
     // At most one payout per step: what is above half a turn is dropped.
     MoneyTotalRotate = 0.0f;
     Utility::HapticUtility::Instance->Haptic(1, false, false);
@@ -271,6 +276,10 @@ Routine InputReelGroup::IMerge(std::vector<Ref<InputReelController>> merged, Mer
             levels.push_back(newLevel);
             InputReelCount = static_cast<int>(levels.size());
             Reseat(levels, InputReelCount - 1);
+            const GameConfigManager& config = *GameConfigManager::Instance;
+            FactoryEffect::Instance->Merge(meetingPoint, config.GetRopeReelLevelElement(mergedFromLevel).MergeColor, 0.6f);
+            FactoryEffect::Instance->Merge(Ropes.back()->BottomTip->Position(),
+                                           config.GetRopeReelLevelElement(newLevel).MergeColor, 1.25f);
             Refresh();
             if (mergedCb)
                 mergedCb(newLevel);

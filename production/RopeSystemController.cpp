@@ -6,13 +6,17 @@
 #include "economy/GlobalVariables.h"
 #include "economy/SaveSystem.h"
 #include "effects/HapticUtility.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MoveTowards.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
 #include "production/InputReelController.h"
 #include "production/InputReelGroup.h"
 #include "production/MoneyPoint.h"
 #include "production/OutputReelController.h"
+#include "ui/MenuGame.h"
 
 bool RopeSystemController::IsMerging() const
 {
@@ -51,6 +55,7 @@ void RopeSystemController::Initialize(int index)
 
 void RopeSystemController::StartSystem()
 {
+    UI::MenuGame::Instance->SetTouchObserver(this);
     ReadFromSave();
     Refresh();
 }
@@ -69,6 +74,8 @@ void RopeSystemController::Refresh()
 {
     MInputReelGroup->RefreshResultRope();
     MOutputReelController->RefreshResultRope();
+    if (MInputReelGroup->IsMergable())
+        UI::MenuGame::Instance->RefreshUpgrades();
     // Refused until start-up has finished, so the rebuild at start writes nothing.
     Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
 }
@@ -171,7 +178,14 @@ void RopeSystemController::SellRolls(float multiplier)
 {
     if (IsMerging() || MOutputReelController->CalculateMoney() <= 1.0f)
         return;
+    const glm::vec3 middle = MOutputReelController->GetRollsMiddleWorldPoint();
+    const int rollCount = RollCount();
     MOutputReelController->SellRolls(multiplier);
+    glm::vec3 screenPoint(glm::vec2(Services::ScreenSize()) * 0.5f, 0.0f);
+    if (const Camera* camera = Camera::FindMain(GetScene()))
+        screenPoint = camera->WorldToScreenPoint(middle, glm::vec2(Services::ScreenSize()));
+    UI::MenuGame::Instance->SellBtnFlow(rollCount, screenPoint);
+    UI::MenuGame::Instance->RefreshUpgrades();
     Utility::HapticUtility::Instance->Haptic(3, false, false);
 }
 
@@ -196,14 +210,17 @@ void RopeSystemController::OnRollCreated(int)
 
 void RopeSystemController::OnRollPartCreated()
 {
+    UI::MenuGame::Instance->SetBtnFlowState(true);
 }
 
 void RopeSystemController::OnRollSell()
 {
+    UI::MenuGame::Instance->SetBtnFlowState(false);
 }
 
 void RopeSystemController::OnMoneyAdd()
 {
+    UI::MenuGame::Instance->RefreshUpgrades();
 }
 
 void RopeSystemController::FixedUpdate()

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "production/IInputReelGroup.h"
 #include "production/IOutputReelController.h"
+#include "ui/IMenuGameTouchObserver.h"
 
 class InputReelGroup;
 class Material;
@@ -21,7 +22,10 @@ class OutputReelController;
 // the idle multiplier), advances both halves every physics step, sells the rolls, saves the
 // reel layout after every change, and is the one object through which upgrades, bonuses and
 // menus act on the line.
-class RopeSystemController : public Component, public IInputReelGroup, public IOutputReelController
+class RopeSystemController : public Component,
+                             public UI::IMenuGameTouchObserver,
+                             public IInputReelGroup,
+                             public IOutputReelController
 {
 public:
     using MergedCallback = std::function<void(int newRopeLevel, int maxLevelBeforeMerge)>;
@@ -90,9 +94,9 @@ public:
 
     // One tap on the play area: the multiplier rises by one step, up to 1. The position is
     // not used.
-    void OnTouchDown(glm::vec2 touchDownPos);
+    void OnTouchDown(glm::vec2 touchDownPos) override;
     void SpeedClick();
-    void OnSell();
+    void OnSell() override;
 
     void OnRollCreated(int rollCount) override;
     void OnRollPartCreated() override;

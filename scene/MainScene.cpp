@@ -10,14 +10,19 @@
 #include "economy/GameConfigManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "effects/FactoryEffect.h"
+#include "engine/core/Camera.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioSource.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
 #include "production/FactoryRope.h"
+#include "scene/EffectTemplates.h"
 #include "scene/LineTemplates.h"
+#include "scene/MainScreen.h"
+#include "scene/PopupTemplates.h"
+#include "scene/UiBuilder.h"
+#include "ui/FactoryPopup.h"
 #include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
 
@@ -54,32 +59,6 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
     config.FreeIncomeDisableTimeAfterUse = setup.FreeIncomeDisableTimeAfterUse;
 }
 
-// The labels the line writes to; the whole screen is laid out around them.
-RopeSystemBuilder::Labels BuildCanvas(Scene& scene)
-{
-    GameObject& canvasObject = scene.CreateGameObject("MainCanvas");
-    canvasObject.AddComponent<Canvas>();
-    Transform& canvas = canvasObject.GetTransform();
-    RopeSystemBuilder::Labels labels;
-
-    labels.ObjPerSec = &scene.CreateGameObject("ObjPerSec", &canvas);
-    labels.ObjPerSec->GetTransform().SetPosition({270.0f, 170.0f, 0.0f});
-    auto& panel = labels.ObjPerSec->AddComponent<Image>();
-    panel.Size = {220.0f, 56.0f};
-    panel.Tint = Color(0.0f, 0.0f, 0.0f, 0.35f);
-    panel.RaycastTarget = false;
-    GameObject& perSec = scene.CreateGameObject("TxtPerSec", &labels.ObjPerSec->GetTransform());
-    labels.TxtPerSec = &perSec.AddComponent<Text>();
-    labels.TxtPerSec->Size = {220.0f, 56.0f};
-
-    GameObject& rollValue = scene.CreateGameObject("TxtCurrentMoney", &canvas);
-    rollValue.GetTransform().SetPosition({270.0f, 250.0f, 0.0f});
-    labels.TxtCurrentMoney = &rollValue.AddComponent<Text>();
-    labels.TxtCurrentMoney->Size = {220.0f, 48.0f};
-    labels.TxtCurrentMoney->Value = "$0";
-    return labels;
-}
-
 void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels)
 {
     GameObject& managerObject = scene.CreateGameObject("MainLevelManager");
@@ -98,7 +77,8 @@ void BuildFactory(Scene& scene)
     factory.RopePrefabs = LineTemplates::RopePrefabs();
 }
 
-void BuildFeedback(Scene& scene)
+// Returns the object whose children are the audio sources.
+Transform& BuildFeedback(Scene& scene)
 {
     scene.CreateGameObject("HapticUtility").AddComponent<Utility::HapticUtility>();
     scene.CreateGameObject("TimerUtility").AddComponent<Utility::TimerUtility>();
@@ -109,15 +89,54 @@ void BuildFeedback(Scene& scene)
         GameObject& source = scene.CreateGameObject("AudioSource" + std::to_string(i), &audio.GetTransform());
         manager.source.push_back(&source.AddComponent<AudioSource>());
     }
+    return audio.GetTransform();
+}
+
+void BuildEffects(Scene& scene)
+{
+    auto& effects = scene.CreateGameObject("FactoryEffect").AddComponent<FactoryEffect>();
+    effects.prfText = EffectTemplates::WorldText();
+    effects.PrfUIText = EffectTemplates::ScreenText();
+    effects.PrfMerge = EffectTemplates::Burst("FX_Merge");
+    effects.PrfKnitting = EffectTemplates::Burst("FX_Knit");
+    effects.PrfUpgrade = EffectTemplates::UpgradeRing();
+}
+
+void BuildPopups(Scene& scene, Transform& canvas, const UiBuilder& ui)
+{
+    auto& popups = scene.CreateGameObject("FactoryPopup").AddComponent<FactoryPopup>();
+    const PopupTemplates templates(ui);
+    popups.MainCanvas = &canvas;
+    popups.PrfExtraRopeAfterMergePopup = templates.ExtraRopeOffer();
+    popups.Prf2xMoneyFirstOfferPopup = templates.BonusFirstOffer("Popup2xMoney", "DOUBLE MONEY", "Earn twice as much for 30 s");
+    popups.PrfAutoClickFirstOfferPopup = templates.BonusFirstOffer("PopupAutoClick", "AUTO TAP", "The line taps itself for 30 s");
+    popups.Prf2xSpeedFirstOfferPopup = templates.BonusFirstOffer("Popup2xSpeed", "DOUBLE SPEED", "Twice the speed for 30 s");
+    popups.PrfSpecialRopeAddFirstOfferPopup =
+        templates.BonusFirstOffer("PopupSpecialRope", "SPECIAL ROPE", "A rope of gold for 30 s");
+    popups.PrfRateUs = templates.RateUsPrompt();
+}
+
+void BuildCamera(Scene& scene)
+{
+    GameObject& object = scene.CreateGameObject("MainCamera");
+    object.GetTransform().SetPosition({0.0f, 2.6f, 9.0f});
+    object.GetTransform().SetLocalEulerAngles({-3.0f, 0.0f, 0.0f});
+    object.AddComponent<Camera>().IsMain = true;
 }
 } // namespace
 
-void MainScene::Build(Scene& scene, const SetupData& setup)
+PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
 {
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     BuildConfiguration(scene, setup);
     BuildFactory(scene);
-    BuildFeedback(scene);
-    BuildLevels(scene, BuildCanvas(scene));
+    BuildEffects(scene);
+    BuildCamera(scene);
+    Transform& audioSources = BuildFeedback(scene);
+    const auto click = std::make_shared<AudioClip>("Click", 0.08f);
+    MainScreen::Built screen = MainScreen::Build(scene, click, audioSources);
+    BuildPopups(scene, *screen.Canvas, UiBuilder(click));
+    BuildLevels(scene, screen.LineLabels);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
+    return std::move(screen.Targets);
 }

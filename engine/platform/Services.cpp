@@ -2,6 +2,7 @@
 
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/RecorderUrlOpener.h"
 #include "engine/platform/SilentHaptics.h"
 
 namespace
@@ -22,6 +23,12 @@ SilentHaptics& FallbackHaptics()
 {
     static SilentHaptics haptics;
     return haptics;
+}
+
+RecorderUrlOpener& FallbackLinks()
+{
+    static RecorderUrlOpener links;
+    return links;
 }
 } // namespace
 
@@ -54,6 +61,11 @@ IDataFiles& Services::Files()
 Haptics& Services::HapticsDevice()
 {
     return Current().HapticsDevice != nullptr ? *Current().HapticsDevice : FallbackHaptics();
+}
+
+UrlOpener& Services::Links()
+{
+    return Current().Links != nullptr ? *Current().Links : FallbackLinks();
 }
 
 const NumberFormat& Services::Numbers()

@@ -24,6 +24,12 @@ Widget* Canvas::HitTest(glm::vec2 point) const
     return nullptr;
 }
 
+Component* Canvas::PointerHandlerAt(glm::vec2 point) const
+{
+    const Widget* hit = HitTest(point);
+    return hit != nullptr ? HandlerFor(*hit) : nullptr;
+}
+
 Component* Canvas::HandlerFor(const Widget& widget) const
 {
     for (const Transform* node = &widget.GetTransform(); node != nullptr; node = node->Parent())

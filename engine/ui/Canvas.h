@@ -25,6 +25,8 @@ public:
     Widget* HitTest(glm::vec2 point) const;
     // Every active widget below this canvas in drawing order.
     std::vector<Widget*> WidgetsInDrawOrder() const;
+    // The component a pointer down at `point` would reach, or nullptr.
+    Component* PointerHandlerAt(glm::vec2 point) const;
 
     int PointerOrder() const override { return SortOrder; }
     bool ReceivePointer(const PointerEvent& event) override;
@@ -34,6 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
+    // The nearest pointer handler at or above the widget, within this canvas.
     Component* HandlerFor(const Widget& widget) const;
 
     Ref<Component> pressed;

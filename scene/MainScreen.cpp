@@ -1,0 +1,342 @@
+#include "scene/MainScreen.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AudioClip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "objectflow/ObjectFlow.h"
+#include "scene/UiBuilder.h"
+#include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
+#include "ui/MenuSettings.h"
+#include "ui/UIBonusStateItem.h"
+#include "ui/UIMyRopeElement.h"
+#include "ui/UIUpgradeItem.h"
+
+namespace
+{
+using UI::MenuGame;
+
+const Color Clear(0.0f, 0.0f, 0.0f, 0.0f);
+const Color Bar(0.08f, 0.09f, 0.14f, 0.85f);
+const Color ButtonBlue(0.2f, 0.45f, 0.85f, 1.0f);
+const Color SellGreen(0.24f, 0.7f, 0.32f, 1.0f);
+const Color Cover(0.25f, 0.25f, 0.28f, 0.7f);
+const Color PanelColor(0.14f, 0.16f, 0.24f, 0.96f);
+const Color White(1.0f);
+
+std::shared_ptr<const Sprite> Icon(const char* name, Color color)
+{
+    return std::make_shared<Sprite>(name, color);
+}
+
+class ScreenBuilder
+{
+public:
+    ScreenBuilder(Scene& scene, std::shared_ptr<const AudioClip> click) : scene(scene), ui(std::move(click)) {}
+
+    MainScreen::Built Build(Transform& audioSources)
+    {
+        GameObject& canvasObject = scene.CreateGameObject("MainCanvas");
+        canvasObject.GetTransform().SetPosition({MainScreen::Width / 2.0f, MainScreen::Height / 2.0f, 0.0f});
+        canvasObject.AddComponent<Canvas>();
+        canvas = &canvasObject.GetTransform();
+        built.Canvas = canvas;
+
+        menu = &canvasObject.AddComponent<MenuGame>();
+        auto& transition = canvasObject.AddComponent<UI::MainSceneMenuTransition>();
+        transition.MainCanvas = canvas;
+
+        BuildPlayArea();
+        Transform& gamePanel = UiBuilder::Node(*canvas, "GamePanel", {0.0f, 0.0f}).GetTransform();
+        transition.Panels.push_back(&gamePanel.GetGameObject());
+        transition.ObjGlobals = &BuildHeader(gamePanel);
+        BuildLineLabels(gamePanel);
+        BuildSideButtons(gamePanel);
+        BuildBonuses(gamePanel);
+        BuildSell(gamePanel);
+        BuildUpgrades(gamePanel);
+        BuildMyRopes(gamePanel);
+        BuildSettings(gamePanel, audioSources);
+        BuildCoinFlow();
+        return std::move(built);
+    }
+
+private:
+    // Canvas positions below are screen pixels; the canvas object sits at the screen centre.
+    static glm::vec2 At(float x, float y) { return {x - MainScreen::Width / 2.0f, y - MainScreen::Height / 2.0f}; }
+
+    Button& Bind(const std::string& name, Button& button)
+    {
+        built.Targets.Buttons[name] = button;
+        return button;
+    }
+
+    void BuildPlayArea()
+    {
+        Image& area = UiBuilder::Panel(*canvas, "PlayArea", {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Clear);
+        auto& trigger = area.GetGameObject().AddComponent<PointerTrigger>();
+        trigger.onPointerDown.AddListener([menu = menu](glm::vec2 position) { menu->OnDown_Touch(position); });
+        trigger.onPointerUp.AddListener([menu = menu](glm::vec2) { menu->OnUp_Touch(); });
+    }
+
+    GameObject& BuildHeader(Transform& panel)
+    {
+        Image& header = UiBuilder::Panel(panel, "ObjGlobals", At(270.0f, 40.0f), {MainScreen::Width, 80.0f}, Bar);
+        header.RaycastTarget = false;
+        Transform& node = header.GetTransform();
+        auto& globals = header.GetGameObject().AddComponent<UI::MenuGlobals>();
+        UiBuilder::Panel(node, "ImgCoin", {-120.0f, 0.0f}, {44.0f, 44.0f}, White, Icon("Coin", Color(1, 0.84f, 0.2f, 1)))
+            .RaycastTarget = false;
+        globals.txtGold = &UiBuilder::Label(node, "txtGold", {20.0f, 0.0f}, {220.0f, 60.0f}, "$0", 44.0f);
+        Button& settings = Bind("OnClick_Settings", ui.PressButton(node, "BtnSettings", {230.0f, 0.0f}, {60.0f, 60.0f},
+                                                                   White, [menu = menu] { menu->OnClick_Settings(); },
+                                                                   Icon("Gear", Color(0.85f, 0.87f, 0.92f, 1))));
+        (void)settings;
+        return header.GetGameObject();
+    }
+
+    void BuildLineLabels(Transform& panel)
+    {
+        Image& perSec = UiBuilder::Panel(panel, "ObjPerSec", At(270.0f, 112.0f), {220.0f, 48.0f}, Bar);
+        perSec.RaycastTarget = false;
+        built.LineLabels.ObjPerSec = &perSec.GetGameObject();
+        built.LineLabels.TxtPerSec = &UiBuilder::Label(perSec.GetTransform(), "TxtPerSec", {0.0f, 0.0f}, {210.0f, 44.0f}, "", 30.0f);
+        built.LineLabels.TxtCurrentMoney =
+            &UiBuilder::Label(panel, "TxtCurrentMoney", At(270.0f, 160.0f), {220.0f, 44.0f}, "$0", 32.0f,
+                              Color(1.0f, 0.9f, 0.5f, 1.0f));
+    }
+
+    void BuildSideButtons(Transform& panel)
+    {
+        menu->MyRopesButton = &Bind("OnClick_MyRopes", ui.PressButton(panel, "MyRopesButton", At(44.0f, 120.0f),
+                                                                      {64.0f, 64.0f}, ButtonBlue,
+                                                                      [menu = menu] { menu->OnClick_MyRopes(); },
+                                                                      Icon("MyRopes", White)))
+                                   .GetGameObject();
+        // What the new-map button leads to is not part of this game yet: it only shows.
+        menu->BtnNewMap = &Bind("BtnNewMap", ui.PressButton(panel, "BtnNewMap", At(44.0f, 196.0f), {64.0f, 64.0f},
+                                                            ButtonBlue, nullptr, Icon("NewMap", White)))
+                               .GetGameObject();
+        Bind("OnClick_Knitting", ui.PressButton(panel, "BtnKnitting", At(496.0f, 120.0f), {64.0f, 64.0f}, ButtonBlue,
+                                                [menu = menu] { menu->OnClick_Knitting(); }, Icon("Knitting", White)));
+        Image& autoClick = UiBuilder::Panel(panel, "ObjBonusAutoClick", At(496.0f, 196.0f), {64.0f, 64.0f}, White,
+                                            Icon("AutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f)));
+        autoClick.RaycastTarget = false;
+        menu->ObjBonusAutoClick = &autoClick.GetGameObject();
+
+        Text& hint = UiBuilder::Label(panel, "ObjTapToSpeedUp", At(270.0f, 585.0f), {420.0f, 50.0f}, "TAP TO SPEED UP!", 34.0f);
+        menu->ObjTapToSpeedUp = &hint.GetGameObject();
+    }
+
+    void BuildBonuses(Transform& panel)
+    {
+        struct Bonus
+        {
+            const char* handler;
+            const char* icon;
+            Color color;
+            void (MenuGame::*press)();
+        };
+        const Bonus bonuses[] = {
+            {"OnClick_2X", "Bonus2X", Color(0.3f, 0.85f, 0.35f, 1.0f), &MenuGame::OnClick_2X},
+            {"OnClick_AutoClick", "BonusAutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f), &MenuGame::OnClick_AutoClick},
+            {"OnClick_AddNewColorRope", "BonusNewColor", Color(0.85f, 0.35f, 0.9f, 1.0f), &MenuGame::OnClick_AddNewColorRope},
+            {"OnClick_SpeedUp", "BonusSpeedUp", Color(0.3f, 0.7f, 1.0f, 1.0f), &MenuGame::OnClick_SpeedUp},
+            {"OnClick_SpecialRope", "BonusSpecialRope", Color(1.0f, 0.8f, 0.25f, 1.0f), &MenuGame::OnClick_SpecialRope},
+        };
+        for (int slot = 0; slot < 5; ++slot)
+        {
+            const Bonus& bonus = bonuses[slot];
+            const float y = 280.0f + 72.0f * static_cast<float>(slot);
+            Button& button = Bind(bonus.handler, ui.PressButton(panel, std::string("BtnBonus") + std::to_string(slot),
+                                                                At(44.0f, y), {64.0f, 64.0f}, White,
+                                                                [menu = menu, press = bonus.press] { (menu->*press)(); },
+                                                                Icon(bonus.icon, bonus.color)));
+            UiBuilder::Panel(button.GetTransform(), "ObjAds", {22.0f, -22.0f}, {24.0f, 24.0f}, White,
+                             Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
+                .RaycastTarget = false;
+            button.GetGameObject().SetActive(false);
+            menu->UIBonusButtons.push_back(&button.GetGameObject());
+
+            Image& state = UiBuilder::Panel(panel, std::string("UIBonusStateItem") + std::to_string(slot), At(112.0f, y),
+                                            {64.0f, 40.0f}, Bar);
+            state.RaycastTarget = false;
+            auto& item = state.GetGameObject().AddComponent<UIBonusStateItem>();
+            item.TxtTime = &UiBuilder::Label(state.GetTransform(), "TxtTime", {0.0f, 0.0f}, {60.0f, 36.0f}, "30", 28.0f);
+            menu->UIBonusStateItems.push_back(&item);
+        }
+    }
+
+    void BuildSell(Transform& panel)
+    {
+        Button& sell5x = Bind("OnClick_Sell5X", ui.PressButton(panel, "ObjSell5XButton", At(270.0f, 652.0f), {240.0f, 64.0f},
+                                                               Color(0.55f, 0.3f, 0.85f, 1.0f),
+                                                               [menu = menu] { menu->OnClick_Sell5X(); }));
+        Image& fill = UiBuilder::Panel(sell5x.GetTransform(), "Sell5XButtonFrontFill", {0.0f, 0.0f}, {240.0f, 64.0f},
+                                       Color(0.75f, 0.5f, 1.0f, 0.6f));
+        fill.FillMethod = Image::eFillMethod::HORIZONTAL;
+        fill.RaycastTarget = false;
+        menu->Sell5XButtonFrontFill = &fill;
+        menu->Sell5XButtonText = &UiBuilder::Label(sell5x.GetTransform(), "Sell5XButtonText", {0.0f, 0.0f}, {230.0f, 56.0f},
+                                                   "SELL x5", 32.0f);
+        menu->ObjSell5XButton = &sell5x.GetGameObject();
+
+        Button& sell = Bind("OnClick_Sell", ui.PressButton(panel, "ObjSellButton", At(270.0f, 730.0f), {240.0f, 72.0f},
+                                                           SellGreen, [menu = menu] { menu->OnClick_Sell(); }));
+        UiBuilder::Label(sell.GetTransform(), "TxtSell", {0.0f, 0.0f}, {230.0f, 64.0f}, "SELL", 40.0f);
+        Image& cover = UiBuilder::Panel(sell.GetTransform(), "ObjSellButtonDeactive", {0.0f, 0.0f}, {240.0f, 72.0f}, Cover);
+        cover.RaycastTarget = false;
+        menu->ObjSellButton = &sell.GetGameObject();
+        menu->ObjSellButtonDeactive = &cover.GetGameObject();
+    }
+
+    void BuildUpgrades(Transform& panel)
+    {
+        struct Upgrade
+        {
+            const char* script;
+            const char* name;
+            const char* icon;
+            float x;
+        };
+        const Upgrade upgrades[] = {
+            {"add", "ADD ROPE", "IconAddRope", 95.0f},
+            {"merge", "MERGE", "IconMerge", 270.0f},
+            {"income", "INCOME", "IconIncome", 445.0f},
+        };
+        for (const Upgrade& upgrade : upgrades)
+        {
+            Button& button = Bind(upgrade.script, ui.PressButton(panel, std::string("Btn") + upgrade.icon, At(upgrade.x, 840.0f),
+                                                                 {164.0f, 104.0f}, ButtonBlue, nullptr));
+            Transform& node = button.GetTransform();
+            auto& item = button.GetGameObject().AddComponent<UIUpgradeItem>();
+            item.Btn = &button;
+            button.onClick.AddListener([&item] { item.OnClick_Upgrade(); });
+            item.ImgIcon = &UiBuilder::Panel(node, "ImgIcon", {-52.0f, -20.0f}, {44.0f, 44.0f}, White, Icon(upgrade.icon, White));
+            item.ImgIcon->RaycastTarget = false;
+            item.TxtName = &UiBuilder::Label(node, "TxtName", {18.0f, -20.0f}, {110.0f, 36.0f}, upgrade.name, 22.0f);
+            item.TxtPrice = &UiBuilder::Label(node, "TxtPrice", {0.0f, 24.0f}, {150.0f, 44.0f}, "", 34.0f);
+            Image& cover = UiBuilder::Panel(node, "ObjDeactive", {0.0f, 0.0f}, {164.0f, 104.0f}, Cover);
+            cover.RaycastTarget = false;
+            item.ObjDeactive = &cover.GetGameObject();
+            Image& ads = UiBuilder::Panel(node, "ObjAds", {66.0f, -38.0f}, {36.0f, 36.0f}, White,
+                                          Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)));
+            ads.RaycastTarget = false;
+            ads.GetGameObject().SetActive(false);
+            item.ObjAds = &ads.GetGameObject();
+            menu->UpgradeButtons.push_back(&item);
+        }
+        Image& arrowAdd = UiBuilder::Panel(panel, "ObjTutorialArrowAddRope", At(95.0f, 766.0f), {44.0f, 40.0f}, White,
+                                           Icon("Arrow", Color(1.0f, 0.95f, 0.3f, 1.0f)));
+        arrowAdd.RaycastTarget = false;
+        menu->ObjTutorialArrowAddRope = &arrowAdd.GetGameObject();
+        Image& arrowMerge = UiBuilder::Panel(panel, "ObjTutorialArrowMerge", At(270.0f, 780.0f), {44.0f, 40.0f}, White,
+                                             Icon("Arrow", Color(1.0f, 0.95f, 0.3f, 1.0f)));
+        arrowMerge.RaycastTarget = false;
+        menu->ObjTutorialArrowMerge = &arrowMerge.GetGameObject();
+    }
+
+    void BuildMyRopes(Transform& panel)
+    {
+        Image& window = UiBuilder::Panel(panel, "ObjMyRopes", At(270.0f, 470.0f), {470.0f, 660.0f}, PanelColor);
+        Transform& node = window.GetTransform();
+        menu->ObjMyRopes = &window.GetGameObject();
+        UiBuilder::Label(node, "TxtTitle", {0.0f, -290.0f}, {400.0f, 50.0f}, "MY ROPES", 38.0f);
+        Bind("OnClick_MyRopesExit", ui.PressButton(node, "BtnClose", {200.0f, -295.0f}, {52.0f, 52.0f},
+                                                   Color(0.55f, 0.2f, 0.2f, 1.0f), [menu = menu] { menu->OnClick_MyRopesExit(); }));
+        Transform& elements = UiBuilder::Node(node, "MyRopeElements", {0.0f, 20.0f}).GetTransform();
+        menu->MyRopeElementsParent = &elements;
+        for (int level = 0; level < 10; ++level)
+        {
+            const glm::vec2 cell(level % 2 == 0 ? -112.0f : 112.0f, -220.0f + 110.0f * static_cast<float>(level / 2));
+            Image& slot = UiBuilder::Panel(elements, "UIMyRopeElement" + std::to_string(level), cell, {212.0f, 100.0f}, Bar);
+            auto& element = slot.GetGameObject().AddComponent<UIMyRopeElement>();
+            Transform& slotNode = slot.GetTransform();
+            element.ImgFrontImage = &UiBuilder::Panel(slotNode, "ImgFrontImage", {-66.0f, 0.0f}, {70.0f, 70.0f}, White);
+            element.TxtLevel = &UiBuilder::Label(slotNode, "TxtLevel", {34.0f, -20.0f}, {130.0f, 36.0f}, "", 26.0f);
+            element.TxtPrice = &UiBuilder::Label(slotNode, "TxtPrice", {34.0f, 20.0f}, {130.0f, 36.0f}, "", 26.0f,
+                                                 Color(1.0f, 0.9f, 0.5f, 1.0f));
+            element.Locked = &UiBuilder::Panel(slotNode, "Locked", {0.0f, 0.0f}, {212.0f, 100.0f},
+                                               Color(0.05f, 0.05f, 0.08f, 0.8f), Icon("Lock", Color(0.7f, 0.7f, 0.75f, 1)))
+                                  .GetGameObject();
+        }
+    }
+
+    void BuildSettings(Transform& panel, Transform& audioSources)
+    {
+        // Above the screen centre, so that a tap there still reaches the play area (and closes it).
+        Image& window = UiBuilder::Panel(panel, "ObjSettings", At(270.0f, 300.0f), {420.0f, 300.0f}, PanelColor);
+        Transform& node = window.GetTransform();
+        menu->ObjSettings = &window.GetGameObject();
+        auto& settings = window.GetGameObject().AddComponent<UI::MenuSettings>();
+        settings.SoundsParent = &audioSources;
+        UiBuilder::Label(node, "TxtTitle", {0.0f, -125.0f}, {360.0f, 50.0f}, "SETTINGS", 38.0f);
+        Bind("OnClick_ExitSettings", ui.PressButton(node, "BtnClose", {180.0f, -130.0f}, {52.0f, 52.0f},
+                                                    Color(0.55f, 0.2f, 0.2f, 1.0f), [&settings] { settings.OnClick_Exit(); }));
+
+        struct Switch
+        {
+            const char* handler;
+            const char* label;
+            float y;
+            GameObject** on;
+            GameObject** off;
+            void (UI::MenuSettings::*press)();
+        };
+        const Switch switches[] = {
+            {"OnClick_ChangeSoundState", "SOUND", -30.0f, &settings.imgSoundOn, &settings.imgSoundOff,
+             &UI::MenuSettings::OnClick_ChangeSoundState},
+            {"OnClick_ChangeVibrationState", "VIBRATION", 70.0f, &settings.imgVibrationOn, &settings.imgVibrationOff,
+             &UI::MenuSettings::OnClick_ChangeVibrationState},
+        };
+        for (const Switch& each : switches)
+        {
+            UiBuilder::Label(node, std::string("Txt") + each.label, {-80.0f, each.y}, {200.0f, 50.0f}, each.label, 30.0f);
+            Button& toggle = Bind(each.handler, ui.PressButton(node, std::string("Btn") + each.label, {110.0f, each.y},
+                                                               {120.0f, 56.0f}, Bar,
+                                                               [&settings, press = each.press] { (settings.*press)(); }));
+            *each.on = &UiBuilder::Panel(toggle.GetTransform(), "On", {0.0f, 0.0f}, {116.0f, 52.0f}, SellGreen).GetGameObject();
+            UiBuilder::Label((*each.on)->GetTransform(), "Txt", {0.0f, 0.0f}, {110.0f, 48.0f}, "ON", 28.0f);
+            *each.off = &UiBuilder::Panel(toggle.GetTransform(), "Off", {0.0f, 0.0f}, {116.0f, 52.0f}, Cover).GetGameObject();
+            UiBuilder::Label((*each.off)->GetTransform(), "Txt", {0.0f, 0.0f}, {110.0f, 48.0f}, "OFF", 28.0f);
+            (*each.on)->GetComponent<Image>()->RaycastTarget = false;
+            (*each.off)->GetComponent<Image>()->RaycastTarget = false;
+        }
+    }
+
+    void BuildCoinFlow()
+    {
+        GameObject& flowObject = UiBuilder::Node(*canvas, "SellFlow", {0.0f, 0.0f});
+        auto& flow = flowObject.AddComponent<ObjectFlow>();
+        flow.Projectile = Template("Coin", [](GameObject& root) {
+            auto& coin = root.AddComponent<Image>();
+            coin.Size = {30.0f, 30.0f};
+            coin.SourceSprite = std::make_shared<Sprite>("Coin", Color(1.0f, 0.84f, 0.2f, 1.0f));
+            coin.RaycastTarget = false;
+        });
+        flow.Target = canvas->Find("GamePanel")->Find("ObjGlobals")->Find("ImgCoin");
+        flow.TargetPos = flow.Target->Position();
+        menu->SellFlow = &flow;
+    }
+
+    Scene& scene;
+    UiBuilder ui;
+    Transform* canvas = nullptr;
+    MenuGame* menu = nullptr;
+    MainScreen::Built built;
+};
+} // namespace
+
+MainScreen::Built MainScreen::Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources)
+{
+    return ScreenBuilder(scene, std::move(click)).Build(audioSources);
+}

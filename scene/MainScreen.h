@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "scene/PressTargets.h"
+#include "scene/RopeSystemBuilder.h"
+
+class AudioClip;
+class Scene;
+class Transform;
+
+// Builds the main canvas: a portrait screen of 540 x 960 logical pixels with the play area,
+// the header, the line's labels, the sell buttons, the upgrade, bonus and panel buttons, the
+// my-ropes and settings panels and the coin flow, bound to the menu's handlers. The bottom
+// 50 pixels stay free for the banner.
+class MainScreen
+{
+public:
+    static constexpr float Width = 540.0f;
+    static constexpr float Height = 960.0f;
+    static constexpr float BannerHeight = 50.0f;
+
+    struct Built
+    {
+        RopeSystemBuilder::Labels LineLabels;
+        Transform* Canvas = nullptr;
+        PressTargets Targets;
+    };
+
+    // `audioSources` holds the sources the sound switch turns on and off.
+    static Built Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources);
+};

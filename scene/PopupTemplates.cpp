@@ -1,0 +1,79 @@
+#include "scene/PopupTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/BonusFirstOfferPopUp.h"
+#include "ui/RateUs.h"
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+
+namespace
+{
+const Color Backdrop(0.0f, 0.0f, 0.0f, 0.55f);
+const Color Window(0.16f, 0.18f, 0.26f, 0.97f);
+const Color Claim(0.26f, 0.72f, 0.33f, 1.0f);
+const Color Close(0.55f, 0.2f, 0.2f, 1.0f);
+
+// The backdrop (the popup's own object, full screen) and its window.
+Transform& Frame(GameObject& root, const char* title)
+{
+    auto& backdrop = root.AddComponent<Image>();
+    backdrop.Size = {540.0f, 960.0f};
+    backdrop.Tint = Backdrop;
+    Transform& window = UiBuilder::Panel(root.GetTransform(), "Window", {0.0f, 0.0f}, {440.0f, 340.0f}, Window)
+                            .GetGameObject()
+                            .GetTransform();
+    UiBuilder::Label(window, "TxtTitle", {0.0f, -130.0f}, {400.0f, 50.0f}, title, 36.0f);
+    return window;
+}
+} // namespace
+
+Template PopupTemplates::BonusFirstOffer(const char* name, const char* title, const char* offer) const
+{
+    return Template(name, [ui = ui, title, offer](GameObject& root) {
+        Transform& window = Frame(root, title);
+        auto& popup = root.AddComponent<BonusFirstOfferPopUp>();
+        UiBuilder::Label(window, "TxtOffer", {0.0f, -40.0f}, {400.0f, 80.0f}, offer, 26.0f);
+        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 70.0f}, {260.0f, 70.0f}, Claim,
+                                       [&popup] { popup.OnClick_Claim(); });
+        UiBuilder::Label(claim.GetTransform(), "TxtClaim", {0.0f, 0.0f}, {240.0f, 60.0f}, "WATCH AD", 30.0f);
+        Button& close = ui.PressButton(window, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
+                                       [&popup] { popup.OnClick_Close(); });
+        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+        popup.ObjExitBtn = &close.GetGameObject();
+    });
+}
+
+Template PopupTemplates::ExtraRopeOffer() const
+{
+    return Template("PopupExtraRope", [ui = ui](GameObject& root) {
+        Transform& window = Frame(root, "EXTRA ROPE!");
+        auto& popup = root.AddComponent<UIExtraRopeOfferAfterMerge>();
+        popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -30.0f}, {110.0f, 110.0f}, Color(1.0f));
+        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 100.0f}, {260.0f, 70.0f}, Claim, nullptr);
+        UiBuilder::Label(claim.GetTransform(), "TxtClaim", {0.0f, 0.0f}, {240.0f, 60.0f}, "WATCH AD", 30.0f);
+        Button& close = ui.PressButton(window, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
+                                       [&popup] { popup.OnClick_Close(); });
+        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+        popup.ObjExitBtn = &close.GetGameObject();
+    });
+}
+
+Template PopupTemplates::RateUsPrompt() const
+{
+    return Template("PopupRateUs", [ui = ui](GameObject& root) {
+        Transform& window = Frame(root, "ENJOYING ROPELINE?");
+        auto& prompt = root.AddComponent<RateUs>();
+        GameObject& content = UiBuilder::Node(window, "ObjAndroidPopup", {0.0f, 0.0f});
+        content.SetActive(false);
+        prompt.ObjAndroidPopup = &content;
+        UiBuilder::Label(content.GetTransform(), "TxtAsk", {0.0f, -40.0f}, {400.0f, 80.0f}, "Rate us on the store", 28.0f);
+        Button& rate = ui.PressButton(content.GetTransform(), "BtnRate", {0.0f, 70.0f}, {260.0f, 70.0f}, Claim,
+                                      [&prompt] { prompt.OnClick_Rate(); });
+        UiBuilder::Label(rate.GetTransform(), "TxtRate", {0.0f, 0.0f}, {240.0f, 60.0f}, "RATE", 30.0f);
+        Button& close = ui.PressButton(content.GetTransform(), "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
+                                       [&prompt] { prompt.OnClick_Close(); });
+        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Template.h"
+#include "scene/UiBuilder.h"
+
+// The popup templates: a dimmed backdrop that keeps presses from the screen behind, and a
+// window with the offer and its buttons ("BtnClaim", "BtnClose", "BtnRate").
+class PopupTemplates
+{
+public:
+    explicit PopupTemplates(UiBuilder ui) : ui(std::move(ui)) {}
+
+    Template BonusFirstOffer(const char* name, const char* title, const char* offer) const;
+    Template ExtraRopeOffer() const;
+    Template RateUsPrompt() const;
+
+private:
+    UiBuilder ui;
+};

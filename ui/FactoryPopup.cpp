@@ -1,0 +1,80 @@
+#include "ui/FactoryPopup.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "ui/RateUs.h"
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+
+void FactoryPopup::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+bool FactoryPopup::CanShowPopup(float time) const
+{
+    return Time().RealtimeSinceStartup() - LastPopupTime > time;
+}
+
+GameObject& FactoryPopup::Create(const Template& from)
+{
+    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
+    return GetScene().Instantiate(from, {middle.x, middle.y, 0.0f}, glm::quat(1, 0, 0, 0), MainCanvas);
+}
+
+void FactoryPopup::Record(GameObject& popup, bool isExtraRope)
+{
+    LastPopup = popup;
+    LastPopupTime = Time().RealtimeSinceStartup();
+    IsLastPopupExtraRope = isExtraRope;
+}
+
+void FactoryPopup::RateUs()
+{
+    GameObject& popup = Create(PrfRateUs);
+    popup.GetComponent<::RateUs>()->Initialize();
+    Record(popup, false);
+}
+
+GameObject& FactoryPopup::ExtraRopeOfferAfterMerge(int ropeLevel)
+{
+    GameObject& popup = Create(PrfExtraRopeAfterMergePopup);
+    popup.GetComponent<UIExtraRopeOfferAfterMerge>()->Initialize(ropeLevel);
+    Record(popup, true);
+    return popup;
+}
+
+GameObject& FactoryPopup::BonusFirstOfferPopUp(const Template& prfb, ::BonusFirstOfferPopUp::ClaimCallback claimCb,
+                                               ::BonusFirstOfferPopUp::CloseCallback closeCb)
+{
+    GameObject& popup = Create(prfb);
+    popup.GetComponent<::BonusFirstOfferPopUp>()->Initialize(std::move(claimCb), std::move(closeCb));
+    Record(popup, false);
+    return popup;
+}
+
+GameObject& FactoryPopup::x2MoneyFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
+                                                 ::BonusFirstOfferPopUp::CloseCallback closeCb)
+{
+    return BonusFirstOfferPopUp(Prf2xMoneyFirstOfferPopup, std::move(claimCb), std::move(closeCb));
+}
+
+GameObject& FactoryPopup::AutoClickFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
+                                                   ::BonusFirstOfferPopUp::CloseCallback closeCb)
+{
+    return BonusFirstOfferPopUp(PrfAutoClickFirstOfferPopup, std::move(claimCb), std::move(closeCb));
+}
+
+GameObject& FactoryPopup::X2SpeedFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
+                                                 ::BonusFirstOfferPopUp::CloseCallback closeCb)
+{
+    return BonusFirstOfferPopUp(Prf2xSpeedFirstOfferPopup, std::move(claimCb), std::move(closeCb));
+}
+
+GameObject& FactoryPopup::SpecialRopeAddFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
+                                                        ::BonusFirstOfferPopUp::CloseCallback closeCb)
+{
+    return BonusFirstOfferPopUp(PrfSpecialRopeAddFirstOfferPopup, std::move(claimCb), std::move(closeCb));
+}

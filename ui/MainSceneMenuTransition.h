@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/MenuTransition.h"
+
+class GameObject;
+class Transform;
+
+namespace UI
+{
+// The panels of the main scene; also names the main canvas, under which screen messages
+// ("AD IS NOT READY!") are created. Shows the first panel on its first frame.
+class MainSceneMenuTransition : public MenuTransition
+{
+public:
+    static inline MainSceneMenuTransition* Instance = nullptr;
+
+    GameObject* ObjGlobals = nullptr;
+    Transform* MainCanvas = nullptr;
+
+protected:
+    void Awake() override { Instance = this; }
+    void Start() override { Activate(0); }
+    void OnDestroy() override;
+};
+} // namespace UI

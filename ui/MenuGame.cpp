@@ -1,0 +1,298 @@
+#include "ui/MenuGame.h"
+
+#include <algorithm>
+
+#include "economy/GameConfigManager.h"
+#include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/MainLevelManager.h"
+#include "objectflow/ObjectFlow.h"
+#include "production/RopeSystemController.h"
+#include "ui/IMenuGameBonusObserver.h"
+#include "ui/IMenuGameTouchObserver.h"
+#include "ui/IMenuGameUpgradesObserver.h"
+#include "ui/UIBonusStateItem.h"
+#include "ui/UIMyRopeElement.h"
+#include "ui/UIUpgradeItem.h"
+
+namespace UI
+{
+namespace
+{
+using eStatus = UIUpgradeItem::eStatus;
+
+void Show(GameObject* object, bool state)
+{
+    if (object != nullptr)
+        object->SetActive(state);
+}
+} // namespace
+
+void MenuGame::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+bool MenuGame::IsGameRunning()
+{
+    return GameManager::Instance != nullptr && GameManager::Instance->GameState == GameManager::eState::GAME;
+}
+
+void MenuGame::Initialize()
+{
+    for (GameObject* hidden : {ObjSettings, ObjMyRopes, ObjSell5XButton, ObjTutorialArrowAddRope,
+                               ObjTutorialArrowMerge, ObjTapToSpeedUp, ObjBonusAutoClick})
+        Show(hidden, false);
+
+    UpgradeButtons[0]->Initialize([this] { OnClick_AddRope(); }, [this] { OnClick_FreeAddRope(); });
+    UpgradeButtons[1]->Initialize([this] { OnClick_MergeRope(); }, [this] { OnClick_FreeMergeRope(); });
+    UpgradeButtons[2]->Initialize([this] { OnClick_IncomeUpgrade(); }, [this] { OnClick_FreeIncomeUpgrade(); });
+
+    // The panel that holds the elements is hidden by now: collect inactive ones too.
+    if (MyRopeElementsParent != nullptr)
+        UIMyRopeElements = MyRopeElementsParent->GetGameObject().GetComponentsInChildren<UIMyRopeElement>(true);
+    for (std::size_t level = 0; level < UIMyRopeElements.size(); ++level)
+        UIMyRopeElements[level]->Initialize(static_cast<int>(level));
+
+    for (UIBonusStateItem* item : UIBonusStateItems)
+    {
+        if (item != nullptr)
+            item->GetGameObject().SetActive(false);
+    }
+    StartRoutine(ICheckForTouchDownWarningShow());
+}
+
+void MenuGame::RefreshUpgrades()
+{
+    RefreshOtherUI();
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    const float money = Utility::PrefUtility::GetMoney();
+
+    const float addPrice = config.GetAddRopePrice(Utility::PrefUtility::GetAddLevel());
+    UpgradeButtons[0]->SetPrice(addPrice);
+    if (line == nullptr || !line->IsReelAddable())
+        UpgradeButtons[0]->SetStatus(eStatus::MAX);
+    else
+        UpgradeButtons[0]->SetStatus(money >= addPrice ? eStatus::READY : eStatus::LOCKED);
+
+    const float mergePrice = config.GetMergePrice(Utility::PrefUtility::GetMergeLevel());
+    UpgradeButtons[1]->SetPrice(mergePrice);
+    if (line == nullptr || !line->IsMergable())
+        UpgradeButtons[1]->SetStatus(eStatus::LOCKED);
+    else
+        UpgradeButtons[1]->SetStatus(money >= mergePrice ? eStatus::READY : eStatus::LOCKED);
+
+    const float incomePrice = config.GetIncomePrice(Utility::PrefUtility::GetIncomeLevel());
+    UpgradeButtons[2]->SetPrice(incomePrice);
+    UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY : eStatus::LOCKED);
+}
+
+void MenuGame::RefreshOtherUI()
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    Show(BtnNewMap, config.IsNewMapButtonReadyToShow());
+    Show(MyRopesButton, config.IsMyRopesButtonReadyToShow());
+}
+
+void MenuGame::SellBtnFlow(int rollCount, glm::vec3 screenPosition)
+{
+    if (SellFlow == nullptr)
+        return;
+    SellFlow->GetTransform().SetPosition(screenPosition);
+    SellFlow->Amount = std::clamp(CoinsPerRoll * rollCount, MinCoins, MaxCoins);
+    SellFlow->Flow();
+}
+
+void MenuGame::SetBtnFlowVisibility(bool state)
+{
+    Show(ObjSellButton, state);
+}
+
+void MenuGame::SetBtnFlowState(bool state)
+{
+    Show(ObjSellButtonDeactive, !state);
+}
+
+void MenuGame::SetTapToSpeedUpVisibility(bool state)
+{
+    Show(ObjTapToSpeedUp, state);
+}
+
+void MenuGame::SetSell5xButtonVisibility(bool state)
+{
+    Show(ObjSell5XButton, state);
+}
+
+bool MenuGame::GetSell5xButtonVisibility() const
+{
+    return ObjSell5XButton != nullptr && ObjSell5XButton->ActiveSelf();
+}
+
+void MenuGame::SetSell5xButtonText(const std::string& text)
+{
+    if (Sell5XButtonText != nullptr)
+        Sell5XButtonText->Value = text;
+}
+
+void MenuGame::SetSell5xFill(float fillAmount)
+{
+    if (Sell5XButtonFrontFill != nullptr)
+        Sell5XButtonFrontFill->SetFillAmount(fillAmount);
+}
+
+UIBonusStateItem* MenuGame::GetUIBonusStateItem(int index) const
+{
+    return index >= 0 && index < static_cast<int>(UIBonusStateItems.size()) ? UIBonusStateItems[static_cast<std::size_t>(index)]
+                                                                              : nullptr;
+}
+
+GameObject* MenuGame::GetUIBonusButton(int index) const
+{
+    return index >= 0 && index < static_cast<int>(UIBonusButtons.size()) ? UIBonusButtons[static_cast<std::size_t>(index)]
+                                                                           : nullptr;
+}
+
+void MenuGame::SetAutoClickUI(bool active)
+{
+    Show(ObjBonusAutoClick, active);
+}
+
+void MenuGame::OnDown_Touch(glm::vec2 position)
+{
+    if (!IsGameRunning())
+        return;
+    LastTouchTime = Time().RealtimeSinceStartup();
+    Show(ObjSettings, false);
+    if (mTouchObserver != nullptr)
+        mTouchObserver->OnTouchDown(position);
+}
+
+void MenuGame::OnClick_Sell()
+{
+    if (IsGameRunning() && mTouchObserver != nullptr)
+        mTouchObserver->OnSell();
+}
+
+void MenuGame::OnClick_Sell5X()
+{
+    if (IsGameRunning() && mBonusObserver != nullptr)
+        mBonusObserver->On5xSell();
+}
+
+void MenuGame::OnClick_AddRope()
+{
+    if (IsGameRunning() && mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnAdd();
+}
+
+void MenuGame::OnClick_FreeAddRope()
+{
+    if (mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnFreeAddRope();
+}
+
+void MenuGame::OnClick_MergeRope()
+{
+    if (IsGameRunning() && mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnMerge();
+}
+
+void MenuGame::OnClick_FreeMergeRope()
+{
+    if (mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnFreeMergeRopes();
+}
+
+void MenuGame::OnClick_IncomeUpgrade()
+{
+    if (IsGameRunning() && mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnIncomeUpgrade();
+}
+
+void MenuGame::OnClick_FreeIncomeUpgrade()
+{
+    if (mUpgradesObserver != nullptr)
+        mUpgradesObserver->OnFreeIncome();
+}
+
+void MenuGame::OnClick_2X()
+{
+    if (mBonusObserver != nullptr)
+        mBonusObserver->On2xMoney();
+}
+
+void MenuGame::OnClick_AutoClick()
+{
+    if (mBonusObserver != nullptr)
+        mBonusObserver->OnAutoClick();
+}
+
+void MenuGame::OnClick_AddNewColorRope()
+{
+    if (mBonusObserver != nullptr)
+        mBonusObserver->OnAddNewColorRope();
+}
+
+void MenuGame::OnClick_SpeedUp()
+{
+    if (mBonusObserver != nullptr)
+        mBonusObserver->OnSpeedUp();
+}
+
+void MenuGame::OnClick_SpecialRope()
+{
+    if (mBonusObserver != nullptr)
+        mBonusObserver->OnAddSpecialRope();
+}
+
+void MenuGame::OnClick_MyRopes()
+{
+    const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    const int currentMaxRopeLevel = line != nullptr ? line->GetCurrentMaxRopeLevel() : -1;
+    for (UIMyRopeElement* element : UIMyRopeElements)
+        element->Refresh(currentMaxRopeLevel);
+    Show(ObjMyRopes, true);
+}
+
+void MenuGame::OnClick_MyRopesExit()
+{
+    Show(ObjMyRopes, false);
+}
+
+void MenuGame::OnClick_Settings()
+{
+    Show(ObjSettings, true);
+}
+
+void MenuGame::OnClick_ExitSettings()
+{
+    Show(ObjSettings, false);
+}
+
+Routine MenuGame::ICheckForTouchDownWarningShow()
+{
+    while (true)
+    {
+        const bool idle = Time().RealtimeSinceStartup() - LastTouchTime > IdleHintSeconds;
+        const bool arrowShown = ObjTutorialArrowAddRope != nullptr && ObjTutorialArrowAddRope->ActiveSelf();
+        if (!GlobalVariables::IsAutoClickActive && idle && !arrowShown)
+        {
+            SetTapToSpeedUpVisibility(true);
+            co_await NextFrame();
+        }
+        else
+        {
+            SetTapToSpeedUpVisibility(false);
+        }
+        co_await WaitForSeconds(1.0f);
+    }
+}
+} // namespace UI

@@ -1,0 +1,25 @@
+#include "ui/MenuGlobals.h"
+
+#include "economy/TextUtility.h"
+#include "engine/ui/Text.h"
+
+namespace UI
+{
+void MenuGlobals::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void MenuGlobals::SetGold(float gold)
+{
+    if (txtGold != nullptr)
+        txtGold->Value = Utility::TextUtility::Dollars(gold, "0");
+}
+
+void MenuGlobals::SetRope(float rope)
+{
+    if (txtRope != nullptr)
+        txtRope->Value = Utility::TextUtility::Dollars(rope, "0");
+}
+} // namespace UI

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+class Text;
+
+namespace UI
+{
+// The money display at the top of the screen.
+class MenuGlobals : public Component
+{
+public:
+    static inline MenuGlobals* Instance = nullptr;
+
+    Text* txtGold = nullptr;
+    Text* txtRope = nullptr;
+
+    // "$" and the short form of the amount.
+    void SetGold(float gold);
+    void SetRope(float rope);
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+};
+} // namespace UI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class AudioSource;
+class GameObject;
+class Transform;
+
+namespace UI
+{
+// The settings panel: the sound and vibration switches. Each switch stores the new setting
+// at once and shows and applies it.
+class MenuSettings : public Component
+{
+public:
+    static inline MenuSettings* Instance = nullptr;
+
+    GameObject* imgSoundOff = nullptr;
+    GameObject* imgSoundOn = nullptr;
+    // The audio sources the sound switch enables and disables live below it.
+    Transform* SoundsParent = nullptr;
+    std::vector<AudioSource*> Sounds;
+    GameObject* imgVibrationOff = nullptr;
+    GameObject* imgVibrationOn = nullptr;
+
+    // Collects the audio sources, then refreshes.
+    void Initialize();
+    // Shows the stored settings and applies them to the sources and the global flags.
+    void Refresh();
+    void OnClick_ChangeSoundState();
+    void OnClick_ChangeVibrationState();
+    void OnClick_Exit();
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+};
+} // namespace UI

@@ -1,0 +1,29 @@
+#include "ui/RateUs.h"
+
+#include "economy/PrefUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/UrlOpener.h"
+
+std::string RateUs::StorePageUrl()
+{
+    return std::string("https://play.google.com/store/apps/details?id=") + ROPELINE_PACKAGE_ID;
+}
+
+void RateUs::Initialize()
+{
+    ObjAndroidPopup->SetActive(true);
+}
+
+void RateUs::OnClick_Rate()
+{
+    Services::Links().Open(StorePageUrl());
+    Utility::PrefUtility::SetRateUsAskedAccepted(true);
+    SelfDestroy();
+}
+
+void RateUs::SelfDestroy()
+{
+    GetScene().Destroy(GetGameObject());
+}

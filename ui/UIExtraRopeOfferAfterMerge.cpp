@@ -1,0 +1,11 @@
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+
+#include "economy/GameConfigManager.h"
+#include "engine/ui/Image.h"
+
+void UIExtraRopeOfferAfterMerge::Initialize(int ropeLevel)
+{
+    OfferRopeLevel = ropeLevel;
+    ImgFrontImage->SourceSprite = GameConfigManager::Instance->GetRopeReelLevelElement(ropeLevel).MaterialSprite;
+    UICommonPopup::Initialize();
+}

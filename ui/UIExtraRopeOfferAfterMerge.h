@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/UICommonPopup.h"
+
+class Image;
+
+// The offer of an extra rope of the level just made, after a merge.
+class UIExtraRopeOfferAfterMerge : public UICommonPopup
+{
+public:
+    Image* ImgFrontImage = nullptr;
+    int OfferRopeLevel = 0;
+
+    // Shows the offered level's icon.
+    void Initialize(int ropeLevel);
+    void OnClick_Close() { SelfDestroy(); }
+};

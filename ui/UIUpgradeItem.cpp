@@ -1,0 +1,61 @@
+#include "ui/UIUpgradeItem.h"
+
+#include "economy/TextUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+void UIUpgradeItem::Initialize(OnClick paid, OnClick advertisement)
+{
+    onClick.RemoveAllListeners();
+    onAdClick.RemoveAllListeners();
+    onClick.AddListener(std::move(paid));
+    onAdClick.AddListener(std::move(advertisement));
+}
+
+void UIUpgradeItem::SetPrice(float newPrice)
+{
+    price = newPrice;
+    RefreshPriceLabel();
+}
+
+void UIUpgradeItem::RefreshPriceLabel()
+{
+    if (TxtPrice != nullptr)
+        TxtPrice->Value = Status == eStatus::MAX ? "MAX" : Utility::TextUtility::Dollars(price, "0");
+}
+
+void UIUpgradeItem::SetStatus(eStatus status)
+{
+    if (status == Status)
+        return;
+    Status = status;
+    if (status == eStatus::NONE)
+        return;
+    ObjDeactive->SetActive(status != eStatus::READY);
+    StopAllRoutines();
+    if (status == eStatus::LOCKED_AD_ENABLED)
+        StartRoutine(IActivateAds());
+    else
+        ObjAds->SetActive(false);
+    RefreshPriceLabel();
+}
+
+bool UIUpgradeItem::IsAdsBadgeShown() const
+{
+    return ObjAds->ActiveSelf();
+}
+
+void UIUpgradeItem::OnClick_Upgrade()
+{
+    if (Status == eStatus::LOCKED_AD_ENABLED && IsAdsBadgeShown())
+        onAdClick.Invoke();
+    else if (Status == eStatus::READY)
+        onClick.Invoke();
+}
+
+Routine UIUpgradeItem::IActivateAds()
+{
+    co_await WaitForSeconds(AdsBadgeDelay);
+    ObjAds->SetActive(true);
+}
