@@ -160,3 +160,29 @@ TEST(HeadlessRunTest, ADamagedLayoutFileStartsAnEmptyLineAndIsLeftAsItWas)
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, damaged);
 }
+
+TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)
+{
+    const GameProcess game;
+    const auto run = game.Run("tap\npress OnClick_Settings\ndump\ntap\ndump\npress OnClick_MyRopes\npress add\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 3u);
+    const auto& start = run.Dumps[0];
+    EXPECT_EQ(start["buttons"]["add"], nlohmann::json({{"status", "READY"}, {"price", "$10"}, {"badge", false}}));
+    EXPECT_EQ(start["buttons"]["merge"]["status"], "LOCKED");
+    EXPECT_EQ(start["buttons"]["merge"]["price"], "$50");
+    EXPECT_EQ(start["buttons"]["income"]["status"], "LOCKED");
+    EXPECT_EQ(start["buttons"]["income"]["price"], "$100");
+    EXPECT_EQ(start["visible"]["ObjSellButtonDeactive"], true);
+    EXPECT_EQ(start["texts"]["txtGold"], "$15");
+    EXPECT_EQ(start["line"]["speedMultiplier"], 0.0) << "the first tap came before the game ran";
+    EXPECT_EQ(start["visible"]["ObjSettings"], true);
+    EXPECT_EQ(start["popups"], nlohmann::json::array());
+
+    const auto& tapped = run.Dumps[1];
+    EXPECT_EQ(tapped["line"]["speedMultiplier"], 0.25);
+    EXPECT_EQ(tapped["visible"]["ObjSettings"], false) << "a tap closes the settings";
+
+    EXPECT_NE(run.Out.find("IGNORED OnClick_MyRopes"), std::string::npos) << "the button is hidden below level 3";
+    EXPECT_EQ(run.Out.find("IGNORED add"), std::string::npos);
+}
