@@ -10,6 +10,7 @@
 #include "app/StateDump.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/Log.h"
+#include "publisher/MXAdvertisementManager.h"
 
 namespace
 {
@@ -40,6 +41,42 @@ std::optional<int> ParseCount(const std::string& text)
     return value;
 }
 } // namespace
+
+bool ScriptRunner::Ads(const std::string& what, const std::string& value)
+{
+    if (MXAdvertisementManager::Instance == nullptr)
+        return false;
+    TestAdNetwork& network = MXAdvertisementManager::Instance->Network();
+    using eMode = TestAdNetwork::eRewardedMode;
+    if (what == "rewarded")
+    {
+        const std::pair<const char*, eMode> modes[] = {
+            {"finished", eMode::FINISHED}, {"skipped", eMode::SKIPPED}, {"failed", eMode::FAILED}, {"none", eMode::NONE}};
+        for (const auto& [name, mode] : modes)
+        {
+            if (value == name)
+            {
+                network.RewardedMode = mode;
+                return true;
+            }
+        }
+        return false;
+    }
+    if (what == "interstitial" && (value == "ready" || value == "none"))
+    {
+        network.InterstitialAvailable = value == "ready";
+        return true;
+    }
+    if (what == "video")
+    {
+        const auto seconds = ParseSeconds(value);
+        if (!seconds)
+            return false;
+        network.VideoSeconds = *seconds;
+        return true;
+    }
+    return false;
+}
 
 void ScriptRunner::Run(std::istream& script)
 {
@@ -108,5 +145,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
             out << "IGNORED " << words[1] << std::endl;
         return true;
     }
+    if (command == "ads" && arguments == 2)
+        return Ads(words[1], words[2]) ? true : fail("'ads " + words[1] + " " + words[2] + "' is not an ads command");
     return fail("unknown command '" + command + "' with " + std::to_string(arguments) + " argument(s)");
 }

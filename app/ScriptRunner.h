@@ -13,6 +13,9 @@ class HeadlessDriver;
 //   tap [N]     N presses on the play area at the screen centre (default 1)
 //   press NAME  press a widget as a player would; "IGNORED NAME" when it cannot be pressed
 //   hold NAME S pointer down on a widget, S seconds, pointer up
+//   ads rewarded finished|skipped|failed|none    what the next rewarded videos do
+//   ads interstitial ready|none                  whether an interstitial is ready when asked
+//   ads video S                                  length of a rewarded video
 //   dump        print "STATE " and the state dump as compact JSON
 //   quit        stop
 // A line that is not a valid command costs one error line naming its number and is skipped.
@@ -27,6 +30,8 @@ public:
 private:
     // Returns false on "quit".
     bool RunLine(const std::vector<std::string>& words, int lineNumber);
+    // Directs the test-ad network; false when the words make no ads command.
+    bool Ads(const std::string& what, const std::string& value);
 
     HeadlessDriver& driver;
     std::ostream& out;

@@ -1,6 +1,9 @@
 #include "app/StateDump.h"
 
+#include "ads/AdvertisingManager.h"
 #include "economy/CoinManager.h"
+#include "publisher/MXAdvertisementManager.h"
+#include "upgrades/UpgradeManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/MathUtility.h"
 #include "economy/PrefUtility.h"
@@ -239,6 +242,28 @@ nlohmann::json StateDump::Build(Engine& engine)
     if (const FactoryPopup* popups = FactoryPopup::Instance)
         dump["popups"] = Popups(*popups);
     dump["effects"] = Effects(engine.ActiveScene());
+    if (const UpgradeManager* upgrades = UpgradeManager::Instance)
+    {
+        dump["upgrades"] = {
+            {"IsAddRopeFreeAvailable", upgrades->IsAddRopeFreeAvailable},
+            {"IsMergeFreeAvailable", upgrades->IsMergeFreeAvailable},
+            {"IsIncomeUpgradeFreeAvailable", upgrades->IsIncomeUpgradeFreeAvailable},
+            {"RopeMergeCountInLifecycle", upgrades->RopeMergeCountInLifecycle},
+            {"ExtraRopeOfferPeriodCheck", upgrades->ExtraRopeOfferPeriodCheck},
+            {"TryExstraRopeOfferNextMerge", upgrades->TryExstraRopeOfferNextMerge},
+        };
+    }
+    if (const AdvertisingManager* ads = AdvertisingManager::Instance; ads && MXAdvertisementManager::Instance)
+    {
+        const TestAdNetwork& network = MXAdvertisementManager::Instance->Network();
+        dump["ads"] = {
+            {"initialized", ads->IsAdsInitialized},
+            {"banner", network.IsBannerShown()},
+            {"counter", ads->CounterToShowAutoIntersitial},
+            {"interstitials", network.InterstitialsShown()},
+            {"rewarded", network.RewardedShown()},
+        };
+    }
     dump["haptics"] = {{"pulses", Services::HapticsDevice().PulsesPlayed()}};
     return dump;
 }

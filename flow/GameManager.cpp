@@ -8,7 +8,9 @@
 #include "engine/core/Awaiters.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "ads/AdvertisingManager.h"
 #include "flow/MainLevelManager.h"
+#include "upgrades/UpgradeManager.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuSettings.h"
 
@@ -41,9 +43,11 @@ Routine GameManager::IStartLevel()
     // ones before it have set up: the configuration first (every reader sees the remote
     // values), the levels before anything that asks the active rope system.
     GameConfigManager::Instance->Initialize();
+    AdvertisingManager::Instance->Initialize();
     LevelSystem::MainLevelManager::Instance->Initialize();
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
+    UpgradeManager::Instance->Initialize();
     UI::MenuGame::Instance->Initialize();
     UI::MenuGame::Instance->RefreshUpgrades();
     UI::MenuSettings::Instance->Initialize();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdvertisingManager.h"
+#include "ads/TavrinEventManager.h"
 #include "economy/CoinManager.h"
 #include "effects/HapticUtility.h"
 #include "effects/InGameAudioManager.h"
@@ -22,7 +24,10 @@
 #include "scene/MainScreen.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiBuilder.h"
+#include "publisher/MXAdvertisementManager.h"
+#include "publisher/TavrinCore.h"
 #include "ui/FactoryPopup.h"
+#include "upgrades/UpgradeManager.h"
 #include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
 
@@ -116,6 +121,23 @@ void BuildPopups(Scene& scene, Transform& canvas, const UiBuilder& ui)
     popups.PrfRateUs = templates.RateUsPrompt();
 }
 
+// The publisher's SDK lives as long as the program: built with the first scene, kept after.
+void BuildPublisher(Scene& scene)
+{
+    if (MXAdvertisementManager::Instance != nullptr)
+        return;
+    GameObject& publisher = scene.CreateGameObject("Publisher");
+    publisher.AddComponent<MXAdvertisementManager>();
+    publisher.AddComponent<TavrinCore>();
+    scene.DontDestroyOnLoad(publisher);
+}
+
+void BuildAds(Scene& scene, const SetupData& setup)
+{
+    scene.CreateGameObject("TavrinEventManager").AddComponent<TavrinEventManager>();
+    scene.CreateGameObject("AdvertisingManager").AddComponent<AdvertisingManager>()._appKey = setup.AdvertisingAppKey;
+}
+
 void BuildCamera(Scene& scene)
 {
     GameObject& object = scene.CreateGameObject("MainCamera");
@@ -127,8 +149,10 @@ void BuildCamera(Scene& scene)
 
 PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
 {
+    BuildPublisher(scene);
     scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     BuildConfiguration(scene, setup);
+    BuildAds(scene, setup);
     BuildFactory(scene);
     BuildEffects(scene);
     BuildCamera(scene);
@@ -138,5 +162,6 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     BuildPopups(scene, *screen.Canvas, UiBuilder(click));
     BuildLevels(scene, screen.LineLabels);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
+    scene.CreateGameObject("UpgradeManager").AddComponent<UpgradeManager>();
     return std::move(screen.Targets);
 }

@@ -51,7 +51,8 @@ Template PopupTemplates::ExtraRopeOffer() const
         Transform& window = Frame(root, "EXTRA ROPE!");
         auto& popup = root.AddComponent<UIExtraRopeOfferAfterMerge>();
         popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -30.0f}, {110.0f, 110.0f}, Color(1.0f));
-        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 100.0f}, {260.0f, 70.0f}, Claim, nullptr);
+        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 100.0f}, {260.0f, 70.0f}, Claim,
+                                       [&popup] { popup.OnClick_Claim(); });
         UiBuilder::Label(claim.GetTransform(), "TxtClaim", {0.0f, 0.0f}, {240.0f, 60.0f}, "WATCH AD", 30.0f);
         Button& close = ui.PressButton(window, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
                                        [&popup] { popup.OnClick_Close(); });

@@ -30,6 +30,8 @@ public:
     int FreeAddRopeDisableTimeAfterUse = 30;
     int FreeMergeRopesDisableTimeAfterUse = 30;
     int FreeIncomeDisableTimeAfterUse = 30;
+    // The ad network's application key (the advertising manager's setting).
+    std::string AdvertisingAppKey;
 
     // The compiled-in copy of assets/setup.json.
     static SetupData BuiltIn();

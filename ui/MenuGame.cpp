@@ -20,6 +20,7 @@
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace UI
 {
@@ -75,24 +76,34 @@ void MenuGame::RefreshUpgrades()
     const GameConfigManager& config = *GameConfigManager::Instance;
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     const float money = Utility::PrefUtility::GetMoney();
+    const UpgradeManager* upgrades = UpgradeManager::Instance;
+    // The free variant is offered only when money is short, its level is reached and it is
+    // not cooling down.
+    auto shortOfMoney = [](bool freeOffered) { return freeOffered ? eStatus::LOCKED_AD_ENABLED : eStatus::LOCKED; };
 
     const float addPrice = config.GetAddRopePrice(Utility::PrefUtility::GetAddLevel());
     UpgradeButtons[0]->SetPrice(addPrice);
     if (line == nullptr || !line->IsReelAddable())
         UpgradeButtons[0]->SetStatus(eStatus::MAX);
     else
-        UpgradeButtons[0]->SetStatus(money >= addPrice ? eStatus::READY : eStatus::LOCKED);
+        UpgradeButtons[0]->SetStatus(money >= addPrice ? eStatus::READY
+                                                       : shortOfMoney(config.IsFreeRopeAddUpgradeReadyToEnable() &&
+                                                                      upgrades && upgrades->IsAddRopeFreeAvailable));
 
     const float mergePrice = config.GetMergePrice(Utility::PrefUtility::GetMergeLevel());
     UpgradeButtons[1]->SetPrice(mergePrice);
     if (line == nullptr || !line->IsMergable())
         UpgradeButtons[1]->SetStatus(eStatus::LOCKED);
     else
-        UpgradeButtons[1]->SetStatus(money >= mergePrice ? eStatus::READY : eStatus::LOCKED);
+        UpgradeButtons[1]->SetStatus(money >= mergePrice ? eStatus::READY
+                                                         : shortOfMoney(config.IsFreeMergeUpgradeReadyToEnable() &&
+                                                                        upgrades && upgrades->IsMergeFreeAvailable));
 
     const float incomePrice = config.GetIncomePrice(Utility::PrefUtility::GetIncomeLevel());
     UpgradeButtons[2]->SetPrice(incomePrice);
-    UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY : eStatus::LOCKED);
+    UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY
+                                                      : shortOfMoney(config.IsFreeIncomeUpgradeReadyToEnable() &&
+                                                                     upgrades && upgrades->IsIncomeUpgradeFreeAvailable));
 }
 
 void MenuGame::RefreshOtherUI()

@@ -13,5 +13,7 @@ public:
 
     // Shows the offered level's icon.
     void Initialize(int ropeLevel);
+    // Asks for the video that pays for the rope; the popup closes once it is granted.
+    void OnClick_Claim();
     void OnClick_Close() { SelfDestroy(); }
 };

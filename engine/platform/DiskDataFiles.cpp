@@ -84,3 +84,14 @@ bool DiskDataFiles::Write(std::string_view fileName, std::string_view text)
     SyncDirectory(directory);
     return true;
 }
+
+bool DiskDataFiles::Append(std::string_view fileName, std::string_view text)
+{
+    if (!usable || !IsPlainFileName(fileName))
+        return false;
+    const int fd = ::open(PathOf(fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, text);
+    return ::close(fd) == 0 && written;
+}

@@ -21,6 +21,8 @@ public:
     // temporary file beside it, is flushed to disk, and is renamed over the old one. Returns
     // false, the old file untouched, when that cannot be done.
     virtual bool Write(std::string_view fileName, std::string_view text) = 0;
+    // Adds `text` at the end of the file, creating it if needed. Returns false on failure.
+    virtual bool Append(std::string_view fileName, std::string_view text) = 0;
 
     // A name with no directory part, not "." or "..", no NUL.
     static bool IsPlainFileName(std::string_view fileName)

@@ -15,3 +15,11 @@ bool MemoryDataFiles::Write(std::string_view fileName, std::string_view text)
     Files.insert_or_assign(std::string(fileName), std::string(text));
     return true;
 }
+
+bool MemoryDataFiles::Append(std::string_view fileName, std::string_view text)
+{
+    if (!IsWritable || !IsPlainFileName(fileName))
+        return false;
+    Files[std::string(fileName)] += text;
+    return true;
+}

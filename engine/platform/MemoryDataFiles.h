@@ -13,6 +13,7 @@ public:
     std::string PathOf(std::string_view fileName) const override { return "memory/" + std::string(fileName); }
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
     bool Write(std::string_view fileName, std::string_view text) override;
+    bool Append(std::string_view fileName, std::string_view text) override;
 
     bool IsWritable = true;
     std::map<std::string, std::string, std::less<>> Files;

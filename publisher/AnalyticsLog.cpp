@@ -1,0 +1,43 @@
+#include "publisher/AnalyticsLog.h"
+
+#include "engine/platform/IDataFiles.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
+
+AnalyticsLog& AnalyticsLog::GetInstance()
+{
+    static AnalyticsLog instance;
+    return instance;
+}
+
+void AnalyticsLog::Send(std::string record)
+{
+    const std::lock_guard lock(mutex);
+    pending.push_back(std::move(record));
+}
+
+void AnalyticsLog::Flush()
+{
+    const std::lock_guard lock(mutex);
+    if (pending.empty())
+        return;
+    std::string batch;
+    for (const std::string& record : pending)
+        batch.append(record).append("\n");
+    if (!Services::Files().Append(FileName, batch))
+    {
+        if (!failureReported)
+            Log::Error(std::string("Analytics cannot be written to '") + Services::Files().PathOf(FileName) +
+                       "'; they are kept until they can");
+        failureReported = true;
+        return;
+    }
+    pending.clear();
+    failureReported = false;
+}
+
+std::size_t AnalyticsLog::PendingCount() const
+{
+    const std::lock_guard lock(mutex);
+    return pending.size();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Where the publisher's analytics go: one JSON object per line in analytics.jsonl in the data
+// directory, in the order sent. Lines are buffered and appended in batches, so sending costs
+// the frame nothing; Flush writes the batch (the SDK core flushes every few seconds, the game
+// at exit). Safe to call from any thread: the app-analytics SDK may report from a worker.
+class AnalyticsLog
+{
+public:
+    static constexpr const char* FileName = "analytics.jsonl";
+
+    static AnalyticsLog& GetInstance();
+
+    // Queues one record (a compact JSON object, without the line break).
+    void Send(std::string record);
+    // Appends the queued records to the file. A failed write keeps them for the next flush
+    // and is logged once.
+    void Flush();
+    std::size_t PendingCount() const;
+
+private:
+    mutable std::mutex mutex;
+    std::vector<std::string> pending;
+    bool failureReported = false;
+};

@@ -1,0 +1,49 @@
+#include "publisher/AppAnalytics.h"
+
+#include <atomic>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "publisher/AnalyticsLog.h"
+
+namespace
+{
+// Collection starts on, as the SDK's does, and the start-up switches it explicitly.
+std::atomic<bool> collectionEnabled{true};
+} // namespace
+
+void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done)
+{
+    // Everything this stand-in needs is in the program itself.
+    std::thread([done = std::move(done)] {
+        if (done)
+            done(eDependencyStatus::AVAILABLE);
+    }).detach();
+}
+
+void AppAnalytics::SetAnalyticsCollectionEnabled(bool enabled)
+{
+    collectionEnabled = enabled;
+}
+
+bool AppAnalytics::IsCollectionEnabled()
+{
+    return collectionEnabled;
+}
+
+void AppAnalytics::LogEvent(std::string_view name, const Parameters& parameters)
+{
+    if (!collectionEnabled)
+        return;
+    nlohmann::ordered_json params = nlohmann::ordered_json::array();
+    for (const auto& [key, value] : parameters)
+    {
+        if (const auto* text = std::get_if<std::string>(&value))
+            params.push_back({key, *text});
+        else
+            params.push_back({key, std::get<double>(value)});
+    }
+    const nlohmann::ordered_json record = {{"sink", "app"}, {"event", name}, {"params", params}};
+    AnalyticsLog::GetInstance().Send(record.dump());
+}

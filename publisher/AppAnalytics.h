@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The app-analytics SDK stand-in: an asynchronous dependency check, a collection switch, and
+// events by name with an ordered list of named text or number parameters, queued as
+// {"sink":"app","event":NAME,"params":[[KEY,VALUE],...]} while collection is on.
+class AppAnalytics
+{
+public:
+    enum class eDependencyStatus
+    {
+        AVAILABLE,
+        UNAVAILABLE_OTHER,
+    };
+    using Value = std::variant<std::string, double>;
+    using Parameters = std::vector<std::pair<std::string, Value>>;
+
+    // Checks the SDK's dependencies on a worker thread and calls `done` there with the result.
+    static void CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done);
+    static void SetAnalyticsCollectionEnabled(bool enabled);
+    static bool IsCollectionEnabled();
+    static void LogEvent(std::string_view name, const Parameters& parameters = {});
+};

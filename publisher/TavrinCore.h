@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+// The publisher SDK's core object: holds the advertising identifier of this installation
+// (made once, kept in the data directory) and uploads the analytics every few seconds and
+// when it goes. Lives on an object kept across scene loads.
+class TavrinCore : public Component
+{
+public:
+    static inline TavrinCore* Instance = nullptr;
+
+    static constexpr const char* IdFileName = "tavrin_idfa.txt";
+    // Seconds of real time between two uploads of the analytics.
+    static constexpr float UploadPeriod = 2.0f;
+
+    std::string idfa;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    float lastUpload = 0.0f;
+};

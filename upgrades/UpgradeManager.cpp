@@ -1,0 +1,303 @@
+#include "upgrades/UpgradeManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AdvertisingManager.h"
+#include "ads/TavrinEventManager.h"
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "effects/FactoryEffect.h"
+#include "effects/HapticUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
+#include "flow/MainLevelManager.h"
+#include "production/RopeSystemController.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+
+namespace
+{
+using eRewardedResult = AdvertisingManager::eRewardedResult;
+using Utility::PrefUtility;
+
+RopeSystemController& Line()
+{
+    return *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+}
+
+TavrinEventManager& Events()
+{
+    return *TavrinEventManager::Instance;
+}
+
+void RefreshUpgrades()
+{
+    UI::MenuGame::Instance->RefreshUpgrades();
+}
+
+GameConfigManager& Config()
+{
+    return *GameConfigManager::Instance;
+}
+} // namespace
+
+void UpgradeManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void UpgradeManager::Initialize()
+{
+    UI::MenuGame::Instance->SetUgradesObserver(this);
+}
+
+bool UpgradeManager::CanAddRope() const
+{
+    return !Line().IsMerging() && Line().IsReelAddable();
+}
+
+bool UpgradeManager::CanMerge() const
+{
+    return !Line().IsMerging() && Line().IsMergable();
+}
+
+void UpgradeManager::Haptic()
+{
+    Utility::HapticUtility::Instance->Haptic(UpgradeHaptic, false, false);
+}
+
+void UpgradeManager::ShowAdNotReady()
+{
+    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
+    FactoryEffect::Instance->UIText(*UI::MainSceneMenuTransition::Instance->MainCanvas, {middle, 0.0f},
+                                    "AD IS NOT READY!");
+}
+
+void UpgradeManager::OnAdd()
+{
+    if (!CanAddRope())
+        return;
+    const float price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
+    if (price > CoinManager::Instance->Money)
+        return;
+    CoinManager::Instance->AddCoin(-price);
+    Events().AddRope();
+    AddRope(0);
+}
+
+void UpgradeManager::AddRope(int level)
+{
+    const int addLevel = PrefUtility::GetAddLevel() + 1;
+    PrefUtility::SetAddLevel(addLevel);
+    Line().AddNewInputReel(level);
+    RefreshUpgrades();
+    Haptic();
+    onRopeAdd.Invoke(addLevel, level);
+}
+
+void UpgradeManager::OnFreeAddRope()
+{
+    if (!CanAddRope())
+        return;
+    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
+        if (result == eRewardedResult::SUCCESS)
+        {
+            AddRope(0);
+            IsAddRopeFreeAvailable = false;
+            StartRoutine(IDelayForAddUpgrade());
+        }
+        else if (result == eRewardedResult::NOT_READY)
+        {
+            ShowAdNotReady();
+        }
+    });
+}
+
+void UpgradeManager::OnMerge()
+{
+    if (!CanMerge())
+        return;
+    const float price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
+    if (price > CoinManager::Instance->Money)
+        return;
+    CoinManager::Instance->AddCoin(-price);
+    Events().MergeRopes();
+    MergeRopes();
+}
+
+void UpgradeManager::OnFreeMergeRopes()
+{
+    if (!CanMerge())
+        return;
+    Events().RewardedClickMergeRopes();
+    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
+        switch (result)
+        {
+        case eRewardedResult::SUCCESS:
+            Events().RewardedMergeRopes();
+            MergeRopes();
+            IsMergeFreeAvailable = false;
+            StartRoutine(IDelayForMerge());
+            break;
+        case eRewardedResult::NOT_READY:
+            ShowAdNotReady();
+            break;
+        case eRewardedResult::CANCELED:
+            Events().RewardedFailedMergeRopes();
+            break;
+        }
+    });
+}
+
+void UpgradeManager::MergeRopes()
+{
+    Haptic();
+    Line().MergeInputReel([this](int newRopeLevel, int maxLevelBeforeMerge) { OnMerged(newRopeLevel, maxLevelBeforeMerge); });
+}
+
+void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
+{
+    const int mergeLevel = PrefUtility::GetMergeLevel() + 1;
+    PrefUtility::SetMergeLevel(mergeLevel);
+    RefreshUpgrades();
+    Log::Info("Merged. newLevel:" + std::to_string(mergeLevel));
+    ++RopeMergeCountInLifecycle;
+    if (newRopeLevel > maxLevelBeforeMerge)
+    {
+        Log::Info("HIGH SCORE!!");
+        Events().RopeHighScore(newRopeLevel);
+    }
+
+    if (!Line().IsReelAddable() || isExtraRopeAfterMergedCorutineActivate)
+        return;
+    if (mergeLevel < Config().ExtraRopeOfferEnablingLevel)
+        return;
+    if (RopeMergeCountInLifecycle < Config().ExtraRopeOfferEnablingLevelOnCurrentSession)
+        return;
+    // A period below 1 would divide by zero: it counts as every eligible merge.
+    const int period = std::max(1, Config().ExtraRopeOfferPeriodOnCurrentSession);
+    if (ExtraRopeOfferPeriodCheck % period == 0 || TryExstraRopeOfferNextMerge)
+    {
+        isExtraRopeAfterMergedCorutineActivate = true;
+        StartRoutine(IAskForExtraRope(newRopeLevel));
+    }
+    ++ExtraRopeOfferPeriodCheck;
+}
+
+Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
+{
+    co_await WaitForSeconds(ExtraRopeAskDelay);
+    Log::Info("IAskForExtraRope");
+    FactoryPopup& popups = *FactoryPopup::Instance;
+    if (popups.CanShowPopup(Config().PopupPeriod * ExtraRopePopupGap) && !popups.IsLastPopupExtraRope)
+    {
+        popups.ExtraRopeOfferAfterMerge(newRopeLevel);
+        TryExstraRopeOfferNextMerge = false;
+    }
+    else
+    {
+        Log::Info("IAskForExtraRope delay to next merge");
+        TryExstraRopeOfferNextMerge = true;
+    }
+    isExtraRopeAfterMergedCorutineActivate = false;
+}
+
+void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel)
+{
+    if (!CanAddRope())
+        return;
+    Events().RewardedClickAddRope();
+    const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
+    AdvertisingManager::Instance->ShowRewarded([this, offer, offeredRopeLevel](eRewardedResult result) {
+        switch (result)
+        {
+        case eRewardedResult::SUCCESS:
+            if (offer)
+                offer->SelfDestroy();
+            AddRope(offeredRopeLevel);
+            Events().RewardedAddRope();
+            break;
+        case eRewardedResult::NOT_READY:
+            ShowAdNotReady();
+            break;
+        case eRewardedResult::CANCELED:
+            Events().RewardedFailedAddRope();
+            break;
+        }
+    });
+}
+
+void UpgradeManager::OnIncomeUpgrade()
+{
+    if (Line().IsMerging())
+        return;
+    const float price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
+    if (price > CoinManager::Instance->Money)
+        return;
+    CoinManager::Instance->AddCoin(-price);
+    Events().IncomeUpgrade();
+    IncomeUpgrade();
+}
+
+void UpgradeManager::OnFreeIncome()
+{
+    if (Line().IsMerging())
+        return;
+    Events().RewardedClickIncomeUpgrade();
+    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
+        switch (result)
+        {
+        case eRewardedResult::SUCCESS:
+            Events().RewardedIncomeUpgrade();
+            IncomeUpgrade();
+            IsIncomeUpgradeFreeAvailable = false;
+            StartRoutine(IIncomeUpgrade());
+            break;
+        case eRewardedResult::NOT_READY:
+            ShowAdNotReady();
+            break;
+        case eRewardedResult::CANCELED:
+            Events().RewardedFailedIncomeUpgrade();
+            break;
+        }
+    });
+}
+
+void UpgradeManager::IncomeUpgrade()
+{
+    PrefUtility::SetIncomeLevel(PrefUtility::GetIncomeLevel() + 1);
+    FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
+    RefreshUpgrades();
+    Haptic();
+}
+
+void UpgradeManager::AddRopeNewColor()
+{
+    Line().AddNewInputReel(Line().GetCurrentMaxRopeLevel() + 1);
+    RefreshUpgrades();
+    Haptic();
+}
+
+Routine UpgradeManager::IDelayForAddUpgrade()
+{
+    co_await WaitForSeconds(static_cast<float>(Config().FreeAddRopeDisableTimeAfterUse));
+    IsAddRopeFreeAvailable = true;
+}
+
+Routine UpgradeManager::IDelayForMerge()
+{
+    co_await WaitForSeconds(static_cast<float>(Config().FreeMergeRopesDisableTimeAfterUse));
+    IsMergeFreeAvailable = true;
+}
+
+Routine UpgradeManager::IIncomeUpgrade()
+{
+    co_await WaitForSeconds(static_cast<float>(Config().FreeIncomeDisableTimeAfterUse));
+    IsIncomeUpgradeFreeAvailable = true;
+}
