@@ -79,13 +79,15 @@ void TestAdNetwork::Update(double now)
 
 bool TestAdNetwork::IsRewardedAvailable() const
 {
-    return sdkReady && rewardedLoaded && !rewardedShowing && RewardedMode != eRewardedMode::NONE;
+    return sdkReady && (rewardedLoaded || rewardedShowing) && RewardedMode != eRewardedMode::NONE;
 }
 
 bool TestAdNetwork::ShowRewarded(double now)
 {
     if (!IsRewardedAvailable())
         return false;
+    if (rewardedShowing)
+        return true;
     rewardedLoaded = false;
     rewardedShowing = true;
     rewardedStartedAt = now;

@@ -57,8 +57,10 @@ public:
     void Update(double now);
 
     bool IsSdkReady() const { return sdkReady; }
+    // A video stays available while one plays (the network has the next one cached).
     bool IsRewardedAvailable() const;
-    // False (nothing happens) when no video is available.
+    // False (nothing happens) when no video is available. A show while a video plays joins
+    // it: that video ends once, as directed.
     bool ShowRewarded(double now);
     bool IsShowingRewarded() const { return rewardedShowing; }
     double RewardedSecondsLeft(double now) const;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AdvertisingManager.h"
+#include "publisher/AnalyticsLog.h"
+#include "publisher/MXAdvertisementManager.h"
+#include "support/LineWorld.h"
+
+// The main scene with its test-ad network brought up: the SDK ready and a rewarded video
+// loaded and the banner shown (about three seconds in).
+class AdsWorld : public LineWorld
+{
+public:
+    AdsWorld() { Step(200); }
+
+    TestAdNetwork& Network() { return MXAdvertisementManager::Instance->Network(); }
+    AdvertisingManager& Ads() { return *AdvertisingManager::Instance; }
+
+    // The analytics sent so far, by event name, in order.
+    std::vector<std::string> Events()
+    {
+        AnalyticsLog::GetInstance().Flush();
+        std::vector<std::string> names;
+        const auto found = world.files.Files.find(AnalyticsLog::FileName);
+        if (found == world.files.Files.end())
+            return names;
+        std::size_t start = 0;
+        for (std::size_t end; (end = found->second.find('\n', start)) != std::string::npos; start = end + 1)
+            names.push_back(nlohmann::json::parse(found->second.substr(start, end - start))["event"].get<std::string>());
+        return names;
+    }
+
+    // Runs frames until the rewarded video being shown has ended.
+    void WatchVideo()
+    {
+        for (int frame = 0; frame < 60 * 30 && Network().IsShowingRewarded(); ++frame)
+            Step();
+    }
+};

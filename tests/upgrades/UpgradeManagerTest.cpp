@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "effects/UIFX_Text.h"
+#include "engine/ui/Text.h"
+#include "support/AdsWorld.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+#include "ui/UIUpgradeItem.h"
+#include "upgrades/UpgradeManager.h"
+
+using ::testing::ElementsAre;
+using Utility::PrefUtility;
+
+namespace
+{
+UpgradeManager& Upgrades()
+{
+    return *UpgradeManager::Instance;
+}
+
+void SetMoney(float amount)
+{
+    CoinManager::Instance->AddCoin(amount - CoinManager::Instance->Money);
+}
+
+void FinishMerge(LineWorld& line)
+{
+    for (int frame = 0; frame < 600 && line.Line().IsMerging(); ++frame)
+        line.Step();
+}
+
+bool NotReadyShown(LineWorld& line)
+{
+    for (GameObject* root : line.world.GetScene().RootObjects())
+    {
+        for (const UIFX_Text* text : root->GetComponentsInChildren<UIFX_Text>())
+        {
+            if (text->Txt->Value == "AD IS NOT READY!")
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+TEST(UpgradeManagerTest, APaidRopeCostsItsPriceRaisesTheLevelAndSaves)
+{
+    AdsWorld ads;
+    int ropeAdds = 0;
+    Upgrades().onRopeAdd.AddListener([&](int total, int level) {
+        EXPECT_EQ(total, 1);
+        EXPECT_EQ(level, 0);
+        ++ropeAdds;
+    });
+    SetMoney(10.0f);
+    Upgrades().OnAdd();
+    EXPECT_EQ(CoinManager::Instance->Money, 0.0f) << "money equal to the price is enough";
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 1);
+    EXPECT_THAT(ads.Levels(), ElementsAre(0));
+    EXPECT_EQ(ropeAdds, 1);
+    EXPECT_THAT(ads.Events(), ElementsAre("Bt_AddRope"));
+    Upgrades().OnAdd();
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 1) << "$20.1 is not affordable with nothing";
+}
+
+TEST(UpgradeManagerTest, NothingIsBoughtOrChargedWhileAMergeRuns)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    SetMoney(100000.0f);
+    Upgrades().OnMerge();
+    ASSERT_TRUE(ads.Line().IsMerging());
+    const float during = CoinManager::Instance->Money;
+    Upgrades().OnAdd();
+    Upgrades().OnMerge();
+    Upgrades().OnIncomeUpgrade();
+    EXPECT_EQ(CoinManager::Instance->Money, during);
+    FinishMerge(ads);
+    EXPECT_EQ(PrefUtility::GetMergeLevel(), 1);
+    EXPECT_EQ(PrefUtility::GetIncomeLevel(), 0);
+    EXPECT_TRUE(ads.world.log.Contains("Merged. newLevel:1"));
+    EXPECT_TRUE(ads.world.log.Contains("HIGH SCORE!!"));
+    EXPECT_THAT(ads.Events(), ElementsAre("Bt_MergeRopes", "level_completed"));
+}
+
+TEST(UpgradeManagerTest, AMergeThatMakesNoNewHighestLevelIsNoHighScore)
+{
+    AdsWorld ads;
+    ads.AddReels({2, 1, 1, 1});
+    SetMoney(1000.0f);
+    Upgrades().OnMerge();
+    FinishMerge(ads);
+    EXPECT_FALSE(ads.world.log.Contains("HIGH SCORE!!"));
+}
+
+TEST(UpgradeManagerTest, AWatchedFreeMergeSendsItsEventsInOrderAndCoolsDown)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    Upgrades().OnFreeMergeRopes();
+    ads.WatchVideo();
+    FinishMerge(ads);
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_MergeRopes", "watched_rewarded", "RW_MergeRopes", "level_completed"));
+    EXPECT_FALSE(Upgrades().IsMergeFreeAvailable);
+    ads.Step(60 * 29);
+    EXPECT_FALSE(Upgrades().IsMergeFreeAvailable);
+    ads.Step(60 * 2);
+    EXPECT_TRUE(Upgrades().IsMergeFreeAvailable) << "back after 30 s";
+}
+
+TEST(UpgradeManagerTest, AFreeRopeRaisesTheLevelLikeAPaidOneAndTheMenuOffersIt)
+{
+    AdsWorld ads;
+    PrefUtility::SetAddLevel(6);
+    SetMoney(0.0f);
+    UI::MenuGame::Instance->RefreshUpgrades();
+    UIUpgradeItem& add = *UI::MenuGame::Instance->UpgradeButtons[0];
+    EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED);
+    ads.Step(61);
+    add.OnClick_Upgrade();
+    ads.WatchVideo();
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 7);
+    EXPECT_THAT(ads.Levels(), ElementsAre(0));
+    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+    EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded")) << "the free rope sends nothing of its own";
+    UI::MenuGame::Instance->RefreshUpgrades();
+    EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED) << "cooling down";
+}
+
+TEST(UpgradeManagerTest, NoVideoShowsTheMessageAndACancelledOneSendsOnlyItsFailure)
+{
+    AdsWorld ads;
+    ads.Network().RewardedMode = TestAdNetwork::eRewardedMode::NONE;
+    Upgrades().OnFreeAddRope();
+    EXPECT_TRUE(NotReadyShown(ads));
+    EXPECT_TRUE(ads.Events().empty());
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 0);
+
+    ads.Network().RewardedMode = TestAdNetwork::eRewardedMode::FAILED;
+    Upgrades().OnFreeIncome();
+    ads.WatchVideo();
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_IncomeUpgrade", "RW_Fail_IncomeUpgrade"));
+    EXPECT_EQ(PrefUtility::GetIncomeLevel(), 0);
+    EXPECT_TRUE(Upgrades().IsIncomeUpgradeFreeAvailable);
+}
+
+TEST(UpgradeManagerTest, TheIncomeUpgradeRaisesTheLevelWithItsRing)
+{
+    AdsWorld ads;
+    SetMoney(100.0f);
+    Upgrades().OnIncomeUpgrade();
+    EXPECT_EQ(PrefUtility::GetIncomeLevel(), 1);
+    EXPECT_EQ(CoinManager::Instance->Money, 0.0f);
+    EXPECT_THAT(ads.Events(), ElementsAre("Bt_IncomeUpgrade"));
+}
+
+TEST(UpgradeManagerTest, TheExtraRopeOfferAsksOnTheFourthAndEighthMergeAndRetriesWhenItCannotOpen)
+{
+    // A player whose merge level is already 10, with popups allowed at any time.
+    RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
+    AdsWorld ads;
+    RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
+    GameConfigManager::Instance->Initialize();
+    PrefUtility::SetMergeLevel(10);
+    std::vector<int> asksAfterMerge;
+    for (int merge = 1; merge <= 9; ++merge)
+    {
+        ads.AddReels({0, 0, 0});
+        Upgrades().OnFreeMergeRopes();
+        ads.WatchVideo();
+        FinishMerge(ads);
+        ads.world.log.Clear();
+        ads.Step(90);
+        if (ads.world.log.Contains("IAskForExtraRope"))
+            asksAfterMerge.push_back(merge);
+        ads.Line().RemoveInputReel(1);
+        ads.Step(60 * 31);
+    }
+    // Merge 4 opens the offer; merge 8 finds the last popup was an offer and cannot open
+    // another, so merge 9 asks again.
+    EXPECT_THAT(asksAfterMerge, ElementsAre(4, 8, 9));
+    EXPECT_TRUE(Upgrades().TryExstraRopeOfferNextMerge);
+    EXPECT_EQ(Upgrades().ExtraRopeOfferPeriodCheck, 6);
+    RemoteConfig::GetInstance().Activate({});
+}
+
+TEST(UpgradeManagerTest, ClaimingTheExtraRopeAddsItsLevelAndClosesThePopup)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    GameObject& popup = FactoryPopup::Instance->ExtraRopeOfferAfterMerge(4);
+    Ref<GameObject> handle(popup);
+    popup.GetComponent<UIExtraRopeOfferAfterMerge>()->OnClick_Claim();
+    ads.WatchVideo();
+    ads.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_THAT(ads.Levels(), ElementsAre(0, 4));
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 1) << "it counts as an added rope";
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_AddRope", "watched_rewarded", "RW_AddRope"));
+}
