@@ -14,8 +14,14 @@ void MenuTransition::Activate(int index)
         Log::Error("MenuTransition: there is no panel " + std::to_string(index));
         return;
     }
+    GameObject* shown = Panels[static_cast<std::size_t>(index)];
+    // The panel to show is not switched off on the way: that would stop the routines of
+    // everything on it (a badge's delay, say), which nothing would start again.
     for (GameObject* panel : Panels)
-        panel->SetActive(false);
-    Panels[static_cast<std::size_t>(index)]->SetActive(true);
+    {
+        if (panel != shown)
+            panel->SetActive(false);
+    }
+    shown->SetActive(true);
 }
 } // namespace UI

@@ -14,7 +14,7 @@ class MenuTransition : public Component
 public:
     std::vector<GameObject*> Panels;
 
-    // Hides every panel, then shows panel `index` (0 to the count minus 1).
+    // Hides every other panel and shows panel `index` (0 to the count minus 1).
     virtual void Activate(int index);
 };
 } // namespace UI

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
@@ -20,6 +22,24 @@ void StoreReal(const std::string& dataDir, const char* key, double value)
                             std::to_string(value) + ")";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+void StoreInt(const std::string& dataDir, const char* key, int value)
+{
+    StoreReal(dataDir, key, 0.0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir + "/prefs.db").c_str(), &db), SQLITE_OK);
+    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> AnalyticsEvents(const std::string& dataDir)
+{
+    std::ifstream file(dataDir + "/analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(file, line);)
+        events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    return events;
 }
 } // namespace
 
@@ -185,4 +205,48 @@ TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)
 
     EXPECT_NE(run.Out.find("IGNORED OnClick_MyRopes"), std::string::npos) << "the button is hidden below level 3";
     EXPECT_EQ(run.Out.find("IGNORED add"), std::string::npos);
+}
+
+TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
+{
+    const GameProcess game;
+    const auto run = game.Run("frames 2\npress add\ndump\n");
+    ASSERT_EQ(run.Dumps.size(), 1u);
+    EXPECT_EQ(run.Dumps[0]["money"], 5.0);
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0}));
+    EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
+    EXPECT_EQ(run.Dumps[0]["buttons"]["add"]["price"], "$20");
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/InputReelSave0.json"));
+    EXPECT_EQ(AnalyticsEvents(game.DataDir()), std::vector<std::string>{"Bt_AddRope"});
+}
+
+TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
+{
+    const GameProcess game;
+    game.Run("quit\n");
+    StoreInt(game.DataDir(), "PREF_MERGE_LEVEL", 2);
+    StoreInt(game.DataDir(), "PREF_ADD_ROPE_LEVEL", 6);
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":1}]}]})";
+    // The watched video restarts the interstitial count, so the first one falls due a
+    // minute after it.
+    const auto run = game.Run("wait 4\ndump\npress merge\nwait 7\ndump\n"
+                              "ads rewarded none\npress add\nframes 2\ndump\nwait 65\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 4u);
+    EXPECT_EQ(run.Dumps[0]["buttons"]["merge"], nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$254"}, {"badge", true}}));
+    EXPECT_EQ(run.Dumps[0]["ads"]["banner"], true);
+
+    EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json({1, 1}));
+    EXPECT_EQ(run.Dumps[1]["prefs"]["PREF_MERGE_LEVEL"], 3);
+    EXPECT_EQ(run.Dumps[1]["upgrades"]["IsMergeFreeAvailable"], false);
+    EXPECT_EQ(run.Dumps[1]["ads"]["rewarded"], 1);
+
+    EXPECT_EQ(run.Dumps[2]["effects"], nlohmann::json({"AD IS NOT READY!"})) << "the free rope with no video";
+    EXPECT_EQ(run.Dumps[2]["prefs"]["PREF_ADD_ROPE_LEVEL"], 6);
+    EXPECT_EQ(run.Dumps[3]["ads"]["interstitials"], 1);
+
+    EXPECT_EQ(AnalyticsEvents(game.DataDir()),
+              (std::vector<std::string>{"RW_Click_MergeRopes", "watched_rewarded", "RW_MergeRopes", "IntersitialAd"}))
+        << "a merge to a level already present is no high score; the missing video sent nothing";
 }

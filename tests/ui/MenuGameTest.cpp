@@ -11,6 +11,7 @@
 #include "support/LineWorld.h"
 #include "flow/GameManager.h"
 #include "ui/MenuGame.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGlobals.h"
 #include "ui/MenuSettings.h"
 #include "ui/UIMyRopeElement.h"
@@ -176,4 +177,15 @@ TEST(MenuGameTest, TheSoundSwitchStoresShowsAndAppliesTheSetting)
     EXPECT_TRUE(settings.imgVibrationOff->ActiveSelf());
     settings.OnClick_Exit();
     EXPECT_FALSE(Menu().ObjSettings->ActiveSelf());
+}
+
+TEST(MenuGameTest, SwitchingToTheShownPanelKeepsItsButtonsRoutinesRunning)
+{
+    LineWorld line;
+    UIUpgradeItem& add = *Menu().UpgradeButtons[0];
+    add.SetStatus(eStatus::LOCKED_AD_ENABLED);
+    UI::MainSceneMenuTransition::Instance->Activate(0);
+    line.Step(61);
+    EXPECT_TRUE(add.IsAdsBadgeShown()) << "the badge's delay was not stopped by the switch";
+    EXPECT_TRUE(UI::MainSceneMenuTransition::Instance->Panels[0]->ActiveSelf());
 }
