@@ -156,7 +156,7 @@ TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInTh
     // A quarter of that for the rolls: the first after more than 15 degrees, then a part
     // every 60, so one roll of four parts, each part worth 4.1.
     EXPECT_EQ(after["line"]["rolls"], 1);
-    EXPECT_EQ(after["line"]["rollParts"], nlohmann::json({4}));
+    EXPECT_EQ(after["line"]["rollParts"], nlohmann::json::array({4}));
     EXPECT_FLOAT_EQ(after["line"]["rollValue"].get<float>(), 4.0f * 4.1f);
     EXPECT_EQ(after["texts"]["TxtCurrentMoney"], "$16");
     EXPECT_EQ(after["texts"]["TxtPerSec"], "$0.6/s");
@@ -213,7 +213,7 @@ TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
     const auto run = game.Run("frames 2\npress add\ndump\n");
     ASSERT_EQ(run.Dumps.size(), 1u);
     EXPECT_EQ(run.Dumps[0]["money"], 5.0);
-    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0}));
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0}));
     EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
     EXPECT_EQ(run.Dumps[0]["buttons"]["add"]["price"], "$20");
     EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/InputReelSave0.json"));
@@ -242,7 +242,7 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
     EXPECT_EQ(run.Dumps[1]["upgrades"]["IsMergeFreeAvailable"], false);
     EXPECT_EQ(run.Dumps[1]["ads"]["rewarded"], 1);
 
-    EXPECT_EQ(run.Dumps[2]["effects"], nlohmann::json({"AD IS NOT READY!"})) << "the free rope with no video";
+    EXPECT_EQ(run.Dumps[2]["effects"], nlohmann::json::array({"AD IS NOT READY!"})) << "the free rope with no video";
     EXPECT_EQ(run.Dumps[2]["prefs"]["PREF_ADD_ROPE_LEVEL"], 6);
     EXPECT_EQ(run.Dumps[3]["ads"]["interstitials"], 1);
 
