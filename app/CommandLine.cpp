@@ -19,6 +19,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE");
+    app.add_option("--screenshot", options.Screenshot, "Write the last frame as a PNG (after --seconds)")
+        ->type_name("FILE");
     try
     {
         app.parse(argc, argv);

@@ -18,6 +18,8 @@ struct CommandLine
     // Game seconds to run (after the script, if any).
     std::optional<double> Seconds;
     std::string LogFile;
+    // A PNG of the last frame, written at the end of the run.
+    std::string Screenshot;
 
     // Parses argv. On --help, or a bad flag (with a message saying what is wrong), returns
     // nothing and sets `exitCode` for main to return.

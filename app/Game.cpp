@@ -6,6 +6,10 @@
 #include "engine/platform/DiskDataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/MixerAudio.h"
+#include "engine/platform/SdlHaptics.h"
+#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/SilentAudio.h"
 #include "engine/platform/RecorderUrlOpener.h"
 #include "engine/platform/SilentHaptics.h"
 #include "engine/platform/SqlitePrefsStore.h"
@@ -55,17 +59,33 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 }
 } // namespace
 
-Game::Game(const CommandLine& options)
+Game::Game(const CommandLine& options, bool withDevices)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files)), haptics(std::make_unique<SilentHaptics>()),
-      links(std::make_unique<RecorderUrlOpener>())
+      prefs(OpenPrefs(*files))
 {
+    if (withDevices)
+    {
+        std::string problem;
+        audio = MixerAudio::Open(problem);
+        if (audio == nullptr)
+            Log::Info("No audio device (" + problem + "); the game runs silent");
+        haptics = SdlHaptics::Open();
+        links = std::make_unique<SdlUrlOpener>();
+    }
+    if (audio == nullptr)
+        audio = std::make_unique<SilentAudio>();
+    if (haptics == nullptr)
+        haptics = std::make_unique<SilentHaptics>();
+    if (links == nullptr)
+        links = std::make_unique<RecorderUrlOpener>();
+
     Services::Backends backends;
     backends.Prefs = prefs.get();
     backends.Files = files.get();
     backends.HapticsDevice = haptics.get();
     backends.Links = links.get();
+    backends.Audio = audio.get();
     backends.Numbers = NumberFormat::FromSystemLocale();
     services = std::make_unique<Services::Scope>(std::move(backends));
 

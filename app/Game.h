@@ -8,6 +8,7 @@
 #include "scene/PressTargets.h"
 
 class DiskDataFiles;
+class AudioDevice;
 class Haptics;
 class UrlOpener;
 class IPrefsStore;
@@ -18,7 +19,9 @@ class IPrefsStore;
 class Game
 {
 public:
-    explicit Game(const CommandLine& options);
+    // With devices, sound and rumble go to the machine's (when it has them); without, both
+    // are silent, as in headless runs and tests.
+    Game(const CommandLine& options, bool withDevices);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<IPrefsStore> prefs;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<UrlOpener> links;
+    std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Services::Scope> services;
     PressTargets targets;
     // Last, so it is destroyed first: the scene still uses the services on its way out.

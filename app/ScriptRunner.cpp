@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/Display.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
@@ -78,6 +79,10 @@ bool ScriptRunner::Ads(const std::string& what, const std::string& value)
     return false;
 }
 
+ScriptRunner::ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver(driver), out(out) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
 void ScriptRunner::Run(std::istream& script)
 {
     int lineNumber = 0;
@@ -143,6 +148,18 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
             return fail("'hold' takes a number of seconds, not '" + words[2] + "'");
         if (!WidgetPresser(driver.GetGame()).Hold(words[1], *seconds))
             out << "IGNORED " << words[1] << std::endl;
+        return true;
+    }
+    if (command == "screenshot" && arguments == 1)
+    {
+        if (display == nullptr)
+        {
+            std::string problem;
+            display = Display::Open(true, problem);
+            if (display == nullptr)
+                return fail("no offscreen display for a screenshot: " + problem);
+        }
+        display->Screenshot(driver.GetGame(), words[1]);
         return true;
     }
     if (command == "ads" && arguments == 2)

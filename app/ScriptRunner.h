@@ -1,10 +1,12 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+class Display;
 class HeadlessDriver;
 
 // Runs a QA script: one command per line, '#' starts a comment.
@@ -17,12 +19,14 @@ class HeadlessDriver;
 //   ads interstitial ready|none                  whether an interstitial is ready when asked
 //   ads video S                                  length of a rewarded video
 //   dump        print "STATE " and the state dump as compact JSON
+//   screenshot FILE   draw the current frame offscreen and write it as PNG
 //   quit        stop
 // A line that is not a valid command costs one error line naming its number and is skipped.
 class ScriptRunner
 {
 public:
-    ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver(driver), out(out) {}
+    ScriptRunner(HeadlessDriver& driver, std::ostream& out);
+    ~ScriptRunner();
 
     // Runs every line of `script`, until its end or "quit".
     void Run(std::istream& script);
@@ -35,4 +39,6 @@ private:
 
     HeadlessDriver& driver;
     std::ostream& out;
+    // Opened at the first screenshot.
+    std::unique_ptr<Display> display;
 };

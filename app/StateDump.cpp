@@ -177,7 +177,7 @@ json Popups(const FactoryPopup& factory)
         const GameObject& object = child->GetGameObject();
         if (const auto* offer = object.GetComponent<UICommonPopup>())
             popups.push_back({{"kind", object.GetName()}, {"exitButton", offer->IsExitButtonShown()}});
-        else if (const auto* prompt = object.GetComponent<RateUs>())
+        else if (object.GetComponent<RateUs>() != nullptr)
             popups.push_back({{"kind", object.GetName()}, {"exitButton", true}});
     }
     return popups;

@@ -1,22 +1,25 @@
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Display.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/WindowDriver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogSetup.h"
 
 namespace
 {
-// A run with neither a script nor --seconds plays this long and prints its state.
+// A headless run with neither a script nor --seconds plays this long and prints its state.
 constexpr double DefaultHeadlessSeconds = 180.0;
 
 int RunHeadless(const CommandLine& options)
 {
-    Game game(options);
+    Game game(options, false);
     HeadlessDriver driver(game);
     if (!options.Script.empty())
     {
@@ -42,6 +45,27 @@ int RunHeadless(const CommandLine& options)
         if (options.Script.empty())
             std::cout << "STATE " << StateDump::Build(game.GetEngine()).dump() << std::endl;
     }
+    if (!options.Screenshot.empty())
+    {
+        std::string problem;
+        const auto display = Display::Open(true, problem);
+        if (display == nullptr)
+        {
+            Log::Error("No offscreen display for the screenshot: " + problem);
+            return 1;
+        }
+        return display->Screenshot(game, options.Screenshot) ? 0 : 1;
+    }
+    return 0;
+}
+
+int RunWindow(const CommandLine& options, Display& display)
+{
+    Game game(options, true);
+    WindowDriver driver(game, display);
+    driver.Run(options.Seconds);
+    if (!options.Screenshot.empty())
+        return display.Screenshot(game, options.Screenshot) ? 0 : 1;
     return 0;
 }
 } // namespace
@@ -53,7 +77,14 @@ int main(int argc, char** argv)
     if (!options)
         return exitCode;
     LogSetup::ToStandardError(options->LogFile);
-    if (!options->Headless)
-        Log::Info("This build has no window driver yet; running the headless game");
-    return RunHeadless(*options);
+    if (options->Headless)
+        return RunHeadless(*options);
+    std::string problem;
+    const auto display = Display::Open(false, problem);
+    if (display == nullptr)
+    {
+        Log::Info("No display available (" + problem + "); running the headless game");
+        return RunHeadless(*options);
+    }
+    return RunWindow(*options, *display);
 }

@@ -71,6 +71,7 @@ public:
     bool IsInterstitialReady() const;
     bool ShowInterstitial(double now);
     bool IsShowingInterstitial() const { return interstitialShowing; }
+    double InterstitialShownAt() const { return interstitialShownAt; }
     // Closes the interstitial once it may be closed; false before that.
     bool CloseInterstitial(double now);
 

@@ -4,6 +4,7 @@
 
 #include "effects/RotationFixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LineRenderer.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@
 #include "production/CustomRoll.h"
 #include "production/CustomRollPart.h"
 #include "production/InputReelController.h"
-#include "production/RopeSpan.h"
 
 namespace
 {
@@ -36,11 +36,11 @@ Template LineTemplates::InputReel()
         // The rope leaves the top of the reel and rises to the plane of the top rotator.
         reel.BottomTip = &Child(root, "BottomTip", {0.0f, 0.9f, RingRadius}).GetTransform();
         reel.TopTip = &Child(root, "TopTip", {0.0f, 1.6f, RingRadius * 0.35f}).GetTransform();
-        GameObject& rope = Child(root, "Rope", {0.0f, 0.0f, 0.0f});
-        reel.MRopeRenderer = &rope.AddComponent<MeshRenderer>("RopeSpan");
-        auto& span = rope.AddComponent<RopeSpan>();
-        span.From = reel.BottomTip;
-        span.To = reel.TopTip;
+        // The rope between the tips: a straight segment that follows them.
+        auto& rope = Child(root, "Rope", {0.0f, 0.0f, 0.0f}).AddComponent<LineRenderer>();
+        rope.From = reel.BottomTip;
+        rope.To = reel.TopTip;
+        reel.MRopeRenderer = &rope;
 
         GameObject& label = Child(root, "PriceLabel", {0.0f, 1.25f, RingRadius + 0.25f});
         auto& text = label.AddComponent<Text>();

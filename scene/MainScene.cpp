@@ -141,8 +141,10 @@ void BuildAds(Scene& scene, const SetupData& setup)
 void BuildCamera(Scene& scene)
 {
     GameObject& object = scene.CreateGameObject("MainCamera");
-    object.GetTransform().SetPosition({0.0f, 2.6f, 9.0f});
-    object.GetTransform().SetLocalEulerAngles({-3.0f, 0.0f, 0.0f});
+    // Far enough for the whole line, the ring seen a little from above.
+    // The output reel just under the labels, the ring just above the sell button.
+    object.GetTransform().SetPosition({0.0f, 3.57f, 15.1f});
+    object.GetTransform().SetLocalEulerAngles({-6.0f, 0.0f, 0.0f});
     object.AddComponent<Camera>().IsMain = true;
 }
 } // namespace

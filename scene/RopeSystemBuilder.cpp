@@ -53,11 +53,13 @@ InputReelGroup& BuildRing(Transform& system, const RopeSystemBuilder::Labels& la
 
 OutputReelController& BuildOutputReel(Transform& system, const RopeSystemBuilder::Labels& labels)
 {
-    GameObject& reelObject = Node(system, "OutputReel", {0.0f, 4.2f, 0.0f});
+    // Above the twisted rope that leaves the ring (1.6 to 4.1); the incoming rope rises the
+    // last 2.5 into it, over the top of the other.
+    GameObject& reelObject = Node(system, "OutputReel", {0.0f, 5.0f, 0.0f});
     auto& reel = reelObject.AddComponent<OutputReelController>();
     reelObject.AddComponent<MeshRenderer>("OutputReel");
     Transform& reelNode = reelObject.GetTransform();
-    reel.IncomingRopesParent = &Node(reelNode, "IncomingRopesParent", {0.0f, -1.1f, 0.0f}).GetTransform();
+    reel.IncomingRopesParent = &Node(reelNode, "IncomingRopesParent", {0.0f, -2.5f, 0.0f}).GetTransform();
     reel.RollStartPointParent = &Node(reelNode, "RollStartPointParent", {0.675f, 0.0f, 0.0f}).GetTransform();
     reel.RollRotatorParent = &Node(reelNode, "RollRotatorParent").GetTransform();
     reel.TxtCurrentMoney = labels.TxtCurrentMoney;

@@ -17,4 +17,13 @@ public:
     // Each particle's start colour is a random point of this gradient.
     Gradient StartColor;
     Gradient ColorOverLifetime;
+
+    // Game time at which the burst began (when the system was last enabled).
+    double StartTime() const { return startTime; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    double startTime = 0.0;
 };

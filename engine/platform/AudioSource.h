@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/platform/AudioClip.h"
 
-// Plays one clip at a time. A source counts as playing for its clip's length in real time,
-// whatever the audio device does (a machine with none runs silent the same way).
+// Plays one clip at a time through the audio device. A source counts as playing for its
+// clip's length in real time, whatever the device does (a machine with none runs silent the
+// same way).
 class AudioSource : public Component
 {
 public:

@@ -3,6 +3,7 @@
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/RecorderUrlOpener.h"
+#include "engine/platform/SilentAudio.h"
 #include "engine/platform/SilentHaptics.h"
 
 namespace
@@ -29,6 +30,12 @@ RecorderUrlOpener& FallbackLinks()
 {
     static RecorderUrlOpener links;
     return links;
+}
+
+SilentAudio& FallbackAudio()
+{
+    static SilentAudio audio;
+    return audio;
 }
 } // namespace
 
@@ -66,6 +73,11 @@ Haptics& Services::HapticsDevice()
 UrlOpener& Services::Links()
 {
     return Current().Links != nullptr ? *Current().Links : FallbackLinks();
+}
+
+AudioDevice& Services::Audio()
+{
+    return Current().Audio != nullptr ? *Current().Audio : FallbackAudio();
 }
 
 const NumberFormat& Services::Numbers()

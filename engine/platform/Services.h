@@ -4,13 +4,15 @@
 
 #include "engine/platform/NumberFormat.h"
 
+class AudioDevice;
 class Haptics;
 class IDataFiles;
 class IPrefsStore;
 class UrlOpener;
 
 // The platform services the game reaches without an object at hand: the preference store,
-// the data directory, the haptics, the link opener, the number format and the screen size. The driver installs the real
+// the data directory, the haptics, the link opener, the audio device, the number format and
+// the screen size. The driver installs the real
 // backends, a test its own, with a Services::Scope; until one is installed, in-memory
 // backends serve. This is the engine's one process-wide access point, in the manner of a
 // game engine's static platform API.
@@ -23,6 +25,7 @@ public:
         IDataFiles* Files = nullptr;
         Haptics* HapticsDevice = nullptr;
         UrlOpener* Links = nullptr;
+        AudioDevice* Audio = nullptr;
         NumberFormat Numbers;
         glm::ivec2 ScreenSize{540, 960};
     };
@@ -44,6 +47,7 @@ public:
     static IDataFiles& Files();
     static Haptics& HapticsDevice();
     static UrlOpener& Links();
+    static AudioDevice& Audio();
     static const NumberFormat& Numbers();
     // Screen width and height in pixels.
     static glm::ivec2 ScreenSize();

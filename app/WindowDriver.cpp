@@ -1,0 +1,80 @@
+#include "app/WindowDriver.h"
+
+#include "app/AdScreens.h"
+#include "app/Display.h"
+#include "app/Game.h"
+#include "app/WidgetPresser.h"
+#include "engine/platform/IPrefsStore.h"
+#include "engine/platform/Services.h"
+#include "publisher/MXAdvertisementManager.h"
+#include "ui/MenuGame.h"
+
+WindowDriver::WindowDriver(Game& game, Display& display) : game(game), display(display)
+{
+    // A person closes the ad screens here.
+    if (MXAdvertisementManager::Instance != nullptr)
+        MXAdvertisementManager::Instance->Network().IsAutomatic = false;
+}
+
+void WindowDriver::Escape()
+{
+    WidgetPresser presser(game);
+    for (const char* close : {"OnClick_Close", "OnClick_ExitSettings", "OnClick_MyRopesExit"})
+    {
+        if (presser.Press(close))
+            return;
+    }
+}
+
+void WindowDriver::Run(std::optional<double> seconds)
+{
+    Engine& engine = game.GetEngine();
+    const double start = engine.GetClock().GameTime();
+    double previous = SdlWindow::Now();
+    bool running = true;
+    while (running && (!seconds || engine.GetClock().GameTime() - start < *seconds))
+    {
+        const double frameStart = SdlWindow::Now();
+        const glm::ivec2 framebuffer = display.Window().FramebufferSize();
+        const double realNow = engine.GetClock().RealtimeSinceStartup();
+        for (const WindowEvent& event : display.Window().PollEvents())
+        {
+            const glm::vec2 canvas = display.Renderer().FramebufferToCanvas(event.Position, framebuffer);
+            switch (event.Kind)
+            {
+            case WindowEvent::eKind::QUIT:
+                running = false;
+                break;
+            case WindowEvent::eKind::POINTER_DOWN:
+                if (MXAdvertisementManager::Instance == nullptr ||
+                    !AdScreens::TakePointer(MXAdvertisementManager::Instance->Network(), canvas, realNow))
+                    engine.QueuePointer({PointerEvent::ePhase::DOWN, canvas});
+                break;
+            case WindowEvent::eKind::POINTER_UP:
+                engine.QueuePointer({PointerEvent::ePhase::UP, canvas});
+                break;
+            case WindowEvent::eKind::KEY_SPACE:
+                if (UI::MenuGame::Instance != nullptr)
+                    UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
+                break;
+            case WindowEvent::eKind::KEY_ESCAPE:
+                Escape();
+                break;
+            case WindowEvent::eKind::SUSPENDED:
+                Services::Prefs().Checkpoint();
+                break;
+            case WindowEvent::eKind::RESUMED:
+                // The time away is not replayed: the next frame counts from now.
+                previous = SdlWindow::Now();
+                break;
+            }
+        }
+        const double now = SdlWindow::Now();
+        game.RunFrame(now - previous);
+        previous = now;
+        display.Draw(game);
+        display.Present();
+        if (!display.Window().HasVsync())
+            SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));
+    }
+}

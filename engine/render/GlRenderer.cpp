@@ -1,0 +1,547 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LineRenderer.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/render/TextAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+const char* const DesktopHeader = "#version 330 core\n";
+const char* const EsHeader = "#version 300 es\nprecision mediump float;\n";
+
+const char* const MeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+void main()
+{
+    vNormal = aNormal;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const MeshFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main()
+{
+    vec3 n = normalize(vNormal);
+    vec3 toLight = normalize(vec3(0.45, 0.8, 0.55));
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    // Lit from both sides: thin bands and discs are seen from either.
+    float key = abs(dot(n, toLight));
+    float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.3;
+    vec3 lit = vColor.rgb * (0.42 + 0.58 * key) + vec3(rim);
+    fragColor = vec4(min(lit, vec3(1.0)), vColor.a);
+}
+)";
+
+const char* const CanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uCanvasSize;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uCanvasSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uCanvasSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const CanvasFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main()
+{
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const Color Background(0.58f, 0.74f, 0.86f, 1.0f);
+const Color Letterbox(0.05f, 0.05f, 0.07f, 1.0f);
+
+unsigned Compile(GLenum type, const char* header, const char* body, std::string& problem)
+{
+    const GLuint shader = glCreateShader(type);
+    const char* sources[] = {header, body};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        problem = std::string("shader does not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const char* header, const char* vertex, const char* fragment, std::string& problem)
+{
+    const unsigned vs = Compile(GL_VERTEX_SHADER, header, vertex, problem);
+    const unsigned fs = vs != 0 ? Compile(GL_FRAGMENT_SHADER, header, fragment, problem) : 0;
+    if (fs == 0)
+    {
+        glDeleteShader(vs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        problem = std::string("shaders do not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+unsigned MakeTexture(int width, int height, const std::uint8_t* pixels)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+// A repeatable pseudo-random number in [0, 1) for particle i of a system.
+float Hash(std::size_t seed, int i)
+{
+    const float x = std::sin(static_cast<float>(seed % 9973) * 12.9898f + static_cast<float>(i) * 78.233f) * 43758.5453f;
+    return x - std::floor(x);
+}
+
+void Attribute(GLuint index, GLint size, std::size_t stride, std::size_t offset)
+{
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer()
+{
+    font.reset();
+    for (const auto& [name, texture] : sprites)
+        glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteBuffers(1, &meshVbo);
+    glDeleteBuffers(1, &canvasVbo);
+    glDeleteVertexArrays(1, &meshVao);
+    glDeleteVertexArrays(1, &canvasVao);
+    glDeleteProgram(meshProgram);
+    glDeleteProgram(canvasProgram);
+}
+
+bool GlRenderer::CompilesAsGlslEs(std::string& problem)
+{
+    for (const auto& [vertex, fragment] : {std::pair{MeshVertex, MeshFragment}, std::pair{CanvasVertex, CanvasFragment}})
+    {
+        const unsigned program = Link(EsHeader, vertex, fragment, problem);
+        if (program == 0)
+            return false;
+        glDeleteProgram(program);
+    }
+    return true;
+}
+
+bool GlRenderer::Initialize(std::string& problem)
+{
+    meshProgram = Link(DesktopHeader, MeshVertex, MeshFragment, problem);
+    canvasProgram = meshProgram != 0 ? Link(DesktopHeader, CanvasVertex, CanvasFragment, problem) : 0;
+    if (canvasProgram == 0)
+        return false;
+
+    glGenVertexArrays(1, &meshVao);
+    glGenBuffers(1, &meshVbo);
+    glBindVertexArray(meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+    Attribute(0, 3, sizeof(Vertex3D), offsetof(Vertex3D, Position));
+    Attribute(1, 3, sizeof(Vertex3D), offsetof(Vertex3D, Normal));
+    Attribute(2, 4, sizeof(Vertex3D), offsetof(Vertex3D, Color));
+
+    glGenVertexArrays(1, &canvasVao);
+    glGenBuffers(1, &canvasVbo);
+    glBindVertexArray(canvasVao);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+    Attribute(0, 2, sizeof(Vertex2D), offsetof(Vertex2D, Position));
+    Attribute(1, 2, sizeof(Vertex2D), offsetof(Vertex2D, Uv));
+    Attribute(2, 4, sizeof(Vertex2D), offsetof(Vertex2D, Color));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture = MakeTexture(1, 1, white);
+    font = std::make_unique<TextAtlas>();
+    return font->Load("DejaVu Sans:bold", problem);
+}
+
+void GlRenderer::SetCanvasViewport(glm::ivec2 framebufferSize)
+{
+    framebuffer = framebufferSize;
+    const float scale = std::min(static_cast<float>(framebufferSize.x) / CanvasSize.x,
+                                 static_cast<float>(framebufferSize.y) / CanvasSize.y);
+    const glm::ivec2 size(glm::round(CanvasSize * scale));
+    viewport = {(framebufferSize - size) / 2, size};
+    canvasScale = glm::vec2(scale);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+}
+
+glm::vec2 GlRenderer::FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebufferSize) const
+{
+    const float scale = std::min(static_cast<float>(framebufferSize.x) / CanvasSize.x,
+                                 static_cast<float>(framebufferSize.y) / CanvasSize.y);
+    const glm::vec2 offset = (glm::vec2(framebufferSize) - CanvasSize * scale) * 0.5f;
+    return (pixel - offset) / scale;
+}
+
+void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    glClearColor(Letterbox.r, Letterbox.g, Letterbox.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetCanvasViewport(framebufferSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glClearColor(Background.r, Background.g, Background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (const Camera* camera = Camera::FindMain(scene))
+    {
+        glEnable(GL_DEPTH_TEST);
+        DrawWorld(scene, *camera, CanvasSize.x / CanvasSize.y);
+        glDisable(GL_DEPTH_TEST);
+        DrawWorldTexts(scene, *camera);
+    }
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+            canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->SortOrder; });
+    for (const Canvas* canvas : canvases)
+        DrawCanvas(*canvas);
+    Flush2D();
+}
+
+void GlRenderer::DrawWorld(Scene& scene, const Camera& camera, float aspect)
+{
+    viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    worldBatch.clear();
+    auto add = [this](const MeshLibrary::Mesh& mesh, const glm::mat4& model,
+                      const std::vector<std::shared_ptr<Material>>& materials) {
+        const glm::mat3 normalMatrix(model);
+        for (const MeshLibrary::Vertex& vertex : mesh.Vertices)
+        {
+            Color color = mesh.FixedColor;
+            if (vertex.Slot >= 0)
+            {
+                const auto slot = static_cast<std::size_t>(vertex.Slot);
+                color = slot < materials.size() && materials[slot] ? materials[slot]->BaseColor : Color(0.7f, 0.7f, 0.7f, 1.0f);
+            }
+            const glm::vec3 normal = normalMatrix * vertex.Normal;
+            worldBatch.push_back({glm::vec3(model * glm::vec4(vertex.Position, 1.0f)),
+                                  glm::length(normal) > 0.0f ? glm::normalize(normal) : normal, color});
+        }
+    };
+
+    std::vector<const ParticleSystem*> bursts;
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>())
+        {
+            if (const auto* line = dynamic_cast<const LineRenderer*>(renderer))
+            {
+                if (line->From != nullptr && line->To != nullptr)
+                    add(MeshLibrary::Segment(line->From->Position(), line->To->Position(), line->Width, 0), glm::mat4(1.0f),
+                        line->SharedMaterials);
+                continue;
+            }
+            if (renderer->MeshName.empty())
+                continue;
+            const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
+            add(meshes.Get(renderer->MeshName, strands), renderer->GetTransform().LocalToWorldMatrix(),
+                renderer->SharedMaterials);
+        }
+        for (const ParticleSystem* particles : root->GetComponentsInChildren<ParticleSystem>())
+            bursts.push_back(particles);
+    }
+
+    // Particles: camera-facing quads flying out from their system, fading over their life.
+    const glm::mat4 view = camera.ViewMatrix();
+    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+    const double now = scene.GetEngine().GetClock().GameTime();
+    for (const ParticleSystem* particles : bursts)
+    {
+        const float age = static_cast<float>(now - particles->StartTime());
+        const float life = age / std::max(particles->Lifetime, 0.01f);
+        if (life >= 1.0f)
+            continue;
+        const glm::vec3 origin = particles->GetTransform().Position();
+        const float scale = particles->GetTransform().LossyScale().x;
+        const auto seed = reinterpret_cast<std::size_t>(particles);
+        for (int i = 0; i < particles->Count; ++i)
+        {
+            const float theta = Hash(seed, i) * 6.2831853f;
+            const float z = Hash(seed, i + 1000) * 2.0f - 1.0f;
+            const float r = std::sqrt(1.0f - z * z);
+            const glm::vec3 direction(r * std::cos(theta), z, r * std::sin(theta));
+            const glm::vec3 centre = origin + direction * particles->Speed * scale * age;
+            Color color = particles->StartColor.Evaluate(Hash(seed, i + 2000)) * particles->ColorOverLifetime.Evaluate(life);
+            color.a *= 1.0f - life;
+            const float half = particles->Size * scale * 0.5f;
+            const glm::vec3 normal = -glm::vec3(view[0][2], view[1][2], view[2][2]);
+            const glm::vec3 a = centre - (right + up) * half, b = centre + (right - up) * half;
+            const glm::vec3 c = centre + (right + up) * half, d = centre - (right - up) * half;
+            worldBatch.insert(worldBatch.end(), {{a, normal, color}, {b, normal, color}, {c, normal, color},
+                                                 {a, normal, color}, {c, normal, color}, {d, normal, color}});
+        }
+    }
+
+    if (worldBatch.empty())
+        return;
+    glUseProgram(meshProgram);
+    glUniformMatrix4fv(glGetUniformLocation(meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::vec3 eye = camera.GetTransform().Position();
+    glUniform3f(glGetUniformLocation(meshProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    glBindVertexArray(meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldBatch.size() * sizeof(Vertex3D)), worldBatch.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldBatch.size()));
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawWorldTexts(Scene& scene, const Camera& camera)
+{
+    const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const Text* text : root->GetComponentsInChildren<Text>())
+        {
+            if (text->GetCanvas() != nullptr)
+                continue;
+            const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), CanvasSize);
+            if (screen.z <= camera.NearClip)
+                continue;
+            DrawTextLabel(*text, glm::vec2(screen), text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z);
+        }
+    }
+}
+
+void GlRenderer::DrawCanvas(const Canvas& canvas)
+{
+    for (const Widget* widget : canvas.WidgetsInDrawOrder())
+    {
+        if (const auto* image = dynamic_cast<const Image*>(widget))
+        {
+            DrawImage(*image);
+        }
+        else if (const auto* text = dynamic_cast<const Text*>(widget))
+        {
+            const Widget::Rect rect = text->CanvasRect();
+            DrawTextLabel(*text, (rect.Min + rect.Max) * 0.5f, text->FontSize * std::abs(text->GetTransform().LossyScale().y));
+        }
+    }
+}
+
+void GlRenderer::DrawImage(const Image& image)
+{
+    Color color = image.Tint;
+    unsigned texture = whiteTexture;
+    if (image.SourceSprite != nullptr)
+    {
+        texture = SpriteTexture(image.SourceSprite->Name);
+        color *= image.SourceSprite->Tint;
+    }
+    if (const auto* button = image.GetGameObject().GetComponent<Button>(); button && button->IsPressed())
+        color = Color(glm::vec3(color) * 0.75f, color.a);
+    if (color.a <= 0.0f)
+        return;
+    const Widget::Rect rect = image.CanvasRect();
+    const float fill = image.FillAmount();
+    switch (image.FillMethod)
+    {
+    case Image::eFillMethod::NONE:
+        QueueQuad(rect.Min, rect.Max, {0, 0}, {1, 1}, color, texture);
+        break;
+    case Image::eFillMethod::HORIZONTAL:
+        QueueQuad(rect.Min, {rect.Min.x + (rect.Max.x - rect.Min.x) * fill, rect.Max.y}, {0, 0}, {fill, 1}, color, texture);
+        break;
+    case Image::eFillMethod::RADIAL_360:
+    {
+        // Clockwise from the top, as a fan of thin triangles.
+        if (batchTexture != texture)
+            Flush2D();
+        batchTexture = texture;
+        const glm::vec2 centre = (rect.Min + rect.Max) * 0.5f;
+        const glm::vec2 half = (rect.Max - rect.Min) * 0.5f;
+        const int steps = std::max(1, static_cast<int>(48.0f * fill));
+        auto point = [&](float t) {
+            const float angle = t * 6.2831853f * fill;
+            return centre + glm::vec2(std::sin(angle), -std::cos(angle)) * half;
+        };
+        for (int i = 0; i < steps; ++i)
+        {
+            const glm::vec2 a = point(static_cast<float>(i) / steps), b = point(static_cast<float>(i + 1) / steps);
+            auto uv = [&](glm::vec2 p) { return (p - rect.Min) / (rect.Max - rect.Min); };
+            canvasBatch.insert(canvasBatch.end(), {{centre, uv(centre), color}, {a, uv(a), color}, {b, uv(b), color}});
+        }
+        break;
+    }
+    }
+}
+
+void GlRenderer::DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize)
+{
+    if (text.Value.empty() || text.TextColor.a <= 0.0f || fontSize <= 0.5f)
+        return;
+    const float scale = fontSize / font->LineHeight();
+    const float width = font->Measure(text.Value) * scale;
+    float x = centre.x - width * 0.5f;
+    const Widget::Rect rect = text.CanvasRect();
+    if (text.GetCanvas() != nullptr && text.Alignment == Text::eAlignment::LEFT)
+        x = rect.Min.x;
+    else if (text.GetCanvas() != nullptr && text.Alignment == Text::eAlignment::RIGHT)
+        x = rect.Max.x - width;
+    const float top = centre.y - fontSize * 0.5f;
+    for (const char c : text.Value)
+    {
+        const TextAtlas::Glyph& glyph = *font->Find(c);
+        const glm::vec2 min(x + glyph.Offset.x * scale, top + glyph.Offset.y * scale);
+        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, text.TextColor, font->Texture());
+        x += glyph.Advance * scale;
+    }
+}
+
+void GlRenderer::DrawRect(glm::vec2 centre, glm::vec2 size, Color color)
+{
+    QueueQuad(centre - size * 0.5f, centre + size * 0.5f, {0, 0}, {1, 1}, color, whiteTexture);
+}
+
+void GlRenderer::DrawText(const std::string& value, glm::vec2 centre, float fontSize, Color color)
+{
+    const float scale = fontSize / font->LineHeight();
+    float x = centre.x - font->Measure(value) * scale * 0.5f;
+    const float top = centre.y - fontSize * 0.5f;
+    for (const char c : value)
+    {
+        const TextAtlas::Glyph& glyph = *font->Find(c);
+        QueueQuad({x, top}, glm::vec2(x, top) + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, font->Texture());
+        x += glyph.Advance * scale;
+    }
+}
+
+void GlRenderer::FlushOverlay()
+{
+    Flush2D();
+}
+
+void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, unsigned texture)
+{
+    if (batchTexture != texture)
+        Flush2D();
+    batchTexture = texture;
+    const Vertex2D a{min, uvMin, color};
+    const Vertex2D b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
+    const Vertex2D c{max, uvMax, color};
+    const Vertex2D d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+    canvasBatch.insert(canvasBatch.end(), {a, b, c, a, c, d});
+}
+
+void GlRenderer::Flush2D()
+{
+    if (canvasBatch.empty())
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(canvasProgram);
+    glUniform2f(glGetUniformLocation(canvasProgram, "uCanvasSize"), CanvasSize.x, CanvasSize.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture);
+    glUniform1i(glGetUniformLocation(canvasProgram, "uTexture"), 0);
+    glBindVertexArray(canvasVao);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasBatch.size() * sizeof(Vertex2D)), canvasBatch.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(canvasBatch.size()));
+    glBindVertexArray(0);
+    canvasBatch.clear();
+}
+
+unsigned GlRenderer::SpriteTexture(const std::string& name)
+{
+    const auto found = sprites.find(name);
+    if (found != sprites.end())
+        return found->second;
+    const std::vector<std::uint8_t> pixels = SpriteArt::Draw(name);
+    const unsigned texture = MakeTexture(SpriteArt::Size, SpriteArt::Size, pixels.data());
+    sprites.emplace(name, texture);
+    return texture;
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels(glm::ivec2 size) const
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x * size.y * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows run bottom up.
+    const std::size_t row = static_cast<std::size_t>(size.x * 4);
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * row));
+    return pixels;
+}

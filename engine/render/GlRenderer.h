@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/render/MeshLibrary.h"
+
+class Camera;
+class Canvas;
+class Image;
+class Scene;
+class Text;
+class TextAtlas;
+class Widget;
+
+// Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): every
+// active mesh renderer with its materials under a key light, ambient light and a soft rim,
+// the particle bursts as camera-facing quads, then every canvas with its images (sprites,
+// tints, fills) and texts, and on top whatever overlay the driver adds. The canvas's logical
+// size is fitted into the framebuffer (letterboxed), and the 3D view shares that frame.
+// Needs a current GL context for its whole life.
+class GlRenderer
+{
+public:
+    GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // Compiles the shaders and loads the font. False, with `problem` set, when it cannot.
+    bool Initialize(std::string& problem);
+
+    // Draws one frame of `scene` into the current framebuffer of `framebufferSize` pixels.
+    void Render(Scene& scene, glm::ivec2 framebufferSize);
+    // Overlay drawing in canvas pixels, after Render in the same frame.
+    void DrawRect(glm::vec2 centre, glm::vec2 size, Color color);
+    void DrawText(const std::string& text, glm::vec2 centre, float fontSize, Color color);
+    void FlushOverlay();
+
+    // The logical canvas point under a framebuffer pixel (origin top left).
+    glm::vec2 FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebufferSize) const;
+    // The current framebuffer's pixels, RGBA, top row first.
+    std::vector<std::uint8_t> ReadPixels(glm::ivec2 size) const;
+
+    // Compiles a shader pair under the GLSL ES 3.00 header instead (for checks).
+    static bool CompilesAsGlslEs(std::string& problem);
+
+    static constexpr glm::vec2 CanvasSize{540.0f, 960.0f};
+
+private:
+    struct Vertex3D
+    {
+        glm::vec3 Position;
+        glm::vec3 Normal;
+        glm::vec4 Color;
+    };
+    struct Vertex2D
+    {
+        glm::vec2 Position;
+        glm::vec2 Uv;
+        glm::vec4 Color;
+    };
+
+    void DrawWorld(Scene& scene, const Camera& camera, float aspect);
+    void DrawWorldTexts(Scene& scene, const Camera& camera);
+    void DrawCanvas(const Canvas& canvas);
+    void DrawImage(const Image& image);
+    void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
+    void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, unsigned texture);
+    void Flush2D();
+    unsigned SpriteTexture(const std::string& name);
+    void SetCanvasViewport(glm::ivec2 framebufferSize);
+
+    std::unique_ptr<TextAtlas> font;
+    MeshLibrary meshes;
+    unsigned meshProgram = 0;
+    unsigned canvasProgram = 0;
+    unsigned meshVao = 0;
+    unsigned meshVbo = 0;
+    unsigned canvasVao = 0;
+    unsigned canvasVbo = 0;
+    unsigned whiteTexture = 0;
+    std::map<std::string, unsigned> sprites;
+    std::vector<Vertex3D> worldBatch;
+    std::vector<Vertex2D> canvasBatch;
+    unsigned batchTexture = 0;
+    glm::ivec4 viewport{0};
+    glm::mat4 viewProjection{1.0f};
+    glm::vec2 canvasScale{1.0f};
+    glm::ivec2 framebuffer{0};
+};

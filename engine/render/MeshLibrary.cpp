@@ -1,0 +1,194 @@
+#include "engine/render/MeshLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+namespace
+{
+using Vertex = MeshLibrary::Vertex;
+using Mesh = MeshLibrary::Mesh;
+
+constexpr float Tau = glm::two_pi<float>();
+
+void Quad(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 na, glm::vec3 nb, glm::vec3 nc,
+          glm::vec3 nd, int slot)
+{
+    mesh.Vertices.insert(mesh.Vertices.end(), {{a, na, slot}, {b, nb, slot}, {c, nc, slot},
+                                               {a, na, slot}, {c, nc, slot}, {d, nd, slot}});
+}
+
+// A closed cylinder about the Y axis, from y0 to y1.
+void Cylinder(Mesh& mesh, float radius, float y0, float y1, int sides, int slot)
+{
+    for (int i = 0; i < sides; ++i)
+    {
+        const float a0 = Tau * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = Tau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const glm::vec3 n0(std::cos(a0), 0.0f, std::sin(a0));
+        const glm::vec3 n1(std::cos(a1), 0.0f, std::sin(a1));
+        Quad(mesh, n0 * radius + glm::vec3(0, y0, 0), n1 * radius + glm::vec3(0, y0, 0), n1 * radius + glm::vec3(0, y1, 0),
+             n0 * radius + glm::vec3(0, y1, 0), n0, n1, n1, n0, slot);
+        const glm::vec3 up(0, 1, 0);
+        mesh.Vertices.insert(mesh.Vertices.end(), {{glm::vec3(0, y1, 0), up, slot},
+                                                   {n0 * radius + glm::vec3(0, y1, 0), up, slot},
+                                                   {n1 * radius + glm::vec3(0, y1, 0), up, slot},
+                                                   {glm::vec3(0, y0, 0), -up, slot},
+                                                   {n1 * radius + glm::vec3(0, y0, 0), -up, slot},
+                                                   {n0 * radius + glm::vec3(0, y0, 0), -up, slot}});
+    }
+}
+
+// Turns the mesh's vertices from `from` onwards so that its Y axis lies along `axis`.
+void AlignY(Mesh& mesh, std::size_t from, glm::vec3 axis)
+{
+    const glm::vec3 y(0, 1, 0);
+    const glm::vec3 target = glm::normalize(axis);
+    const glm::vec3 cross = glm::cross(y, target);
+    const float dot = glm::dot(y, target);
+    glm::mat3 rotation(1.0f);
+    if (glm::length(cross) > 1e-6f)
+    {
+        const float angle = std::acos(std::clamp(dot, -1.0f, 1.0f));
+        const glm::vec3 k = glm::normalize(cross);
+        const glm::mat3 K(0, k.z, -k.y, -k.z, 0, k.x, k.y, -k.x, 0);
+        rotation = glm::mat3(1.0f) + std::sin(angle) * K + (1.0f - std::cos(angle)) * K * K;
+    }
+    else if (dot < 0.0f)
+    {
+        rotation = glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, -1);
+    }
+    for (std::size_t i = from; i < mesh.Vertices.size(); ++i)
+    {
+        mesh.Vertices[i].Position = rotation * mesh.Vertices[i].Position;
+        mesh.Vertices[i].Normal = rotation * mesh.Vertices[i].Normal;
+    }
+}
+
+// A tube of `sides` along a polyline.
+void Tube(Mesh& mesh, const std::vector<glm::vec3>& path, float radius, int sides, int slot)
+{
+    for (std::size_t p = 0; p + 1 < path.size(); ++p)
+    {
+        const glm::vec3 axis = glm::normalize(path[p + 1] - path[p]);
+        const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        const glm::vec3 u = glm::normalize(glm::cross(axis, helper));
+        const glm::vec3 v = glm::cross(axis, u);
+        for (int i = 0; i < sides; ++i)
+        {
+            const float a0 = Tau * static_cast<float>(i) / static_cast<float>(sides);
+            const float a1 = Tau * static_cast<float>(i + 1) / static_cast<float>(sides);
+            const glm::vec3 n0 = std::cos(a0) * u + std::sin(a0) * v;
+            const glm::vec3 n1 = std::cos(a1) * u + std::sin(a1) * v;
+            Quad(mesh, path[p] + n0 * radius, path[p] + n1 * radius, path[p + 1] + n1 * radius, path[p + 1] + n0 * radius, n0,
+                 n1, n1, n0, slot);
+        }
+    }
+}
+} // namespace
+
+const Mesh& MeshLibrary::Get(const std::string& name, int strands)
+{
+    for (const Entry& entry : cache)
+    {
+        if (entry.Strands == strands && entry.Name == name)
+            return entry.Built;
+    }
+    cache.push_back({name, strands, Build(name, strands)});
+    return cache.back().Built;
+}
+
+Mesh MeshLibrary::Segment(glm::vec3 a, glm::vec3 b, float radius, int slot)
+{
+    Mesh mesh;
+    const float length = glm::distance(a, b);
+    if (length < 1e-5f)
+        return mesh;
+    Cylinder(mesh, radius, 0.0f, length, 8, slot);
+    AlignY(mesh, 0, b - a);
+    for (Vertex& vertex : mesh.Vertices)
+        vertex.Position += a;
+    return mesh;
+}
+
+Mesh MeshLibrary::Build(const std::string& name, int strands)
+{
+    Mesh mesh;
+    const int count = std::max(strands, 1);
+    if (name == "Reel")
+    {
+        // The wound coil in the rope's colour between two flanges.
+        Cylinder(mesh, 0.24f, -0.28f, 0.28f, 20, 0);
+        Cylinder(mesh, 0.34f, 0.28f, 0.34f, 20, -1);
+        Cylinder(mesh, 0.34f, -0.34f, -0.28f, 20, -1);
+        Cylinder(mesh, 0.07f, 0.34f, 0.42f, 10, -1);
+        mesh.FixedColor = {0.78f, 0.72f, 0.62f, 1.0f};
+    }
+    else if (name == "RopeSegment")
+    {
+        // One helical strand per material, twisted about the rope's axis over its 0.5 length.
+        const float twist = 0.07f;
+        for (int s = 0; s < count; ++s)
+        {
+            std::vector<glm::vec3> path;
+            const float phase = Tau * static_cast<float>(s) / static_cast<float>(count);
+            for (int step = 0; step <= 8; ++step)
+            {
+                const float t = static_cast<float>(step) / 8.0f;
+                const float angle = phase + t * Tau * 0.5f;
+                path.emplace_back(std::cos(angle) * twist, t * 0.5f, std::sin(angle) * twist);
+            }
+            Tube(mesh, path, count > 6 ? 0.03f : 0.045f, 6, s);
+        }
+    }
+    else if (name == "RollPart")
+    {
+        // A 60-degree sector of a coil about the X axis, one band per strand side by side.
+        const float radius = 0.2f;
+        const float width = 0.12f;
+        const float band = width / static_cast<float>(count);
+        for (int s = 0; s < count; ++s)
+        {
+            const float x0 = -width / 2.0f + band * static_cast<float>(s);
+            for (int step = 0; step < 6; ++step)
+            {
+                const float a0 = glm::radians(10.0f * static_cast<float>(step));
+                const float a1 = glm::radians(10.0f * static_cast<float>(step + 1));
+                const glm::vec3 n0(0, std::cos(a0), std::sin(a0));
+                const glm::vec3 n1(0, std::cos(a1), std::sin(a1));
+                Quad(mesh, glm::vec3(x0, 0, 0) + n0 * radius, glm::vec3(x0 + band, 0, 0) + n0 * radius,
+                     glm::vec3(x0 + band, 0, 0) + n1 * radius, glm::vec3(x0, 0, 0) + n1 * radius, n0, n0, n1, n1, s);
+            }
+        }
+    }
+    else if (name == "RollCore" || name == "OutputReel")
+    {
+        const float length = name == "RollCore" ? 0.13f : 1.7f;
+        Cylinder(mesh, name == "RollCore" ? 0.12f : 0.05f, -length / 2.0f, length / 2.0f, 12, -1);
+        AlignY(mesh, 0, {1, 0, 0});
+        mesh.FixedColor = name == "RollCore" ? glm::vec4(0.55f, 0.45f, 0.35f, 1) : glm::vec4(0.4f, 0.42f, 0.48f, 1);
+    }
+    else if (name == "MoneyPointNormal" || name == "MoneyPointDouble" || name == "UpgradeSpark")
+    {
+        Cylinder(mesh, name == "UpgradeSpark" ? 0.06f : 0.13f, -0.04f, 0.04f, 16, -1);
+        AlignY(mesh, 0, {0, 0, 1});
+        mesh.FixedColor = name == "MoneyPointDouble" ? glm::vec4(0.3f, 0.9f, 0.4f, 1) : glm::vec4(1.0f, 0.82f, 0.2f, 1);
+    }
+    else if (name == "UpgradeRing")
+    {
+        std::vector<glm::vec3> path;
+        for (int step = 0; step <= 24; ++step)
+        {
+            const float angle = Tau * static_cast<float>(step) / 24.0f;
+            path.emplace_back(std::cos(angle) * 0.45f, 0.0f, std::sin(angle) * 0.45f);
+        }
+        Tube(mesh, path, 0.035f, 6, -1);
+        mesh.FixedColor = {1.0f, 0.85f, 0.3f, 1.0f};
+    }
+    else
+    {
+        Cylinder(mesh, 0.1f, -0.1f, 0.1f, 8, 0);
+    }
+    return mesh;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+// The meshes the game's templates name, made in code. A vertex carries the material slot it
+// is drawn with: slot i takes the renderer's i-th material (one strand of a twisted rope or a
+// roll part each); slot -1 a fixed colour of the mesh's own.
+class MeshLibrary
+{
+public:
+    struct Vertex
+    {
+        glm::vec3 Position;
+        glm::vec3 Normal;
+        int Slot;
+    };
+    struct Mesh
+    {
+        std::vector<Vertex> Vertices; // triangles
+        glm::vec4 FixedColor{0.6f, 0.6f, 0.65f, 1.0f};
+    };
+
+    // The mesh of that name for a renderer with `strands` material slots; cached.
+    const Mesh& Get(const std::string& name, int strands);
+    // A round segment from a to b (a rope between two points).
+    static Mesh Segment(glm::vec3 a, glm::vec3 b, float radius, int slot);
+
+private:
+    static Mesh Build(const std::string& name, int strands);
+
+    struct Entry
+    {
+        std::string Name;
+        int Strands;
+        Mesh Built;
+    };
+    std::vector<Entry> cache;
+};
