@@ -151,10 +151,11 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
         for (int s = 0; s < count; ++s)
         {
             const float x0 = -width / 2.0f + band * static_cast<float>(s);
-            for (int step = 0; step < 6; ++step)
+            // Small on screen and many: three facets make the arc.
+            for (int step = 0; step < 3; ++step)
             {
-                const float a0 = glm::radians(10.0f * static_cast<float>(step));
-                const float a1 = glm::radians(10.0f * static_cast<float>(step + 1));
+                const float a0 = glm::radians(20.0f * static_cast<float>(step));
+                const float a1 = glm::radians(20.0f * static_cast<float>(step + 1));
                 const glm::vec3 n0(0, std::cos(a0), std::sin(a0));
                 const glm::vec3 n1(0, std::cos(a1), std::sin(a1));
                 Quad(mesh, glm::vec3(x0, 0, 0) + n0 * radius, glm::vec3(x0 + band, 0, 0) + n0 * radius,
@@ -185,6 +186,22 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
         }
         Tube(mesh, path, 0.035f, 6, -1);
         mesh.FixedColor = {1.0f, 0.85f, 0.3f, 1.0f};
+    }
+    else if (name == "KnitPoint")
+    {
+        // One stitch, in its rope's material.
+        Cylinder(mesh, 0.05f, -0.03f, 0.03f, 10, 0);
+    }
+    else if (name == "Needle")
+    {
+        Cylinder(mesh, 0.015f, -0.6f, 0.6f, 8, -1);
+        mesh.FixedColor = {0.8f, 0.82f, 0.86f, 1.0f};
+    }
+    else if (name == "Coin")
+    {
+        Cylinder(mesh, 0.1f, -0.015f, 0.015f, 16, -1);
+        AlignY(mesh, 0, {0, 0, 1});
+        mesh.FixedColor = {1.0f, 0.84f, 0.2f, 1.0f};
     }
     else
     {

@@ -1,0 +1,55 @@
+// Drawing the main scene at its busiest through the offscreen window (llvmpipe on a machine
+// without a GPU): CPU time per frame.
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include "app/CommandLine.h"
+#include "app/Display.h"
+#include "app/Game.h"
+#include "flow/MainLevelManager.h"
+#include "production/InputReelGroup.h"
+#include "production/OutputReelController.h"
+#include "production/RopeSystemController.h"
+
+namespace
+{
+void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
+{
+    spdlog::set_level(spdlog::level::off);
+    const auto directory = std::filesystem::temp_directory_path() / ("ropeline-render-bench-" + std::to_string(::getpid()));
+    std::string problem;
+    auto display = Display::Open(true, problem);
+    if (display == nullptr)
+    {
+        state.SkipWithError(("no offscreen display: " + problem).c_str());
+        return;
+    }
+    {
+        CommandLine options;
+        options.Headless = true;
+        options.DataDir = directory.string();
+        Game game(options, false);
+        game.RunFrame(1.0 / 60.0);
+        game.RunFrame(1.0 / 60.0);
+        RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+        for (int level = 0; level < 12; ++level)
+            line.MInputReelGroup->AddInputReel(false, level % 10);
+        while (line.RollCount() < 200)
+            line.MOutputReelController->Rotate(244.0f);
+        for (auto _ : state)
+        {
+            display->Draw(game);
+            // Waits for the drawing to finish, so the figure is the whole frame's.
+            benchmark::DoNotOptimize(display->Renderer().ReadPixels({1, 1}));
+        }
+        state.counters["rolls"] = line.RollCount();
+    }
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_RenderFrame12Reels200Rolls)->Unit(benchmark::kMillisecond);
+} // namespace
