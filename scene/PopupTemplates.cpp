@@ -1,5 +1,7 @@
 #include "scene/PopupTemplates.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,21 @@ Transform& Frame(GameObject& root, const char* title)
     UiBuilder::Label(window, "TxtTitle", {0.0f, -130.0f}, {400.0f, 50.0f}, title, 36.0f);
     return window;
 }
+
+Button& WideButton(const UiBuilder& ui, Transform& parent, const char* name, float y, const char* label,
+                   std::function<void()> handler)
+{
+    Button& button = ui.PressButton(parent, name, {0.0f, y}, {260.0f, 70.0f}, Claim, std::move(handler));
+    UiBuilder::Label(button.GetTransform(), "TxtLabel", {0.0f, 0.0f}, {240.0f, 60.0f}, label, 30.0f);
+    return button;
+}
+
+Button& CloseButton(const UiBuilder& ui, Transform& parent, std::function<void()> handler)
+{
+    Button& button = ui.PressButton(parent, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close, std::move(handler));
+    UiBuilder::Label(button.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+    return button;
+}
 } // namespace
 
 Template PopupTemplates::BonusFirstOffer(const char* name, const char* title, const char* offer) const
@@ -35,13 +52,8 @@ Template PopupTemplates::BonusFirstOffer(const char* name, const char* title, co
         Transform& window = Frame(root, title);
         auto& popup = root.AddComponent<BonusFirstOfferPopUp>();
         UiBuilder::Label(window, "TxtOffer", {0.0f, -40.0f}, {400.0f, 80.0f}, offer, 26.0f);
-        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 70.0f}, {260.0f, 70.0f}, Claim,
-                                       [&popup] { popup.OnClick_Claim(); });
-        UiBuilder::Label(claim.GetTransform(), "TxtClaim", {0.0f, 0.0f}, {240.0f, 60.0f}, "WATCH AD", 30.0f);
-        Button& close = ui.PressButton(window, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
-                                       [&popup] { popup.OnClick_Close(); });
-        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
-        popup.ObjExitBtn = &close.GetGameObject();
+        WideButton(ui, window, "BtnClaim", 70.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        popup.ObjExitBtn = &CloseButton(ui, window, [&popup] { popup.OnClick_Close(); }).GetGameObject();
     });
 }
 
@@ -51,13 +63,8 @@ Template PopupTemplates::ExtraRopeOffer() const
         Transform& window = Frame(root, "EXTRA ROPE!");
         auto& popup = root.AddComponent<UIExtraRopeOfferAfterMerge>();
         popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -30.0f}, {110.0f, 110.0f}, Color(1.0f));
-        Button& claim = ui.PressButton(window, "BtnClaim", {0.0f, 100.0f}, {260.0f, 70.0f}, Claim,
-                                       [&popup] { popup.OnClick_Claim(); });
-        UiBuilder::Label(claim.GetTransform(), "TxtClaim", {0.0f, 0.0f}, {240.0f, 60.0f}, "WATCH AD", 30.0f);
-        Button& close = ui.PressButton(window, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
-                                       [&popup] { popup.OnClick_Close(); });
-        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
-        popup.ObjExitBtn = &close.GetGameObject();
+        WideButton(ui, window, "BtnClaim", 100.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        popup.ObjExitBtn = &CloseButton(ui, window, [&popup] { popup.OnClick_Close(); }).GetGameObject();
     });
 }
 
@@ -70,11 +77,7 @@ Template PopupTemplates::RateUsPrompt() const
         content.SetActive(false);
         prompt.ObjAndroidPopup = &content;
         UiBuilder::Label(content.GetTransform(), "TxtAsk", {0.0f, -40.0f}, {400.0f, 80.0f}, "Rate us on the store", 28.0f);
-        Button& rate = ui.PressButton(content.GetTransform(), "BtnRate", {0.0f, 70.0f}, {260.0f, 70.0f}, Claim,
-                                      [&prompt] { prompt.OnClick_Rate(); });
-        UiBuilder::Label(rate.GetTransform(), "TxtRate", {0.0f, 0.0f}, {240.0f, 60.0f}, "RATE", 30.0f);
-        Button& close = ui.PressButton(content.GetTransform(), "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close,
-                                       [&prompt] { prompt.OnClick_Close(); });
-        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+        WideButton(ui, content.GetTransform(), "BtnRate", 70.0f, "RATE", [&prompt] { prompt.OnClick_Rate(); });
+        CloseButton(ui, content.GetTransform(), [&prompt] { prompt.OnClick_Close(); });
     });
 }

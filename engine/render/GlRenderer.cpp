@@ -457,12 +457,17 @@ void GlRenderer::DrawTextLabel(const Text& text, glm::vec2 centre, float fontSiz
         x = rect.Min.x;
     else if (text.GetCanvas() != nullptr && text.Alignment == Text::eAlignment::RIGHT)
         x = rect.Max.x - width;
-    const float top = centre.y - fontSize * 0.5f;
-    for (const char c : text.Value)
+    QueueText(text.Value, {x, centre.y - fontSize * 0.5f}, scale, text.TextColor);
+}
+
+void GlRenderer::QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color)
+{
+    float x = topLeft.x;
+    for (const char c : value)
     {
         const TextAtlas::Glyph& glyph = *font->Find(c);
-        const glm::vec2 min(x + glyph.Offset.x * scale, top + glyph.Offset.y * scale);
-        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, text.TextColor, font->Texture());
+        const glm::vec2 min(x + glyph.Offset.x * scale, topLeft.y + glyph.Offset.y * scale);
+        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, font->Texture());
         x += glyph.Advance * scale;
     }
 }
@@ -475,14 +480,7 @@ void GlRenderer::DrawRect(glm::vec2 centre, glm::vec2 size, Color color)
 void GlRenderer::DrawText(const std::string& value, glm::vec2 centre, float fontSize, Color color)
 {
     const float scale = fontSize / font->LineHeight();
-    float x = centre.x - font->Measure(value) * scale * 0.5f;
-    const float top = centre.y - fontSize * 0.5f;
-    for (const char c : value)
-    {
-        const TextAtlas::Glyph& glyph = *font->Find(c);
-        QueueQuad({x, top}, glm::vec2(x, top) + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, font->Texture());
-        x += glyph.Advance * scale;
-    }
+    QueueText(value, {centre.x - font->Measure(value) * scale * 0.5f, centre.y - fontSize * 0.5f}, scale, color);
 }
 
 void GlRenderer::FlushOverlay()

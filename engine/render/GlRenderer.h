@@ -72,6 +72,8 @@ private:
     void DrawCanvas(const Canvas& canvas);
     void DrawImage(const Image& image);
     void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
+    // One line of text from its top left, at `scale` times the atlas's size.
+    void QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color);
     void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, unsigned texture);
     void Flush2D();
     unsigned SpriteTexture(const std::string& name);
