@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -85,6 +86,8 @@ TEST(RenderTest, TheMainSceneDrawsTheReelsInTheirColoursTheMoneyAndLeavesTheBann
     ASSERT_EQ(bannered.Width, 540);
     EXPECT_GT(bannered.Count(0, 912, 540, 960, [](glm::vec3 c) { return c.r > 0.9f && c.g > 0.9f; }), 15000)
         << "the test banner fills the strip";
+    std::filesystem::remove(early);
+    std::filesystem::remove(later);
 }
 
 TEST(RenderTest, NoWidgetOfTheMainScreenReachesIntoTheBannerStrip)
