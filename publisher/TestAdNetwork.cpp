@@ -1,6 +1,7 @@
 #include "publisher/TestAdNetwork.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -14,9 +15,9 @@ void TestAdNetwork::Start(double now)
 {
     if (started)
     {
-        // A second start (a new game scene): report readiness again to the new listener.
-        if (sdkReady && OnSdkReady)
-            OnSdkReady();
+        // A second start (a reloaded game scene): report readiness again at the next update,
+        // once the new listener has subscribed.
+        readyReportPending = sdkReady;
         return;
     }
     started = true;
@@ -34,6 +35,8 @@ void TestAdNetwork::Update(double now)
     }
     if (!sdkReady)
         return;
+    if (std::exchange(readyReportPending, false) && OnSdkReady)
+        OnSdkReady();
     if (!rewardedLoaded && !rewardedShowing && rewardedLoadedAt >= 0.0 && now >= rewardedLoadedAt)
         rewardedLoaded = true;
     if (!interstitialLoaded && interstitialLoadedAt >= 0.0 && now >= interstitialLoadedAt)

@@ -90,6 +90,7 @@ private:
 
     bool started = false;
     bool sdkReady = false;
+    bool readyReportPending = false;
     double sdkReadyAt = 0.0;
     bool rewardedLoaded = false;
     double rewardedLoadedAt = -1.0;

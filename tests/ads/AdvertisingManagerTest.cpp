@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "flow/GameManager.h"
 #include "support/AdsWorld.h"
 #include "ui/FactoryPopup.h"
 #include "ui/RateUs.h"
@@ -91,4 +92,17 @@ TEST(AdvertisingManagerTest, AWatchedVideoDuringTheHoldSendsTheTimerBackToCounti
     EXPECT_EQ(ads.Network().InterstitialsShown(), 0) << "counting from 0 again instead of showing";
     ads.Step(60 * 55);
     EXPECT_EQ(ads.Network().InterstitialsShown(), 1);
+}
+
+TEST(AdvertisingManagerTest, AReloadedSceneFindsTheSdkReadyAndShowsTheBannerAgain)
+{
+    AdsWorld ads;
+    GameManager::Instance->Reload();
+    ads.Step(200);
+    EXPECT_TRUE(AdvertisingManager::Instance->IsAdsInitialized) << "the kept SDK reports itself to the new manager";
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+    int results = 0;
+    AdvertisingManager::Instance->ShowRewarded([&](eRewardedResult) { ++results; });
+    ads.WatchVideo();
+    EXPECT_EQ(results, 1);
 }
