@@ -1,5 +1,6 @@
 #include "scene/MainScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,12 @@ const Color SellGreen(0.24f, 0.7f, 0.32f, 1.0f);
 const Color Cover(0.25f, 0.25f, 0.28f, 0.7f);
 const Color PanelColor(0.14f, 0.16f, 0.24f, 0.96f);
 const Color White(1.0f);
+const Color CloseRed(0.55f, 0.2f, 0.2f, 1.0f);
+
+void CloseLabel(Button& button)
+{
+    UiBuilder::Label(button.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+}
 
 std::shared_ptr<const Sprite> Icon(const char* name, Color color)
 {
@@ -115,19 +122,28 @@ private:
                               Color(1.0f, 0.9f, 0.5f, 1.0f));
     }
 
+    // A rounded blue button with a white icon on it.
+    Button& IconButton(Transform& panel, const std::string& name, glm::vec2 position, const char* icon,
+                       std::function<void()> handler)
+    {
+        Button& button = ui.PressButton(panel, name, position, {64.0f, 64.0f}, White, std::move(handler),
+                                        Icon("RoundedSquare", ButtonBlue));
+        UiBuilder::Panel(button.GetTransform(), "ImgIcon", {0.0f, 0.0f}, {40.0f, 40.0f}, White, Icon(icon, White))
+            .RaycastTarget = false;
+        return button;
+    }
+
     void BuildSideButtons(Transform& panel)
     {
-        menu->MyRopesButton = &Bind("OnClick_MyRopes", ui.PressButton(panel, "MyRopesButton", At(44.0f, 120.0f),
-                                                                      {64.0f, 64.0f}, ButtonBlue,
-                                                                      [menu = menu] { menu->OnClick_MyRopes(); },
-                                                                      Icon("MyRopes", White)))
-                                   .GetGameObject();
+        menu->MyRopesButton =
+            &Bind("OnClick_MyRopes", IconButton(panel, "MyRopesButton", At(44.0f, 120.0f), "MyRopes",
+                                                [menu = menu] { menu->OnClick_MyRopes(); }))
+                 .GetGameObject();
         // What the new-map button leads to is not part of this game yet: it only shows.
-        menu->BtnNewMap = &Bind("BtnNewMap", ui.PressButton(panel, "BtnNewMap", At(44.0f, 196.0f), {64.0f, 64.0f},
-                                                            ButtonBlue, nullptr, Icon("NewMap", White)))
+        menu->BtnNewMap = &Bind("BtnNewMap", IconButton(panel, "BtnNewMap", At(44.0f, 196.0f), "NewMap", nullptr))
                                .GetGameObject();
-        Bind("OnClick_Knitting", ui.PressButton(panel, "BtnKnitting", At(496.0f, 120.0f), {64.0f, 64.0f}, ButtonBlue,
-                                                [menu = menu] { menu->OnClick_Knitting(); }, Icon("Knitting", White)));
+        Bind("OnClick_Knitting", IconButton(panel, "BtnKnitting", At(496.0f, 120.0f), "Knitting",
+                                            [menu = menu] { menu->OnClick_Knitting(); }));
         Image& autoClick = UiBuilder::Panel(panel, "ObjBonusAutoClick", At(496.0f, 196.0f), {64.0f, 64.0f}, White,
                                             Icon("AutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f)));
         autoClick.RaycastTarget = false;
@@ -221,9 +237,9 @@ private:
             auto& item = button.GetGameObject().AddComponent<UIUpgradeItem>();
             item.Btn = &button;
             button.onClick.AddListener([&item] { item.OnClick_Upgrade(); });
-            item.ImgIcon = &UiBuilder::Panel(node, "ImgIcon", {-52.0f, -20.0f}, {44.0f, 44.0f}, White, Icon(upgrade.icon, White));
+            item.ImgIcon = &UiBuilder::Panel(node, "ImgIcon", {-60.0f, -22.0f}, {34.0f, 34.0f}, White, Icon(upgrade.icon, White));
             item.ImgIcon->RaycastTarget = false;
-            item.TxtName = &UiBuilder::Label(node, "TxtName", {18.0f, -20.0f}, {110.0f, 36.0f}, upgrade.name, 22.0f);
+            item.TxtName = &UiBuilder::Label(node, "TxtName", {20.0f, -22.0f}, {110.0f, 36.0f}, upgrade.name, 21.0f);
             item.TxtPrice = &UiBuilder::Label(node, "TxtPrice", {0.0f, 24.0f}, {150.0f, 44.0f}, "", 34.0f);
             Image& cover = UiBuilder::Panel(node, "ObjDeactive", {0.0f, 0.0f}, {164.0f, 104.0f}, Cover);
             cover.RaycastTarget = false;
@@ -251,8 +267,8 @@ private:
         Transform& node = window.GetTransform();
         menu->ObjMyRopes = &window.GetGameObject();
         UiBuilder::Label(node, "TxtTitle", {0.0f, -290.0f}, {400.0f, 50.0f}, "MY ROPES", 38.0f);
-        Bind("OnClick_MyRopesExit", ui.PressButton(node, "BtnClose", {200.0f, -295.0f}, {52.0f, 52.0f},
-                                                   Color(0.55f, 0.2f, 0.2f, 1.0f), [menu = menu] { menu->OnClick_MyRopesExit(); }));
+        CloseLabel(Bind("OnClick_MyRopesExit", ui.PressButton(node, "BtnClose", {200.0f, -295.0f}, {52.0f, 52.0f},
+                                                              CloseRed, [menu = menu] { menu->OnClick_MyRopesExit(); })));
         Transform& elements = UiBuilder::Node(node, "MyRopeElements", {0.0f, 20.0f}).GetTransform();
         menu->MyRopeElementsParent = &elements;
         for (int level = 0; level < 10; ++level)
@@ -280,8 +296,8 @@ private:
         auto& settings = window.GetGameObject().AddComponent<UI::MenuSettings>();
         settings.SoundsParent = &audioSources;
         UiBuilder::Label(node, "TxtTitle", {0.0f, -125.0f}, {360.0f, 50.0f}, "SETTINGS", 38.0f);
-        Bind("OnClick_ExitSettings", ui.PressButton(node, "BtnClose", {180.0f, -130.0f}, {52.0f, 52.0f},
-                                                    Color(0.55f, 0.2f, 0.2f, 1.0f), [&settings] { settings.OnClick_Exit(); }));
+        CloseLabel(Bind("OnClick_ExitSettings", ui.PressButton(node, "BtnClose", {180.0f, -130.0f}, {52.0f, 52.0f},
+                                                               CloseRed, [&settings] { settings.OnClick_Exit(); })));
 
         struct Switch
         {

@@ -145,8 +145,8 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     else if (name == "RollPart")
     {
         // A 60-degree sector of a coil about the X axis, one band per strand side by side.
-        const float radius = 0.2f;
-        const float width = 0.12f;
+        const float radius = 0.3f;
+        const float width = 0.14f;
         const float band = width / static_cast<float>(count);
         for (int s = 0; s < count; ++s)
         {
@@ -166,7 +166,7 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     else if (name == "RollCore" || name == "OutputReel")
     {
         const float length = name == "RollCore" ? 0.13f : 1.7f;
-        Cylinder(mesh, name == "RollCore" ? 0.12f : 0.05f, -length / 2.0f, length / 2.0f, 12, -1);
+        Cylinder(mesh, name == "RollCore" ? 0.2f : 0.05f, -length / 2.0f, length / 2.0f, 12, -1);
         AlignY(mesh, 0, {1, 0, 0});
         mesh.FixedColor = name == "RollCore" ? glm::vec4(0.55f, 0.45f, 0.35f, 1) : glm::vec4(0.4f, 0.42f, 0.48f, 1);
     }

@@ -52,6 +52,31 @@ Shape For(const std::string& name)
             const float shackle = std::min(0.14f - std::abs(r - 0.38f), -y - 0.0f);
             return std::pair{Smooth(std::max(body, shackle)), 1.0f};
         };
+    if (name == "IconAddRope")
+        return [](float x, float y) {
+            const float bar = std::max(std::min(0.22f - std::abs(x), 0.8f - std::abs(y)),
+                                       std::min(0.22f - std::abs(y), 0.8f - std::abs(x)));
+            return std::pair{Smooth(bar), 1.0f};
+        };
+    if (name == "IconMerge" || name == "MyRopes")
+        return [](float x, float y) {
+            // Three reels seen from above.
+            auto disc = [x, y](float cx, float cy) { return 0.34f - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)); };
+            return std::pair{Smooth(std::max({disc(-0.48f, 0.38f), disc(0.48f, 0.38f), disc(0.0f, -0.45f)})), 1.0f};
+        };
+    if (name == "IconIncome" || name == "NewMap")
+        return [](float x, float y) {
+            // An arrow pointing up.
+            const float head = std::min({(y + 0.9f) * 0.7f - std::abs(x), 0.05f - y + 0.0f * x, y + 0.9f});
+            const float stem = std::min({0.2f - std::abs(x), 0.85f - y, y + 0.1f});
+            return std::pair{Smooth(std::max(head, stem)), 1.0f};
+        };
+    if (name == "Knitting")
+        return [](float x, float y) {
+            // A ball of yarn: a disc wound with diagonal strands.
+            const float r = std::sqrt(x * x + y * y);
+            return std::pair{Smooth(0.85f - r), std::cos((x + y) * 9.0f) > 0.0f ? 1.0f : 0.6f};
+        };
     if (EndsWith(name, "Icon"))
         return [](float x, float y) {
             // A reel seen from above: rings of wound rope.
