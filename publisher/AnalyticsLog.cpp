@@ -35,9 +35,3 @@ void AnalyticsLog::Flush()
     pending.clear();
     failureReported = false;
 }
-
-std::size_t AnalyticsLog::PendingCount() const
-{
-    const std::lock_guard lock(mutex);
-    return pending.size();
-}

@@ -20,7 +20,6 @@ public:
     // Appends the queued records to the file. A failed write keeps them for the next flush
     // and is logged once.
     void Flush();
-    std::size_t PendingCount() const;
 
 private:
     mutable std::mutex mutex;

@@ -27,11 +27,6 @@ void AppAnalytics::SetAnalyticsCollectionEnabled(bool enabled)
     collectionEnabled = enabled;
 }
 
-bool AppAnalytics::IsCollectionEnabled()
-{
-    return collectionEnabled;
-}
-
 void AppAnalytics::LogEvent(std::string_view name, const Parameters& parameters)
 {
     if (!collectionEnabled)

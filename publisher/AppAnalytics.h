@@ -23,6 +23,5 @@ public:
     // Checks the SDK's dependencies on a worker thread and calls `done` there with the result.
     static void CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done);
     static void SetAnalyticsCollectionEnabled(bool enabled);
-    static bool IsCollectionEnabled();
     static void LogEvent(std::string_view name, const Parameters& parameters = {});
 };

@@ -34,11 +34,6 @@ void SocialSdk::ActivateApp()
     Current().activated = Current().initialized;
 }
 
-bool SocialSdk::IsAppActivated()
-{
-    return Current().activated;
-}
-
 void SocialSdk::ShowInterface(bool covering)
 {
     if (Current().onHide)

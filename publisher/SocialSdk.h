@@ -15,6 +15,5 @@ public:
     // Completes at once: the stand-in has nothing to fetch.
     static void Init(InitCallback onInit, HideCallback onHide);
     static void ActivateApp();
-    static bool IsAppActivated();
     static void ShowInterface(bool covering);
 };

@@ -78,7 +78,6 @@ public:
     void LoadBanner(double now);
     void ShowBanner() { bannerWanted = true; }
     void HideBanner() { bannerWanted = false; }
-    bool IsBannerLoaded() const { return bannerLoaded; }
     bool IsBannerShown() const { return bannerWanted && bannerLoaded; }
 
     int RewardedShown() const { return rewardedShown; }

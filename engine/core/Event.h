@@ -28,8 +28,6 @@ public:
 
     void RemoveAllListeners() { listeners.clear(); }
 
-    bool HasListeners() const { return !listeners.empty(); }
-
     void Invoke(Args... args) const
     {
         const auto snapshot = listeners;

@@ -20,7 +20,6 @@ public:
     GameObject(Scene& scene, std::string name) : scene(&scene), name(std::move(name)), transform(*this) {}
 
     const std::string& GetName() const { return name; }
-    void SetName(std::string newName) { name = std::move(newName); }
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
     Scene& GetScene() const { return *scene; }

@@ -107,21 +107,6 @@ Transform* Transform::Find(std::string_view childName) const
     return found == children.end() ? nullptr : *found;
 }
 
-int Transform::GetSiblingIndex() const
-{
-    if (parent == nullptr)
-        return 0;
-    return static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin());
-}
-
-void Transform::SetAsLastSibling()
-{
-    if (parent == nullptr)
-        return;
-    std::erase(parent->children, this);
-    parent->children.push_back(this);
-}
-
 glm::vec3 Transform::LocalEulerAngles() const
 {
     return QuaternionToEuler(localRotation);
@@ -161,11 +146,6 @@ void Transform::SetRotation(glm::quat rotation)
 {
     localRotation =
         glm::normalize(parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation);
-}
-
-glm::vec3 Transform::EulerAngles() const
-{
-    return QuaternionToEuler(Rotation());
 }
 
 glm::vec3 Transform::LossyScale() const

@@ -36,8 +36,6 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     // The direct child with this name, or nullptr.
     Transform* Find(std::string_view childName) const;
-    int GetSiblingIndex() const;
-    void SetAsLastSibling();
 
     glm::vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(glm::vec3 position) { localPosition = position; }
@@ -52,7 +50,6 @@ public:
     void SetPosition(glm::vec3 position);
     glm::quat Rotation() const;
     void SetRotation(glm::quat rotation);
-    glm::vec3 EulerAngles() const;
     // World scale, as the product of the scales up the hierarchy (exact without skew).
     glm::vec3 LossyScale() const;
     glm::mat4 LocalToWorldMatrix() const;

@@ -55,7 +55,6 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         return false;
     }
     lineHeight = static_cast<float>(TTF_FontHeight(font));
-    ascent = static_cast<float>(TTF_FontAscent(font));
 
     constexpr int AtlasSize = 1024;
     std::vector<std::uint8_t> atlas(AtlasSize * AtlasSize * 4, 0);

@@ -37,11 +37,9 @@ public:
     float Measure(const std::string& text) const;
     // Height of a line at the atlas's size.
     float LineHeight() const { return lineHeight; }
-    float Ascent() const { return ascent; }
 
 private:
     std::array<Glyph, 128> glyphs{};
     unsigned texture = 0;
     float lineHeight = PixelSize;
-    float ascent = PixelSize;
 };
