@@ -27,7 +27,4 @@ protected:
     void OnDisable() override;
 
     virtual Routine IScale() = 0;
-    // Steps toward `goal` while the x scale is short of it (below when `growing`, above
-    // otherwise), one step a frame, then sets it exactly; goes on in the frame it arrives.
-    Routine IMoveUntil(glm::vec3 goal, bool growing);
 };

@@ -4,9 +4,8 @@
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/Awaiters.h"
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MoveTowards.h"
+#include "engine/core/ScaleTowards.h"
 
 void MoneyPoint::Initialize()
 {
@@ -51,19 +50,8 @@ float MoneyPoint::CalculateMoney(const std::vector<int>& ropeLevels) const
 
 Routine MoneyPoint::IPulse(Transform* entry)
 {
-    const glm::vec3 start(1.0f);
-    const glm::vec3 peak(PulsePeak);
-    while (entry->LocalScale().x < peak.x)
-    {
-        entry->SetLocalScale(MoveTowards(entry->LocalScale(), peak, PulseSpeed * Time().DeltaTime()));
-        co_await NextFrame();
-    }
-    entry->SetLocalScale(peak);
-    while (entry->LocalScale().x > start.x)
-    {
-        entry->SetLocalScale(MoveTowards(entry->LocalScale(), start, PulseSpeed * Time().DeltaTime()));
-        co_await NextFrame();
-    }
-    entry->SetLocalScale(start);
+    co_await ScaleTowards(*entry, glm::vec3(PulsePeak), PulseSpeed, true);
+    // Back down in the same frame as the snap to the peak.
+    co_await ScaleTowards(*entry, glm::vec3(1.0f), PulseSpeed, false);
     co_await NextFrame();
 }

@@ -79,14 +79,40 @@ void UpgradeManager::ShowAdNotReady()
                                     "AD IS NOT READY!");
 }
 
+bool UpgradeManager::Pay(float price)
+{
+    if (price > CoinManager::Instance->Money)
+        return false;
+    CoinManager::Instance->AddCoin(-price);
+    return true;
+}
+
+void UpgradeManager::RequestReward(std::function<void()> granted, std::function<void()> canceled)
+{
+    AdvertisingManager::Instance->ShowRewarded(
+        [this, granted = std::move(granted), canceled = std::move(canceled)](eRewardedResult result) {
+            switch (result)
+            {
+            case eRewardedResult::SUCCESS:
+                granted();
+                break;
+            case eRewardedResult::NOT_READY:
+                ShowAdNotReady();
+                break;
+            case eRewardedResult::CANCELED:
+                if (canceled)
+                    canceled();
+                break;
+            }
+        });
+}
+
 void UpgradeManager::OnAdd()
 {
     if (!CanAddRope())
         return;
-    const float price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
-    if (price > CoinManager::Instance->Money)
+    if (!Pay(Config().GetAddRopePrice(PrefUtility::GetAddLevel())))
         return;
-    CoinManager::Instance->AddCoin(-price);
     Events().AddRope();
     AddRope(0);
 }
@@ -105,17 +131,10 @@ void UpgradeManager::OnFreeAddRope()
 {
     if (!CanAddRope())
         return;
-    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
-        if (result == eRewardedResult::SUCCESS)
-        {
-            AddRope(0);
-            IsAddRopeFreeAvailable = false;
-            StartRoutine(IDelayForAddUpgrade());
-        }
-        else if (result == eRewardedResult::NOT_READY)
-        {
-            ShowAdNotReady();
-        }
+    RequestReward([this] {
+        AddRope(0);
+        IsAddRopeFreeAvailable = false;
+        StartRoutine(IDelayForAddUpgrade());
     });
 }
 
@@ -123,10 +142,8 @@ void UpgradeManager::OnMerge()
 {
     if (!CanMerge())
         return;
-    const float price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
-    if (price > CoinManager::Instance->Money)
+    if (!Pay(Config().GetMergePrice(PrefUtility::GetMergeLevel())))
         return;
-    CoinManager::Instance->AddCoin(-price);
     Events().MergeRopes();
     MergeRopes();
 }
@@ -136,23 +153,14 @@ void UpgradeManager::OnFreeMergeRopes()
     if (!CanMerge())
         return;
     Events().RewardedClickMergeRopes();
-    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
-        switch (result)
-        {
-        case eRewardedResult::SUCCESS:
+    RequestReward(
+        [this] {
             Events().RewardedMergeRopes();
             MergeRopes();
             IsMergeFreeAvailable = false;
             StartRoutine(IDelayForMerge());
-            break;
-        case eRewardedResult::NOT_READY:
-            ShowAdNotReady();
-            break;
-        case eRewardedResult::CANCELED:
-            Events().RewardedFailedMergeRopes();
-            break;
-        }
-    });
+        },
+        [] { Events().RewardedFailedMergeRopes(); });
 }
 
 void UpgradeManager::MergeRopes()
@@ -214,33 +222,22 @@ void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int of
         return;
     Events().RewardedClickAddRope();
     const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
-    AdvertisingManager::Instance->ShowRewarded([this, offer, offeredRopeLevel](eRewardedResult result) {
-        switch (result)
-        {
-        case eRewardedResult::SUCCESS:
+    RequestReward(
+        [this, offer, offeredRopeLevel] {
             if (offer)
                 offer->SelfDestroy();
             AddRope(offeredRopeLevel);
             Events().RewardedAddRope();
-            break;
-        case eRewardedResult::NOT_READY:
-            ShowAdNotReady();
-            break;
-        case eRewardedResult::CANCELED:
-            Events().RewardedFailedAddRope();
-            break;
-        }
-    });
+        },
+        [] { Events().RewardedFailedAddRope(); });
 }
 
 void UpgradeManager::OnIncomeUpgrade()
 {
     if (Line().IsMerging())
         return;
-    const float price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
-    if (price > CoinManager::Instance->Money)
+    if (!Pay(Config().GetIncomePrice(PrefUtility::GetIncomeLevel())))
         return;
-    CoinManager::Instance->AddCoin(-price);
     Events().IncomeUpgrade();
     IncomeUpgrade();
 }
@@ -250,23 +247,14 @@ void UpgradeManager::OnFreeIncome()
     if (Line().IsMerging())
         return;
     Events().RewardedClickIncomeUpgrade();
-    AdvertisingManager::Instance->ShowRewarded([this](eRewardedResult result) {
-        switch (result)
-        {
-        case eRewardedResult::SUCCESS:
+    RequestReward(
+        [this] {
             Events().RewardedIncomeUpgrade();
             IncomeUpgrade();
             IsIncomeUpgradeFreeAvailable = false;
             StartRoutine(IIncomeUpgrade());
-            break;
-        case eRewardedResult::NOT_READY:
-            ShowAdNotReady();
-            break;
-        case eRewardedResult::CANCELED:
-            Events().RewardedFailedIncomeUpgrade();
-            break;
-        }
-    });
+        },
+        [] { Events().RewardedFailedIncomeUpgrade(); });
 }
 
 void UpgradeManager::IncomeUpgrade()

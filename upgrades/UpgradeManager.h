@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "ui/IMenuGameUpgradesObserver.h"
@@ -54,6 +56,11 @@ protected:
 
 private:
     bool CanAddRope() const;
+    // Spends `price` if the player has it; false (nothing spent) otherwise.
+    bool Pay(float price);
+    // Asks for a rewarded video: `granted` once watched, `canceled` (if any) when skipped or
+    // failed, the not-ready message when none is available.
+    void RequestReward(std::function<void()> granted, std::function<void()> canceled = nullptr);
     bool CanMerge() const;
     void AddRope(int level);
     void MergeRopes();

@@ -8,34 +8,20 @@
 
 namespace
 {
-MemoryPrefsStore& FallbackPrefs()
+// What serves until a driver or a test installs its own.
+struct Fallbacks
 {
-    static MemoryPrefsStore prefs;
-    return prefs;
-}
+    MemoryPrefsStore Prefs;
+    MemoryDataFiles Files;
+    SilentHaptics HapticsDevice;
+    RecorderUrlOpener Links;
+    SilentAudio Audio;
+};
 
-MemoryDataFiles& FallbackFiles()
+Fallbacks& Fallback()
 {
-    static MemoryDataFiles files;
-    return files;
-}
-
-SilentHaptics& FallbackHaptics()
-{
-    static SilentHaptics haptics;
-    return haptics;
-}
-
-RecorderUrlOpener& FallbackLinks()
-{
-    static RecorderUrlOpener links;
-    return links;
-}
-
-SilentAudio& FallbackAudio()
-{
-    static SilentAudio audio;
-    return audio;
+    static Fallbacks fallbacks;
+    return fallbacks;
 }
 } // namespace
 
@@ -57,27 +43,27 @@ Services::Scope::~Scope()
 
 IPrefsStore& Services::Prefs()
 {
-    return Current().Prefs != nullptr ? *Current().Prefs : FallbackPrefs();
+    return Current().Prefs != nullptr ? *Current().Prefs : Fallback().Prefs;
 }
 
 IDataFiles& Services::Files()
 {
-    return Current().Files != nullptr ? *Current().Files : FallbackFiles();
+    return Current().Files != nullptr ? *Current().Files : Fallback().Files;
 }
 
 Haptics& Services::HapticsDevice()
 {
-    return Current().HapticsDevice != nullptr ? *Current().HapticsDevice : FallbackHaptics();
+    return Current().HapticsDevice != nullptr ? *Current().HapticsDevice : Fallback().HapticsDevice;
 }
 
 UrlOpener& Services::Links()
 {
-    return Current().Links != nullptr ? *Current().Links : FallbackLinks();
+    return Current().Links != nullptr ? *Current().Links : Fallback().Links;
 }
 
 AudioDevice& Services::Audio()
 {
-    return Current().Audio != nullptr ? *Current().Audio : FallbackAudio();
+    return Current().Audio != nullptr ? *Current().Audio : Fallback().Audio;
 }
 
 const NumberFormat& Services::Numbers()

@@ -257,26 +257,47 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (const Camera* camera = Camera::FindMain(scene))
+    Gather(scene);
+    if (const Camera* camera = contents.MainCamera)
     {
         glEnable(GL_DEPTH_TEST);
-        DrawWorld(scene, *camera, CanvasSize.x / CanvasSize.y);
+        DrawWorld(*camera, CanvasSize.x / CanvasSize.y, scene.GetEngine().GetClock().GameTime());
         glDisable(GL_DEPTH_TEST);
-        DrawWorldTexts(scene, *camera);
+        DrawWorldTexts(*camera);
     }
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : scene.RootObjects())
-    {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-            canvases.push_back(canvas);
-    }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->SortOrder; });
-    for (const Canvas* canvas : canvases)
+    std::ranges::stable_sort(contents.Canvases, {}, [](const Canvas* c) { return c->SortOrder; });
+    for (const Canvas* canvas : contents.Canvases)
         DrawCanvas(*canvas);
     Flush2D();
 }
 
-void GlRenderer::DrawWorld(Scene& scene, const Camera& camera, float aspect)
+void GlRenderer::Gather(Scene& scene)
+{
+    contents.MainCamera = nullptr;
+    contents.Meshes.clear();
+    contents.Bursts.clear();
+    contents.WorldTexts.clear();
+    contents.Canvases.clear();
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const Component* component : root->GetComponentsInChildren<Component>())
+        {
+            if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component))
+                contents.Meshes.push_back(mesh);
+            else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
+                contents.Bursts.push_back(particles);
+            else if (const auto* text = dynamic_cast<const Text*>(component); text && text->GetCanvas() == nullptr)
+                contents.WorldTexts.push_back(text);
+            else if (const auto* canvas = dynamic_cast<const Canvas*>(component))
+                contents.Canvases.push_back(canvas);
+            else if (const auto* camera = dynamic_cast<const Camera*>(component);
+                     camera && camera->IsMain && contents.MainCamera == nullptr)
+                contents.MainCamera = camera;
+        }
+    }
+}
+
+void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
 {
     viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
     worldBatch.clear();
@@ -297,34 +318,27 @@ void GlRenderer::DrawWorld(Scene& scene, const Camera& camera, float aspect)
         }
     };
 
-    std::vector<const ParticleSystem*> bursts;
-    for (GameObject* root : scene.RootObjects())
+    for (const MeshRenderer* renderer : contents.Meshes)
     {
-        for (const MeshRenderer* renderer : root->GetComponentsInChildren<MeshRenderer>())
+        if (const auto* line = dynamic_cast<const LineRenderer*>(renderer))
         {
-            if (const auto* line = dynamic_cast<const LineRenderer*>(renderer))
-            {
-                if (line->From != nullptr && line->To != nullptr)
-                    add(MeshLibrary::Segment(line->From->Position(), line->To->Position(), line->Width, 0), glm::mat4(1.0f),
-                        line->SharedMaterials);
-                continue;
-            }
-            if (renderer->MeshName.empty())
-                continue;
-            const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
-            add(meshes.Get(renderer->MeshName, strands), renderer->GetTransform().LocalToWorldMatrix(),
-                renderer->SharedMaterials);
+            if (line->From != nullptr && line->To != nullptr)
+                add(MeshLibrary::Segment(line->From->Position(), line->To->Position(), line->Width, 0), glm::mat4(1.0f),
+                    line->SharedMaterials);
+            continue;
         }
-        for (const ParticleSystem* particles : root->GetComponentsInChildren<ParticleSystem>())
-            bursts.push_back(particles);
+        if (renderer->MeshName.empty())
+            continue;
+        const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
+        add(meshes.Get(renderer->MeshName, strands), renderer->GetTransform().LocalToWorldMatrix(),
+            renderer->SharedMaterials);
     }
 
     // Particles: camera-facing quads flying out from their system, fading over their life.
     const glm::mat4 view = camera.ViewMatrix();
     const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-    const double now = scene.GetEngine().GetClock().GameTime();
-    for (const ParticleSystem* particles : bursts)
+    for (const ParticleSystem* particles : contents.Bursts)
     {
         const float age = static_cast<float>(now - particles->StartTime());
         const float life = age / std::max(particles->Lifetime, 0.01f);
@@ -365,20 +379,15 @@ void GlRenderer::DrawWorld(Scene& scene, const Camera& camera, float aspect)
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawWorldTexts(Scene& scene, const Camera& camera)
+void GlRenderer::DrawWorldTexts(const Camera& camera)
 {
     const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
-    for (GameObject* root : scene.RootObjects())
+    for (const Text* text : contents.WorldTexts)
     {
-        for (const Text* text : root->GetComponentsInChildren<Text>())
-        {
-            if (text->GetCanvas() != nullptr)
-                continue;
-            const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), CanvasSize);
-            if (screen.z <= camera.NearClip)
-                continue;
-            DrawTextLabel(*text, glm::vec2(screen), text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z);
-        }
+        const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), CanvasSize);
+        if (screen.z <= camera.NearClip)
+            continue;
+        DrawTextLabel(*text, glm::vec2(screen), text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z);
     }
 }
 

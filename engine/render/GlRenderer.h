@@ -13,6 +13,8 @@
 
 class Camera;
 class Canvas;
+class MeshRenderer;
+class ParticleSystem;
 class Image;
 class Scene;
 class Text;
@@ -67,8 +69,19 @@ private:
         glm::vec4 Color;
     };
 
-    void DrawWorld(Scene& scene, const Camera& camera, float aspect);
-    void DrawWorldTexts(Scene& scene, const Camera& camera);
+    // What a frame draws, found in one walk over the scene.
+    struct Contents
+    {
+        const Camera* MainCamera = nullptr;
+        std::vector<const MeshRenderer*> Meshes;
+        std::vector<const ParticleSystem*> Bursts;
+        std::vector<const Text*> WorldTexts;
+        std::vector<const Canvas*> Canvases;
+    };
+
+    void Gather(Scene& scene);
+    void DrawWorld(const Camera& camera, float aspect, double gameTime);
+    void DrawWorldTexts(const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
     void DrawImage(const Image& image);
     void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
@@ -89,6 +102,7 @@ private:
     unsigned canvasVbo = 0;
     unsigned whiteTexture = 0;
     std::map<std::string, unsigned> sprites;
+    Contents contents;
     std::vector<Vertex3D> worldBatch;
     std::vector<Vertex2D> canvasBatch;
     unsigned batchTexture = 0;
