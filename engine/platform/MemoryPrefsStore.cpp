@@ -10,7 +10,7 @@ int MemoryPrefsStore::GetInt(std::string_view key, int defaultValue)
 
 void MemoryPrefsStore::SetInt(std::string_view key, int value)
 {
-    values.insert_or_assign(std::string(key), value);
+    Store(key, value);
 }
 
 float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
@@ -23,7 +23,17 @@ float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
 
 void MemoryPrefsStore::SetFloat(std::string_view key, float value)
 {
-    values.insert_or_assign(std::string(key), value);
+    Store(key, value);
+}
+
+void MemoryPrefsStore::Store(std::string_view key, std::variant<int, float> value)
+{
+    // A key already written takes its new value in place, with no allocation: money is
+    // written at every payout.
+    if (const auto found = values.find(key); found != values.end())
+        found->second = value;
+    else
+        values.emplace(std::string(key), value);
 }
 
 bool MemoryPrefsStore::HasKey(std::string_view key)

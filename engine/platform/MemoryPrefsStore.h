@@ -6,8 +6,9 @@
 
 #include "engine/platform/IPrefsStore.h"
 
-// The preference store kept in memory: the test backend, and the fallback when the data
-// directory cannot hold the database. Forgets everything when destroyed.
+// The preference store kept in memory: the test backend, the fallback when the data
+// directory cannot hold the database, and the SQLite store's copy of its file. Forgets
+// everything when destroyed.
 class MemoryPrefsStore : public IPrefsStore
 {
 public:
@@ -19,5 +20,7 @@ public:
     void Checkpoint() override {}
 
 private:
+    void Store(std::string_view key, std::variant<int, float> value);
+
     std::map<std::string, std::variant<int, float>, std::less<>> values;
 };

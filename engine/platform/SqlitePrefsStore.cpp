@@ -114,7 +114,6 @@ SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db(db), path
 
 SqlitePrefsStore::~SqlitePrefsStore()
 {
-    sqlite3_finalize(select);
     sqlite3_finalize(upsert);
     // The last connection to close folds the write-ahead log into the file by itself.
     sqlite3_close(db);
@@ -122,55 +121,68 @@ SqlitePrefsStore::~SqlitePrefsStore()
 
 bool SqlitePrefsStore::Prepare()
 {
-    return sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db,
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
+        return false;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(all)) == SQLITE_ROW)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        const std::string_view key(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+        // A value of another kind (text, blob, null: not written by the game) reads as the
+        // default, as it would from the file.
+        switch (sqlite3_column_type(all, 1))
+        {
+        case SQLITE_INTEGER:
+            values.SetInt(key, sqlite3_column_int(all, 1));
+            break;
+        case SQLITE_FLOAT:
+            // Written from a float, so the double converts back exactly.
+            values.SetFloat(key, static_cast<float>(sqlite3_column_double(all, 1)));
+            break;
+        default:
+            break;
+        }
+    }
+    sqlite3_finalize(all);
+    if (code != SQLITE_DONE)
+        return false;
+    return sqlite3_prepare_v2(db,
                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                               -1, &upsert, nullptr) == SQLITE_OK;
 }
 
-bool SqlitePrefsStore::Find(std::string_view key)
-{
-    sqlite3_reset(select);
-    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(select) == SQLITE_ROW;
-}
-
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue)
 {
-    if (!Find(key) || sqlite3_column_type(select, 0) != SQLITE_INTEGER)
-        return defaultValue;
-    return sqlite3_column_int(select, 0);
+    return values.GetInt(key, defaultValue);
 }
 
 float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue)
 {
-    if (!Find(key) || sqlite3_column_type(select, 0) != SQLITE_FLOAT)
-        return defaultValue;
-    // Written from a float, so the double converts back exactly.
-    return static_cast<float>(sqlite3_column_double(select, 0));
+    return values.GetFloat(key, defaultValue);
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key)
 {
-    return Find(key);
+    return values.HasKey(key);
 }
 
 void SqlitePrefsStore::SetInt(std::string_view key, int value)
 {
+    values.SetInt(key, value);
     Write(key, value, true);
 }
 
 void SqlitePrefsStore::SetFloat(std::string_view key, float value)
 {
+    values.SetFloat(key, value);
     Write(key, value, false);
 }
 
 void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
 {
-    sqlite3_reset(select);
-    sqlite3_reset(upsert);
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (isInteger)
         sqlite3_bind_int(upsert, 2, static_cast<int>(value));
     else
@@ -178,15 +190,14 @@ void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
     if (sqlite3_step(upsert) != SQLITE_DONE)
         ReportWriteFailure("write");
     sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
 }
 
 void SqlitePrefsStore::Checkpoint()
 {
-    sqlite3_reset(select);
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         ReportWriteFailure("checkpoint");
 }
-
 void SqlitePrefsStore::ReportWriteFailure(const char* what)
 {
     // A full disk would fail every write of every frame: say it once.

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "engine/platform/IPrefsStore.h"
+#include "engine/platform/MemoryPrefsStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The preference store in one SQLite file, one row per key. WAL journal with
-// synchronous=NORMAL: each write is its own transaction and survives a crash of the game
-// without an fsync on the frame; Checkpoint folds the log into the file.
+// The preference store in one SQLite file, one row per key. Every value is loaded into memory
+// when the file is opened and reads are answered from there: the game reads its levels
+// several times a frame, and a SELECT each time cost more than the rest of the frame. Writes
+// go through at once: WAL journal with synchronous=NORMAL, each write its own transaction,
+// so it survives a crash of the game without an fsync on the frame; Checkpoint folds the log
+// into the file. One process, one open store per file: another connection's later writes are
+// not seen.
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
@@ -35,15 +40,15 @@ public:
 
 private:
     SqlitePrefsStore(sqlite3* db, std::string path);
+    // Readies the write statement and loads every row into `values`.
     bool Prepare();
-    // The row of `key` is left on the select statement when this returns true.
-    bool Find(std::string_view key);
     void Write(std::string_view key, double value, bool isInteger);
     void ReportWriteFailure(const char* what);
 
     sqlite3* db;
     std::string path;
-    sqlite3_stmt* select = nullptr;
+    // What the file holds (or, after a failed write, what it should hold).
+    MemoryPrefsStore values;
     sqlite3_stmt* upsert = nullptr;
     bool writeFailureReported = false;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SqlitePrefsStore.h"
@@ -62,6 +63,41 @@ TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
     // A second connection sees it while the first is still open: nothing waits for a close.
     auto reader = SqlitePrefsStore::Open(Path());
     EXPECT_EQ(reader->GetInt("PREF_ADD_ROPE_LEVEL", 0), 9);
+}
+
+TEST_F(SqlitePrefsStoreTest, ReadsComeFromWhatTheFileHeldAtOpenAndTheStoresOwnWrites)
+{
+    {
+        auto store = SqlitePrefsStore::Open(Path());
+        store->SetInt("PREF_ADD_ROPE_LEVEL", 5);
+        store->SetFloat("PREF_MONEY", 42.5f);
+    }
+    // Rows no game wrote: a text and a null value read as the default.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('PREF_MERGE_LEVEL', 'seven'), ('PREF_SOUND', NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    auto store = SqlitePrefsStore::Open(Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 5);
+    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 42.5f);
+    EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 3), 3) << "a text value reads as the default";
+    EXPECT_EQ(store->GetInt("PREF_SOUND", 1), 1) << "a null value reads as the default";
+
+    // Reads never go back to the file: another connection's later write is not seen...
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 9 WHERE key = 'PREF_ADD_ROPE_LEVEL'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 5);
+    // ...while the store's own writes are read back at once and reach the file.
+    store->SetInt("PREF_ADD_ROPE_LEVEL", 6);
+    EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 6);
+    sqlite3_close(db);
+    store.reset();
+    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_ADD_ROPE_LEVEL", 0), 6);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(SqlitePrefsStoreTest, ACorruptFileIsMovedAsideNeverDeletedAndTheGameStartsFresh)
