@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,15 @@ struct RoutineState;
 class Component : public Object
 {
 public:
+    // The per-frame hooks, each walked on its own by the scene.
+    enum eHook
+    {
+        FIXED_UPDATE,
+        UPDATE,
+        LATE_UPDATE,
+        HookCount,
+    };
+
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject; }
@@ -45,9 +56,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the scene that the class has nothing to do in that phase, and it stops
+    // calling them. An override must not call them.
+    virtual void FixedUpdate() { ranDefaultHook = true; }
+    virtual void Update() { ranDefaultHook = true; }
+    virtual void LateUpdate() { ranDefaultHook = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,7 +74,9 @@ private:
     bool isStarted = false;
     // Waiting for its construction scope to close before it wakes.
     bool isConstructing = false;
-    // Position in the scene's update list.
-    std::size_t updateSlot = 0;
+    // Set by a default per-frame hook, read and cleared by the scene's walk.
+    bool ranDefaultHook = false;
+    // Position in each of the scene's hook walks; past the end once it has left one.
+    std::array<std::size_t, HookCount> walkSlots{};
     std::vector<std::weak_ptr<RoutineState>> routines;
 };

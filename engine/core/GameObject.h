@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -89,4 +90,6 @@ private:
     bool activeInHierarchy = true;
     bool keepAcrossLoads = false;
     bool isDestroying = false;
+    // Position in the scene's list of objects.
+    std::size_t sceneSlot = 0;
 };

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -11,6 +11,9 @@
 
 namespace
 {
+// The walk slot of a component that is not in that walk.
+constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
+
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out)
 {
     out.push_back(&object);
@@ -29,6 +32,7 @@ GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent)
 {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject& created = *objects.back();
+    created.sceneSlot = objects.size() - 1;
     if (parent != nullptr)
     {
         // A fresh object has no components yet, so this only links it and takes the parent's
@@ -96,16 +100,30 @@ void Scene::DestroyImmediate(GameObject& object)
         std::erase(transform.parent->children, &transform);
     transform.parent = nullptr;
 
-    const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     // Take ownership out first: destructors must not run while `objects` is being rewritten.
     std::vector<std::unique_ptr<GameObject>> released;
-    for (auto& owned : objects)
-    {
-        if (doomed.contains(owned.get()))
-            released.push_back(std::move(owned));
-    }
-    std::erase(objects, nullptr);
+    released.reserve(subtree.size());
+    for (GameObject* member : subtree)
+        released.push_back(Release(*member));
+    CompactObjects();
     released.clear();
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& object)
+{
+    ++vacantObjectSlots;
+    return std::move(objects[object.sceneSlot]);
+}
+
+void Scene::CompactObjects()
+{
+    // Swept once half the slots are vacant, so each destruction pays O(1) of the sweep.
+    if (vacantObjectSlots * 2 <= objects.size())
+        return;
+    std::erase(objects, nullptr);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        objects[i]->sceneSlot = i;
+    vacantObjectSlots = 0;
 }
 
 void Scene::DontDestroyOnLoad(GameObject& object)
@@ -123,7 +141,7 @@ std::vector<GameObject*> Scene::RootObjects() const
     std::vector<GameObject*> roots;
     for (const auto& object : objects)
     {
-        if (object->GetTransform().Parent() == nullptr)
+        if (object != nullptr && object->GetTransform().Parent() == nullptr)
             roots.push_back(object.get());
     }
     return roots;
@@ -227,46 +245,74 @@ void Scene::OnHierarchyChanged(GameObject& object)
 
 void Scene::Register(Component& component)
 {
-    component.updateSlot = updateList.size();
-    updateList.push_back(&component);
+    for (int which = 0; which < Component::HookCount; ++which)
+    {
+        HookWalk& walk = walks[static_cast<std::size_t>(which)];
+        component.walkSlots[static_cast<std::size_t>(which)] = walk.Members.size();
+        walk.Members.push_back(&component);
+    }
 }
 
 void Scene::Unregister(Component& component)
 {
-    if (component.updateSlot < updateList.size() && updateList[component.updateSlot] == &component)
+    for (int which = 0; which < Component::HookCount; ++which)
     {
-        updateList[component.updateSlot] = nullptr;
-        ++nullSlots;
+        HookWalk& walk = walks[static_cast<std::size_t>(which)];
+        const std::size_t slot = component.walkSlots[static_cast<std::size_t>(which)];
+        if (slot < walk.Members.size() && walk.Members[slot] == &component)
+            Leave(walk, static_cast<Component::eHook>(which), slot);
     }
-    std::ranges::replace(pendingStart, &component, nullptr);
-    std::ranges::replace(constructed, &component, nullptr);
+    // Only a component that has not started yet waits for its Start, and only one still
+    // under construction for its wake.
+    if (!component.isStarted)
+        std::ranges::replace(pendingStart, &component, nullptr);
+    if (component.isConstructing)
+        std::ranges::replace(constructed, &component, nullptr);
     if (walkingDepth == 0)
-        CompactUpdateList();
+        CompactWalks();
 }
 
-void Scene::CompactUpdateList()
+void Scene::Leave(HookWalk& walk, Component::eHook which, std::size_t slot)
 {
-    if (nullSlots == 0)
-        return;
-    std::erase(updateList, nullptr);
-    for (std::size_t i = 0; i < updateList.size(); ++i)
-        updateList[i]->updateSlot = i;
-    nullSlots = 0;
+    walk.Members[slot]->walkSlots[which] = NoSlot;
+    walk.Members[slot] = nullptr;
+    ++walk.VacantSlots;
 }
 
-template <class Hook> void Scene::RunPhase(Hook hook)
+void Scene::CompactWalks()
 {
+    for (int which = 0; which < Component::HookCount; ++which)
+    {
+        HookWalk& walk = walks[static_cast<std::size_t>(which)];
+        // Swept once half the slots are vacant, so each departure pays O(1) of the sweep.
+        if (walk.VacantSlots * 2 <= walk.Members.size())
+            continue;
+        std::erase(walk.Members, nullptr);
+        for (std::size_t i = 0; i < walk.Members.size(); ++i)
+            walk.Members[i]->walkSlots[static_cast<std::size_t>(which)] = i;
+        walk.VacantSlots = 0;
+    }
+}
+
+template <class Hook> void Scene::RunPhase(Component::eHook which, Hook hook)
+{
+    HookWalk& walk = walks[which];
     ++walkingDepth;
     // Components added during the walk wait for their Start and so for a later phase.
-    const std::size_t count = updateList.size();
+    const std::size_t count = walk.Members.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        Component* component = updateList[i];
-        if (component != nullptr && component->isEnabled && component->isStarted)
-            hook(*component);
+        Component* component = walk.Members[i];
+        if (component == nullptr || !component->isEnabled || !component->isStarted)
+            continue;
+        hook(*component);
+        // The default hook ran: the class has nothing to do here, now or later. (A hook that
+        // destroyed its own component left the slot empty.)
+        if (walk.Members[i] == component && std::exchange(component->ranDefaultHook, false))
+            Leave(walk, which, i);
     }
     if (--walkingDepth == 0)
-        CompactUpdateList();
+        CompactWalks();
 }
 
 void Scene::RunStarts()
@@ -288,17 +334,17 @@ void Scene::RunStarts()
 
 void Scene::RunFixedUpdate()
 {
-    RunPhase([](Component& component) { component.FixedUpdate(); });
+    RunPhase(Component::FIXED_UPDATE, [](Component& component) { component.FixedUpdate(); });
 }
 
 void Scene::RunUpdate()
 {
-    RunPhase([](Component& component) { component.Update(); });
+    RunPhase(Component::UPDATE, [](Component& component) { component.Update(); });
 }
 
 void Scene::RunLateUpdate()
 {
-    RunPhase([](Component& component) { component.LateUpdate(); });
+    RunPhase(Component::LATE_UPDATE, [](Component& component) { component.LateUpdate(); });
 }
 
 void Scene::ProcessDestroyQueue(double gameTime)
@@ -327,20 +373,20 @@ void Scene::AdoptKeptObjects(Scene& previous)
         if (root->keepAcrossLoads)
             CollectSubtree(*root, kept);
     }
-    const std::unordered_set<GameObject*> moving(kept.begin(), kept.end());
-    for (auto& owned : previous.objects)
+    // In creation order, as they were in the old scene.
+    std::ranges::sort(kept, {}, [](const GameObject* object) { return object->sceneSlot; });
+    for (GameObject* object : kept)
     {
-        if (!moving.contains(owned.get()))
-            continue;
-        for (const auto& component : owned->components)
+        for (const auto& component : object->components)
         {
             previous.Unregister(*component);
             Register(*component);
             if (component->isEnabled && !component->isStarted)
                 pendingStart.push_back(component.get());
         }
-        owned->scene = this;
-        objects.push_back(std::move(owned));
+        object->scene = this;
+        objects.push_back(previous.Release(*object));
+        object->sceneSlot = objects.size() - 1;
     }
-    std::erase(previous.objects, nullptr);
+    previous.CompactObjects();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -20,6 +21,12 @@ class Transform;
 // the Engine drives. Structural changes made while a phase walks the components (creating,
 // destroying, activating) are safe: new components join from their first Start, destroyed
 // ones are skipped from the moment they go.
+//
+// A frame costs what its components do: each per-frame hook has its own walk, and a
+// component whose class does not override a hook leaves that hook's walk the first time it is
+// called there (most components, a roll part's for instance, have no per-frame hook at all).
+// Destroying an object costs its own subtree; no step of a frame that creates and destroys
+// nothing allocates.
 class Scene
 {
 public:
@@ -49,7 +56,7 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     std::vector<GameObject*> RootObjects() const;
-    std::size_t ObjectCount() const { return objects.size(); }
+    std::size_t ObjectCount() const { return objects.size() - vacantObjectSlots; }
 
     // While one is open, components added to this scene wait; when the outermost closes they
     // all Awake, then all OnEnable (those on active objects). Instantiate and scene loading
@@ -77,6 +84,15 @@ private:
         double AtGameTime = 0.0;
     };
 
+    // The components one per-frame hook is called on, in creation order. A component that
+    // goes leaves a null slot, swept out once the walk is over and enough slots are vacant,
+    // so a departure costs O(1) and the sweep is shared among many.
+    struct HookWalk
+    {
+        std::vector<Component*> Members;
+        std::size_t VacantSlots = 0;
+    };
+
     // From GameObject and Transform.
     void OnComponentAdded(Component& component);
     void OnHierarchyChanged(GameObject& object);
@@ -93,18 +109,21 @@ private:
     void EndConstruction();
     void Wake(const std::vector<Component*>& waking);
     void Disable(Component& component);
-    template <class Hook> void RunPhase(Hook hook);
+    template <class Hook> void RunPhase(Component::eHook which, Hook hook);
     void Unregister(Component& component);
     void Register(Component& component);
-    void CompactUpdateList();
+    void Leave(HookWalk& walk, Component::eHook which, std::size_t slot);
+    void CompactWalks();
+    // Takes the object out of `objects`, leaving its slot vacant; the caller destroys it.
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void CompactObjects();
 
     Engine& engine;
     std::string name;
+    // In creation order; a destroyed object leaves a null slot until the next sweep.
     std::vector<std::unique_ptr<GameObject>> objects;
-    // Every component of the scene in creation order; destroyed ones leave a null slot until
-    // the phase walking the list is over.
-    std::vector<Component*> updateList;
-    std::size_t nullSlots = 0;
+    std::size_t vacantObjectSlots = 0;
+    std::array<HookWalk, Component::HookCount> walks;
     int walkingDepth = 0;
     std::vector<Component*> pendingStart;
     std::vector<Component*> constructed;

@@ -220,6 +220,51 @@ TEST(SceneTest, DestroyingAnotherObjectDuringUpdateIsSafe)
     EXPECT_FALSE(counter);
 }
 
+TEST(SceneTest, ManyDestructionsLeaveTheRestUpdatingOncePerFrameInCreationOrder)
+{
+    class Silent : public Component
+    {
+    };
+    std::vector<std::string> calls; // outlives the world, whose teardown still records
+    TestWorld world;
+    std::vector<Ref<GameObject>> recorders;
+    std::vector<Ref<GameObject>> silent;
+    for (int i = 0; i < 16; ++i)
+    {
+        std::string name = "R";
+        name += std::to_string(i);
+        GameObject& recorder = world.Create(name);
+        recorder.AddComponent<Recorder>(name, calls);
+        recorders.emplace_back(recorder);
+        // Objects whose components have no per-frame hook, with a child each.
+        GameObject& quiet = world.Create("Quiet");
+        quiet.AddComponent<Silent>();
+        world.Create("Child", &quiet.GetTransform()).AddComponent<Silent>();
+        silent.emplace_back(quiet);
+    }
+    world.Step();
+
+    // Most of the scene goes, in an order unlike its creation's: far more than half of every
+    // list, so the lists are swept.
+    for (auto& object : silent)
+        world.GetScene().DestroyImmediate(*object);
+    for (int i = 15; i >= 0; --i)
+    {
+        if (i % 4 != 1)
+            world.GetScene().DestroyImmediate(*recorders[static_cast<std::size_t>(i)]);
+    }
+    world.Create("Late").AddComponent<Recorder>("Late", calls);
+    EXPECT_EQ(world.GetScene().ObjectCount(), 5u);
+
+    world.Step();
+    calls.clear();
+    world.Step();
+    EXPECT_THAT(calls, ElementsAre("R1.FixedUpdate", "R5.FixedUpdate", "R9.FixedUpdate", "R13.FixedUpdate",
+                                   "Late.FixedUpdate", "R1.Update", "R5.Update", "R9.Update", "R13.Update",
+                                   "Late.Update", "R1.LateUpdate", "R5.LateUpdate", "R9.LateUpdate",
+                                   "R13.LateUpdate", "Late.LateUpdate"));
+}
+
 TEST(SceneTest, KeptObjectsSurviveAReloadAndEverythingElseIsRebuilt)
 {
     TestWorld world;
