@@ -1,7 +1,6 @@
 #include "economy/GameConfigManager.h"
 
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "economy/PrefUtility.h"
@@ -154,37 +153,40 @@ bool GameConfigManager::IsFreeIncomeUpgradeReadyToEnable() const
 
 float GameConfigManager::OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal)
 {
-    return level * inc + std::pow(exp, level) * baseVal;
+    return Utility::Formulas::OneEquationToRuleThemAll(level, exp, inc, baseVal);
 }
 
 float GameConfigManager::GetAddRopePrice(int level) const
 {
-    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialAddRopePrice, IncrementalAddRopePrice,
-                                    BaseAddRopePrice);
+    return Utility::Formulas::Price({ExponentialAddRopePrice, IncrementalAddRopePrice, BaseAddRopePrice}, level);
 }
 
 float GameConfigManager::GetMergePrice(int level) const
 {
-    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialMergePrice, IncrementalMergePrice,
-                                    BaseMergePrice);
+    return Utility::Formulas::Price({ExponentialMergePrice, IncrementalMergePrice, BaseMergePrice}, level);
 }
 
 float GameConfigManager::GetIncomePrice(int level) const
 {
-    return OneEquationToRuleThemAll(static_cast<float>(level), ExponentialIncomePrice, IncrementalIncomePrice,
-                                    BaseIncomePrice);
+    return Utility::Formulas::Price({ExponentialIncomePrice, IncrementalIncomePrice, BaseIncomePrice}, level);
 }
 
 float GameConfigManager::GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const
 {
-    return OneEquationToRuleThemAll(static_cast<float>(rpLevel), ExponentialMoneyPointGain,
-                                    IncrementalMoneyPointGain, BaseMoneyPointGain) *
-           (IncomeMultiplierMoneyPointGain * static_cast<float>(incLevel) + 1.0f);
+    return Utility::Formulas::SingleRopeGain(MoneyPointGainTerms(), rpLevel, incLevel);
 }
 
 float GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
 {
-    return OneEquationToRuleThemAll(static_cast<float>(rpLevel), ExponentialRollPartGain, IncrementalRollPartGain,
-                                    BaseRollPartGain) *
-           (IncomeMultiplierRollPartGain * static_cast<float>(incLevel) + 1.0f);
+    return Utility::Formulas::SingleRopeGain(RollPartGainTerms(), rpLevel, incLevel);
+}
+
+Utility::Formulas::GainTerms GameConfigManager::MoneyPointGainTerms() const
+{
+    return {{ExponentialMoneyPointGain, IncrementalMoneyPointGain, BaseMoneyPointGain}, IncomeMultiplierMoneyPointGain};
+}
+
+Utility::Formulas::GainTerms GameConfigManager::RollPartGainTerms() const
+{
+    return {{ExponentialRollPartGain, IncrementalRollPartGain, BaseRollPartGain}, IncomeMultiplierRollPartGain};
 }

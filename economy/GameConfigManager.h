@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/Formulas.h"
 #include "economy/RopeReelMaterial.h"
 #include "engine/core/Component.h"
 
@@ -133,6 +134,9 @@ public:
     float GetIncomePrice(int level) const;
     float GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
     float GetRollSingleRopeGain(int rpLevel, int incLevel) const;
+    // The tuning values of the two gains, for sums of many of them.
+    Utility::Formulas::GainTerms MoneyPointGainTerms() const;
+    Utility::Formulas::GainTerms RollPartGainTerms() const;
 
 protected:
     void Awake() override;

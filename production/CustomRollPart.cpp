@@ -1,5 +1,6 @@
 #include "production/CustomRollPart.h"
 
+#include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/MeshRenderer.h"
@@ -8,6 +9,13 @@ void CustomRollPart::Initialize(const std::vector<std::shared_ptr<Material>>& ma
 {
     RopeType = ropeType;
     MRenderer->SharedMaterials = MaterialMapElement::Apply(MaterialMap, materials);
+    // A strand of a level beyond the table shows the wrapped-around material and is valued
+    // at that material's level.
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    strandLevels.clear();
+    for (const auto& material : MRenderer->SharedMaterials)
+        strandLevels.push_back(config.MaterialToRopeLevel(material.get()));
+    valuedAtIncomeLevel = NotValued;
 }
 
 std::vector<std::shared_ptr<Material>> CustomRollPart::GetMaterials() const
@@ -17,12 +25,12 @@ std::vector<std::shared_ptr<Material>> CustomRollPart::GetMaterials() const
 
 float CustomRollPart::GetMoneyValue() const
 {
-    const GameConfigManager& config = *GameConfigManager::Instance;
-    float value = 0.0f;
-    for (const auto& material : MRenderer->SharedMaterials)
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+    if (incomeLevel != valuedAtIncomeLevel)
     {
-        value += config.GetRollSingleRopeGain(config.MaterialToRopeLevel(material.get()),
-                                              Utility::PrefUtility::GetIncomeLevel());
+        value = Utility::Formulas::SumOfGains(GameConfigManager::Instance->RollPartGainTerms(), strandLevels,
+                                              incomeLevel);
+        valuedAtIncomeLevel = incomeLevel;
     }
     return value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,15 @@ public:
     // The renderer's materials, in slot order.
     std::vector<std::shared_ptr<Material>> GetMaterials() const;
     // The sum over its slots of the roll gain of the slot material's level, at the current
-    // income level.
+    // income level. Kept once worked out: a part's strands never change, so only a new
+    // income level makes it work the sum out again.
     float GetMoneyValue() const;
+
+private:
+    static constexpr int NotValued = std::numeric_limits<int>::min();
+
+    // The rope level of each slot's material, in slot order.
+    std::vector<int> strandLevels;
+    mutable float value = 0.0f;
+    mutable int valuedAtIncomeLevel = NotValued;
 };

@@ -2,7 +2,6 @@
 
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
-#include "economy/TextUtility.h"
 #include "effects/RotationFixer.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
@@ -38,7 +37,7 @@ void InputReelController::SetPriceText(bool state)
         return;
     const float gain =
         GameConfigManager::Instance->GetMoneyPointSingleRopeGain(RopeLevel, Utility::PrefUtility::GetIncomeLevel());
-    MRotationFixer->SetText(Utility::TextUtility::Dollars(gain, "0.0"));
+    MRotationFixer->SetText(priceText.For(gain));
 }
 
 std::shared_ptr<Material> InputReelController::GetMaterial() const

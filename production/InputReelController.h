@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/MoneyText.h"
 #include "engine/core/Component.h"
 
 class InputReelGroup;
@@ -38,4 +39,6 @@ public:
 
 private:
     Routine IAppear();
+
+    Utility::MoneyText priceText{"0.0"};
 };

@@ -193,9 +193,21 @@ std::vector<std::shared_ptr<Material>> InputReelGroup::GetCurrentMaterials() con
 std::vector<int> InputReelGroup::GetCurrentRopeLevels() const
 {
     std::vector<int> levels;
+    ListLevels(levels);
+    return levels;
+}
+
+const std::vector<int>& InputReelGroup::LevelsNow()
+{
+    ListLevels(levelsNow);
+    return levelsNow;
+}
+
+void InputReelGroup::ListLevels(std::vector<int>& levels) const
+{
+    levels.clear();
     for (const InputReelController* reel : Ropes)
         levels.push_back(reel->RopeLevel);
-    return levels;
 }
 
 void InputReelGroup::Rotate(float amount)
@@ -215,7 +227,7 @@ void InputReelGroup::Rotate(float amount)
 
 void InputReelGroup::Payout()
 {
-    const float money = MMoneyPoint->Collect(GetCurrentRopeLevels());
+    const float money = MMoneyPoint->Collect(LevelsNow());
     CoinManager::Instance->AddCoin(money);
     MObserver->OnMoneyAdd();
     const glm::vec3 at = MMoneyPoint->GetTransform().Position() + 0.35f * Up + 0.5f * glm::vec3(1.0f, 0.0f, 0.0f);
@@ -307,8 +319,8 @@ Routine InputReelGroup::IIncomeLabel()
         {
             // Turns per second, two payouts per turn, one payout's worth.
             const float value = (1.0f / (360.0f / MSystem->GetSpeedRegulated())) * 2.0f *
-                                MMoneyPoint->CalculateMoney(GetCurrentRopeLevels());
-            TxtPerSec->Value = Utility::TextUtility::Dollars(value, "0.0") + "/s";
+                                MMoneyPoint->CalculateMoney(LevelsNow());
+            TxtPerSec->Value = perSecondText.For(value);
         }
         co_await WaitForSeconds(IncomeLabelPeriod);
     }

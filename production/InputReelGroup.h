@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/MoneyText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -101,6 +102,12 @@ private:
     void Payout();
     Routine IMerge(std::vector<Ref<InputReelController>> merged, MergedCallback mergedCb);
     Routine IIncomeLabel();
+    // The reels' levels in ring order, in a list kept between calls: what a payout and the
+    // income label value, with no allocation.
+    const std::vector<int>& LevelsNow();
+    void ListLevels(std::vector<int>& levels) const;
 
     int index = 0;
+    std::vector<int> levelsNow;
+    Utility::MoneyText perSecondText{"0.0", "/s"};
 };

@@ -1,5 +1,6 @@
 #include "production/MoneyPoint.h"
 
+#include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
@@ -41,10 +42,8 @@ float MoneyPoint::Collect(const std::vector<int>& ropeLevels)
 
 float MoneyPoint::CalculateMoney(const std::vector<int>& ropeLevels) const
 {
-    const GameConfigManager& config = *GameConfigManager::Instance;
-    float value = 0.0f;
-    for (const int level : ropeLevels)
-        value += config.GetMoneyPointSingleRopeGain(level, Utility::PrefUtility::GetIncomeLevel());
+    const float value = Utility::Formulas::SumOfGains(GameConfigManager::Instance->MoneyPointGainTerms(), ropeLevels,
+                                                      Utility::PrefUtility::GetIncomeLevel());
     return GlobalVariables::Is2XActive ? value + value : value;
 }
 

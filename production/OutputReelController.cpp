@@ -1,7 +1,9 @@
 #include "production/OutputReelController.h"
 
+#include <algorithm>
+
 #include "economy/CoinManager.h"
-#include "economy/TextUtility.h"
+#include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -73,16 +75,16 @@ void OutputReelController::AddRoll()
 
 float OutputReelController::CalculateMoney() const
 {
-    float money = 0.0f;
-    for (const CustomRoll* roll : Rolls)
-        money += roll->GetPriceValue();
-    return money;
+    const int count = RollCount();
+    // Only the newest MaxLineCount rolls take parts; the older ones keep their value.
+    return rollsValue.Total(count, std::max(0, count - MaxLineCount), Utility::PrefUtility::GetIncomeLevel(),
+                            [this](int i) { return Rolls[static_cast<std::size_t>(i)]->GetPriceValue(); });
 }
 
 void OutputReelController::RefreshMoneyText()
 {
     if (TxtCurrentMoney != nullptr)
-        TxtCurrentMoney->Value = Utility::TextUtility::Dollars(CalculateMoney(), "0");
+        TxtCurrentMoney->Value = moneyText.For(CalculateMoney());
 }
 
 float OutputReelController::SellRolls(float multiplier)
@@ -99,6 +101,7 @@ void OutputReelController::ClearRolls()
     for (CustomRoll* roll : Rolls)
         GetScene().DestroyImmediate(roll->GetGameObject());
     Rolls.clear();
+    rollsValue.Reset();
     RotationToRoll = 0.0f;
     MObserver->OnRollSell();
 }

@@ -4,8 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "economy/MoneyText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "production/RollValueSum.h"
 
 class CustomRoll;
 class GameObject;
@@ -46,6 +48,8 @@ public:
     // Every physics step, before the input reel group: `amount` degrees of line rotation.
     void Rotate(float amount);
     void AddRoll();
+    // The sum of every roll's value, in creation order. Costs the rolls still being wound,
+    // not every roll.
     float CalculateMoney() const;
     void RefreshMoneyText();
     // Sells every roll for its value times `multiplier`; returns the value.
@@ -53,4 +57,8 @@ public:
     void ClearRolls();
     // The average world position of the rolls; the origin when there are none.
     glm::vec3 GetRollsMiddleWorldPoint() const;
+
+private:
+    mutable RollValueSum rollsValue;
+    Utility::MoneyText moneyText{"0"};
 };

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
 #include "engine/ui/Text.h"
 #include "production/CustomRoll.h"
 #include "production/CustomRollPart.h"
@@ -122,4 +125,49 @@ TEST(RollsTest, APartIsWorthTheRollGainOfEveryStrandItShows)
     line.AddReels({0, 0, 0});
     Turn(line, 68.0f, 2);
     EXPECT_FLOAT_EQ(line.Output().Rolls[0]->Parts[0]->GetMoneyValue(), 3.0f);
+}
+
+TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpAndTheIncomeLevelChanges)
+{
+    LineWorld line;
+    line.AddReels({0, 1, 2, 3, 4, 5, 6});
+    OutputReelController& output = line.Output();
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    // The design's walk: every roll, every part, every strand, at the income level of now.
+    const auto everyStrand = [&] {
+        const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+        float money = 0.0f;
+        for (const CustomRoll* roll : output.Rolls)
+        {
+            float rollValue = 0.0f;
+            for (const CustomRollPart* part : roll->Parts)
+            {
+                float partValue = 0.0f;
+                for (const auto& material : part->GetMaterials())
+                    partValue += config.GetRollSingleRopeGain(config.MaterialToRopeLevel(material.get()), incomeLevel);
+                rollValue += partValue;
+            }
+            money += rollValue;
+        }
+        return money;
+    };
+
+    // Rolls of different ropes, more lines than one, a new income level, then a sale.
+    for (int round = 0; round < 4; ++round)
+    {
+        line.Ring().AddInputReel(false, round + 7);
+        Turn(line, 244.0f, 40);
+        ASSERT_EQ(output.CalculateMoney(), everyStrand()) << "round " << round << ", " << output.RollCount() << " rolls";
+        EXPECT_EQ(output.TxtCurrentMoney->Value, Utility::TextUtility::Dollars(everyStrand(), "0"));
+    }
+    Utility::PrefUtility::SetIncomeLevel(3);
+    EXPECT_EQ(output.CalculateMoney(), everyStrand()) << "every roll valued afresh at the new income level";
+    Turn(line, 244.0f, 3);
+    EXPECT_EQ(output.CalculateMoney(), everyStrand());
+
+    line.Line().OnSell();
+    ASSERT_EQ(output.RollCount(), 0);
+    EXPECT_EQ(output.CalculateMoney(), 0.0f);
+    Turn(line, 244.0f, 12);
+    EXPECT_EQ(output.CalculateMoney(), everyStrand()) << "the rolls after a sale start from nothing";
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+namespace Utility
+{
+// The game's arithmetic, free of the engine and of any state: the one pricing equation and
+// the gains built on it. GameConfigManager evaluates it with its tuning values; the line
+// benchmark's bare-arithmetic hour calls the same functions, so the two cannot drift apart.
+// Everything is 32-bit floating point, summed in the order given.
+class Formulas
+{
+public:
+    // One use of the equation: growth factor per level, linear step per level, base value.
+    struct EquationTerms
+    {
+        float Exponential = 0.0f;
+        float Incremental = 0.0f;
+        float Base = 0.0f;
+    };
+    // A gain: its equation, and the extra multiplier it takes per income level.
+    struct GainTerms
+    {
+        EquationTerms Equation;
+        float IncomeMultiplier = 0.0f;
+    };
+
+    // level * inc + exp ^ level * baseVal, the power taken in single precision.
+    static float OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal);
+    // The price at an upgrade level.
+    static float Price(const EquationTerms& terms, int level);
+    // What one rope of `rpLevel` earns at income level `incLevel`.
+    static float SingleRopeGain(const GainTerms& terms, int rpLevel, int incLevel);
+    // The single-rope gains of `ropeLevels`, added up in their order from 0: a payout of the
+    // money point, or the value of a roll part's strands.
+    static float SumOfGains(const GainTerms& terms, std::span<const int> ropeLevels, int incLevel);
+};
+} // namespace Utility

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Utility
+{
+// The text of one money label, "$" + TextUtility::MoneyToString(amount, pattern) + a suffix,
+// made again only when the amount changes: a label set every physics step or every quarter
+// second costs a comparison, not a formatting.
+class MoneyText
+{
+public:
+    explicit MoneyText(std::string_view pattern, std::string_view suffix = {}) : pattern(pattern), suffix(suffix) {}
+
+    // The text for `amount`.
+    const std::string& For(float amount);
+
+private:
+    std::string_view pattern;
+    std::string_view suffix;
+    std::optional<float> shownAmount;
+    std::string text;
+};
+} // namespace Utility
