@@ -35,9 +35,15 @@ void InputReelController::SetPriceText(bool state)
         label.SetActive(state);
     if (!state)
         return;
-    const float gain =
-        GameConfigManager::Instance->GetMoneyPointSingleRopeGain(RopeLevel, Utility::PrefUtility::GetIncomeLevel());
-    MRotationFixer->SetText(priceText.For(gain));
+    // Called every physics step: the gain is worked out again only when a level changes.
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+    if (incomeLevel != pricedAtIncomeLevel || RopeLevel != pricedRopeLevel)
+    {
+        price = GameConfigManager::Instance->GetMoneyPointSingleRopeGain(RopeLevel, incomeLevel);
+        pricedAtIncomeLevel = incomeLevel;
+        pricedRopeLevel = RopeLevel;
+    }
+    MRotationFixer->SetText(priceText.For(price));
 }
 
 std::shared_ptr<Material> InputReelController::GetMaterial() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "economy/MoneyText.h"
@@ -40,5 +41,9 @@ public:
 private:
     Routine IAppear();
 
+    // What the label shows: the gain of pricedRopeLevel at pricedAtIncomeLevel.
+    float price = 0.0f;
+    int pricedRopeLevel = 0;
+    int pricedAtIncomeLevel = std::numeric_limits<int>::min();
     Utility::MoneyText priceText{"0.0"};
 };

@@ -74,9 +74,11 @@ private:
     bool isStarted = false;
     // Waiting for its construction scope to close before it wakes.
     bool isConstructing = false;
+    static constexpr std::size_t NotWalked = static_cast<std::size_t>(-1);
+
     // Set by a default per-frame hook, read and cleared by the scene's walk.
     bool ranDefaultHook = false;
-    // Position in each of the scene's hook walks; past the end once it has left one.
-    std::array<std::size_t, HookCount> walkSlots{};
+    // Position in each of the scene's hook walks, which it joins when it starts.
+    std::array<std::size_t, HookCount> walkSlots{NotWalked, NotWalked, NotWalked};
     std::vector<std::weak_ptr<RoutineState>> routines;
 };

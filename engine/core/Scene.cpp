@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -11,9 +10,6 @@
 
 namespace
 {
-// The walk slot of a component that is not in that walk.
-constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
-
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out)
 {
     out.push_back(&object);
@@ -149,7 +145,6 @@ std::vector<GameObject*> Scene::RootObjects() const
 
 void Scene::OnComponentAdded(Component& component)
 {
-    Register(component);
     if (constructionDepth > 0)
     {
         component.isConstructing = true;
@@ -274,7 +269,7 @@ void Scene::Unregister(Component& component)
 
 void Scene::Leave(HookWalk& walk, Component::eHook which, std::size_t slot)
 {
-    walk.Members[slot]->walkSlots[which] = NoSlot;
+    walk.Members[slot]->walkSlots[which] = Component::NotWalked;
     walk.Members[slot] = nullptr;
     ++walk.VacantSlots;
 }
@@ -327,6 +322,9 @@ void Scene::RunStarts()
             if (component == nullptr || component->isStarted || !component->isEnabled)
                 continue;
             component->isStarted = true;
+            // Walked from its first frame on, after the components already walked. Those
+            // that never start (on objects never activated) are never walked at all.
+            Register(*component);
             component->Start();
         }
     }
@@ -380,8 +378,9 @@ void Scene::AdoptKeptObjects(Scene& previous)
         for (const auto& component : object->components)
         {
             previous.Unregister(*component);
-            Register(*component);
-            if (component->isEnabled && !component->isStarted)
+            if (component->isStarted)
+                Register(*component);
+            else if (component->isEnabled)
                 pendingStart.push_back(component.get());
         }
         object->scene = this;

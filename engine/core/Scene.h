@@ -22,9 +22,10 @@ class Transform;
 // destroying, activating) are safe: new components join from their first Start, destroyed
 // ones are skipped from the moment they go.
 //
-// A frame costs what its components do: each per-frame hook has its own walk, and a
-// component whose class does not override a hook leaves that hook's walk the first time it is
-// called there (most components, a roll part's for instance, have no per-frame hook at all).
+// A frame costs what its components do: each per-frame hook has its own walk, which a
+// component joins when it starts (in the order components start) and leaves for good the
+// first time it is called there if its class does not override that hook (most components,
+// a roll part's for instance, have no per-frame hook at all).
 // Destroying an object costs its own subtree; no step of a frame that creates and destroys
 // nothing allocates.
 class Scene

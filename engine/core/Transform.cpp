@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,10 @@
 
 namespace
 {
+const glm::quat Identity(1.0f, 0.0f, 0.0f, 0.0f);
+// Rotation walks this many levels at a time without recursing (deeper trees recurse per step).
+constexpr std::size_t MaxWalkedDepth = 16;
+
 // Also snaps away the float noise of the conversion (a ten-thousandth of a degree), so that
 // angles set as whole or simple values read back as set.
 float WrapDegrees(float degrees)
@@ -139,7 +144,22 @@ void Transform::SetPosition(glm::vec3 position)
 
 glm::quat Transform::Rotation() const
 {
-    return parent != nullptr ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+    // From the root down. A node that only carries its children (no rotation of its own, as
+    // most parents are) passes the rotation above it on as it is.
+    std::array<const Transform*, MaxWalkedDepth> chain;
+    std::size_t depth = 0;
+    const Transform* node = this;
+    for (; node != nullptr && depth < chain.size(); node = node->parent)
+        chain[depth++] = node;
+    // The root's rotation is its own.
+    glm::quat rotation = node != nullptr ? node->Rotation() : chain[--depth]->localRotation;
+    while (depth > 0)
+    {
+        const glm::quat& local = chain[--depth]->localRotation;
+        if (local != Identity)
+            rotation = glm::normalize(rotation * local);
+    }
+    return rotation;
 }
 
 void Transform::SetRotation(glm::quat rotation)

@@ -43,7 +43,13 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
         return fail(eOpenResult::UNAVAILABLE);
 
     sqlite3_busy_timeout(db, 200);
-    // The first statement is where an unreadable file shows itself.
+    // One game owns its preferences: the file stays locked while it is open, so a write takes
+    // no file locks of its own (they were most of its cost) and a second game on the same
+    // data directory cannot interleave its writes. Set before the first use of the log, so
+    // the log's index lives in memory rather than in a shared file.
+    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
+        return fail(eOpenResult::UNAVAILABLE);
+    // The first statement that reads the file is where an unreadable one shows itself.
     code = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return fail(IsCorruption(code) ? eOpenResult::CORRUPT : eOpenResult::UNAVAILABLE);

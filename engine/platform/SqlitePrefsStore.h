@@ -14,8 +14,8 @@ struct sqlite3_stmt;
 // several times a frame, and a SELECT each time cost more than the rest of the frame. Writes
 // go through at once: WAL journal with synchronous=NORMAL, each write its own transaction,
 // so it survives a crash of the game without an fsync on the frame; Checkpoint folds the log
-// into the file. One process, one open store per file: another connection's later writes are
-// not seen.
+// into the file. The file is locked for as long as the store is open: a second store on it
+// (another game on the same data directory) cannot be opened meanwhile.
 class SqlitePrefsStore : public IPrefsStore
 {
 public:

@@ -60,12 +60,29 @@ TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
 {
     auto writer = SqlitePrefsStore::Open(Path());
     writer->SetInt("PREF_ADD_ROPE_LEVEL", 9);
-    // A second connection sees it while the first is still open: nothing waits for a close.
-    auto reader = SqlitePrefsStore::Open(Path());
+    // What a crash of the game leaves at this moment (the files as they are, the store still
+    // open) already holds the write: nothing waits for a close.
+    const fs::path crashed = directory / "crashed";
+    fs::create_directories(crashed);
+    for (const char* suffix : {"", "-wal"})
+        fs::copy_file(Path() + suffix, (crashed / "prefs.db").string() + suffix);
+    auto reader = SqlitePrefsStore::Open((crashed / "prefs.db").string());
+    ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->GetInt("PREF_ADD_ROPE_LEVEL", 0), 9);
 }
 
-TEST_F(SqlitePrefsStoreTest, ReadsComeFromWhatTheFileHeldAtOpenAndTheStoresOwnWrites)
+TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedWithOneErrorLine)
+{
+    auto first = SqlitePrefsStore::Open(Path());
+    first->SetInt("PREF_MERGE_LEVEL", 2);
+    EXPECT_EQ(SqlitePrefsStore::Open(Path()), nullptr) << "the game then keeps its preferences in memory";
+    EXPECT_EQ(log.ErrorCount(), 1);
+    first->SetInt("PREF_MERGE_LEVEL", 3);
+    first.reset();
+    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 3) << "the first store's file is whole";
+}
+
+TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
 {
     {
         auto store = SqlitePrefsStore::Open(Path());
@@ -78,6 +95,7 @@ TEST_F(SqlitePrefsStoreTest, ReadsComeFromWhatTheFileHeldAtOpenAndTheStoresOwnWr
     ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('PREF_MERGE_LEVEL', 'seven'), ('PREF_SOUND', NULL)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
+    sqlite3_close(db);
 
     auto store = SqlitePrefsStore::Open(Path());
     ASSERT_NE(store, nullptr);
@@ -85,18 +103,10 @@ TEST_F(SqlitePrefsStoreTest, ReadsComeFromWhatTheFileHeldAtOpenAndTheStoresOwnWr
     EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 42.5f);
     EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 3), 3) << "a text value reads as the default";
     EXPECT_EQ(store->GetInt("PREF_SOUND", 1), 1) << "a null value reads as the default";
-
-    // Reads never go back to the file: another connection's later write is not seen...
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 9 WHERE key = 'PREF_ADD_ROPE_LEVEL'", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
-    EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 5);
-    // ...while the store's own writes are read back at once and reach the file.
-    store->SetInt("PREF_ADD_ROPE_LEVEL", 6);
-    EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 6);
-    sqlite3_close(db);
+    store->SetInt("PREF_MERGE_LEVEL", 6);
+    EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 0), 6) << "the store's own write replaces the text";
     store.reset();
-    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_ADD_ROPE_LEVEL", 0), 6);
+    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 6);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
