@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -284,9 +285,11 @@ void BM_RollPartAllocations(benchmark::State& state)
 BENCHMARK(BM_RollPartAllocations);
 
 // An hour of game time of a full ring at twenty times the default speed, nobody selling: the
-// rolls pile up to about 1,500. Beside it the same hour as bare arithmetic, in the same run.
-// The time reported is the game's hour; the counters give the bare hour and the ratio, and
-// whether both ended with the same money and roll value to the bit.
+// rolls pile up to about 1,500. Beside it the same hour as bare arithmetic, in the same run:
+// five times, around the game's hour, and the median taken, since a machine's speed drifts
+// more between two moments than the bare hour lasts. The time reported is the game's hour;
+// the counters give the bare hour and the ratio, and whether both ended with the same money
+// and roll value to the bit.
 void BM_FullRingHour(benchmark::State& state)
 {
     constexpr float speed = 3500.0f;
@@ -299,24 +302,35 @@ void BM_FullRingHour(benchmark::State& state)
         BenchGame game({"DefaultRotatingSpeed=3500"});
         StepCounter& counter = game.Get().GetEngine().ActiveScene().CreateGameObject("Steps").AddComponent<StepCounter>();
         const float moneyBefore = CoinManager::Instance->Money;
+        // The line's first step comes with the frame that starts the counter.
+        const auto bareHour = [&](long steps) {
+            const auto start = std::chrono::steady_clock::now();
+            BareLine bare(speed, levels);
+            bare.Money = moneyBefore;
+            for (long step = 0; step < steps; ++step)
+                bare.Step();
+            benchmark::DoNotOptimize(bare.Money);
+            return std::pair(Seconds(std::chrono::steady_clock::now() - start).count(), bare);
+        };
+        constexpr long stepsInAnHour = 3600 * 50;
+        std::vector<double> bareSeconds;
+        for (int i = 0; i < 3; ++i)
+            bareSeconds.push_back(bareHour(stepsInAnHour).first);
 
         const auto gameStart = std::chrono::steady_clock::now();
         for (int frame = 0; frame < hourFrames; ++frame)
             game.Get().RunFrame(Frame);
         const Seconds gameHour = std::chrono::steady_clock::now() - gameStart;
 
-        // The line's first step came with the frame that added the counter's.
-        const auto bareStart = std::chrono::steady_clock::now();
-        BareLine bare(speed, levels);
-        bare.Money = moneyBefore;
-        for (long step = 0; step < counter.Steps; ++step)
-            bare.Step();
-        benchmark::DoNotOptimize(bare.Money);
-        const Seconds bareHour = std::chrono::steady_clock::now() - bareStart;
+        const auto [lastSeconds, bare] = bareHour(counter.Steps);
+        bareSeconds.push_back(lastSeconds);
+        bareSeconds.push_back(bareHour(counter.Steps).first);
+        std::ranges::sort(bareSeconds);
+        const double bareMedian = bareSeconds[bareSeconds.size() / 2];
 
         state.SetIterationTime(gameHour.count());
-        state.counters["bare_ms"] = bareHour.count() * 1000.0;
-        state.counters["ratio"] = gameHour.count() / bareHour.count();
+        state.counters["bare_ms"] = bareMedian * 1000.0;
+        state.counters["ratio"] = gameHour.count() / bareMedian;
         state.counters["rolls"] = game.Line().RollCount();
         state.counters["same_money"] = bare.Money == CoinManager::Instance->Money &&
                                        bare.RollsValue == game.Line().MOutputReelController->CalculateMoney();

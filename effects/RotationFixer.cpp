@@ -5,7 +5,8 @@
 
 void RotationFixer::SetText(const std::string& text)
 {
-    if (TextLabel != nullptr)
+    // Set every physics step with, most of the time, the text it already shows.
+    if (TextLabel != nullptr && TextLabel->Value != text)
         TextLabel->Value = text;
 }
 

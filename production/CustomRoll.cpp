@@ -1,5 +1,6 @@
 #include "production/CustomRoll.h"
 
+#include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "production/CustomRollPart.h"
@@ -49,9 +50,14 @@ void CustomRoll::AddFill(int)
 
 float CustomRoll::GetPriceValue() const
 {
+    return GetPriceValue(Utility::PrefUtility::GetIncomeLevel());
+}
+
+float CustomRoll::GetPriceValue(int incomeLevel) const
+{
     float value = 0.0f;
     for (const CustomRollPart* part : Parts)
-        value += part->GetMoneyValue();
+        value += part->GetMoneyValue(incomeLevel);
     return value;
 }
 

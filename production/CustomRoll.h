@@ -35,6 +35,8 @@ public:
     // Adds one part; the argument is not used.
     void AddFill(int type = 0);
     float GetPriceValue() const;
+    // The same with the income level already read.
+    float GetPriceValue(int incomeLevel) const;
     // The rope type and materials of its oldest part: the next to be replaced once full.
     int GetLastRollType() const;
     std::vector<std::shared_ptr<Material>> GetLastRollMaterials() const;

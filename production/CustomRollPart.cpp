@@ -13,6 +13,7 @@ void CustomRollPart::Initialize(const std::vector<std::shared_ptr<Material>>& ma
     // at that material's level.
     const GameConfigManager& config = *GameConfigManager::Instance;
     strandLevels.clear();
+    strandLevels.reserve(MRenderer->SharedMaterials.size());
     for (const auto& material : MRenderer->SharedMaterials)
         strandLevels.push_back(config.MaterialToRopeLevel(material.get()));
     valuedAtIncomeLevel = NotValued;
@@ -25,7 +26,11 @@ std::vector<std::shared_ptr<Material>> CustomRollPart::GetMaterials() const
 
 float CustomRollPart::GetMoneyValue() const
 {
-    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+    return GetMoneyValue(Utility::PrefUtility::GetIncomeLevel());
+}
+
+float CustomRollPart::GetMoneyValue(int incomeLevel) const
+{
     if (incomeLevel != valuedAtIncomeLevel)
     {
         value = Utility::Formulas::SumOfGains(GameConfigManager::Instance->RollPartGainTerms(), strandLevels,

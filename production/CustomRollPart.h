@@ -27,6 +27,8 @@ public:
     // income level. Kept once worked out: a part's strands never change, so only a new
     // income level makes it work the sum out again.
     float GetMoneyValue() const;
+    // The same with the income level already read (a sum over many parts reads it once).
+    float GetMoneyValue(int incomeLevel) const;
 
 private:
     static constexpr int NotValued = std::numeric_limits<int>::min();

@@ -30,13 +30,17 @@ void InputReelController::Initialize(InputReelGroup& group, int level, bool with
 
 void InputReelController::SetPriceText(bool state)
 {
+    SetPriceText(state, Utility::PrefUtility::GetIncomeLevel());
+}
+
+void InputReelController::SetPriceText(bool state, int incomeLevel)
+{
     GameObject& label = MRotationFixer->GetGameObject();
     if (label.ActiveSelf() != state)
         label.SetActive(state);
     if (!state)
         return;
     // Called every physics step: the gain is worked out again only when a level changes.
-    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     if (incomeLevel != pricedAtIncomeLevel || RopeLevel != pricedRopeLevel)
     {
         price = GameConfigManager::Instance->GetMoneyPointSingleRopeGain(RopeLevel, incomeLevel);

@@ -31,8 +31,11 @@ public:
     // Takes the level's material, hands the top tip to the group's top rotator, and grows
     // into view when withFx.
     void Initialize(InputReelGroup& group, int level, bool withFx);
-    // Shows or hides the price label; when shown, refreshes its text.
+    // Shows or hides the price label; when shown, refreshes its text: the reel's gain at the
+    // stored income level.
     void SetPriceText(bool state);
+    // The same with the income level already read (the ring reads it once for all its reels).
+    void SetPriceText(bool state, int incomeLevel);
     // The shared material of the reel body: the reel's rope level's.
     std::shared_ptr<Material> GetMaterial() const;
     // Destroys the top tip (no longer under the reel), the bottom tip and the reel, now.

@@ -4,6 +4,7 @@
 
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
 #include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
@@ -219,8 +220,9 @@ void InputReelGroup::Rotate(float amount)
     MoneyTotalRotate += amount;
     // The labels show while the line idles and vanish while the player taps.
     const bool showPrices = MSystem->RotateSpeedMultiplier() < PriceLabelSpeedLimit;
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     for (InputReelController* reel : Ropes)
-        reel->SetPriceText(showPrices);
+        reel->SetPriceText(showPrices, incomeLevel);
     if (MoneyTotalRotate > PayoutRotation)
         Payout();
 }

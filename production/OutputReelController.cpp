@@ -76,9 +76,11 @@ void OutputReelController::AddRoll()
 float OutputReelController::CalculateMoney() const
 {
     const int count = RollCount();
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     // Only the newest MaxLineCount rolls take parts; the older ones keep their value.
-    return rollsValue.Total(count, std::max(0, count - MaxLineCount), Utility::PrefUtility::GetIncomeLevel(),
-                            [this](int i) { return Rolls[static_cast<std::size_t>(i)]->GetPriceValue(); });
+    return rollsValue.Total(count, std::max(0, count - MaxLineCount), incomeLevel, [this, incomeLevel](int i) {
+        return Rolls[static_cast<std::size_t>(i)]->GetPriceValue(incomeLevel);
+    });
 }
 
 void OutputReelController::RefreshMoneyText()

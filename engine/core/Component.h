@@ -74,11 +74,14 @@ private:
     bool isStarted = false;
     // Waiting for its construction scope to close before it wakes.
     bool isConstructing = false;
-    static constexpr std::size_t NotWalked = static_cast<std::size_t>(-1);
+    // A slot that is in no list.
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
     // Set by a default per-frame hook, read and cleared by the scene's walk.
     bool ranDefaultHook = false;
     // Position in each of the scene's hook walks, which it joins when it starts.
-    std::array<std::size_t, HookCount> walkSlots{NotWalked, NotWalked, NotWalked};
+    std::array<std::size_t, HookCount> walkSlots{NoSlot, NoSlot, NoSlot};
+    // Position in the scene's queue of components waiting for their Start, while queued.
+    std::size_t startSlot = NoSlot;
     std::vector<std::weak_ptr<RoutineState>> routines;
 };

@@ -95,6 +95,7 @@ void Scene::DestroyImmediate(GameObject& object)
     if (transform.Parent() != nullptr)
         std::erase(transform.parent->children, &transform);
     transform.parent = nullptr;
+    transform.Moved();
 
     // Take ownership out first: destructors must not run while `objects` is being rewritten.
     std::vector<std::unique_ptr<GameObject>> released;
@@ -159,17 +160,15 @@ void Scene::EndConstruction()
 {
     if (--constructionDepth > 0)
         return;
-    const std::vector<Component*> built = std::move(constructed);
+    std::vector<Component*> waking = std::move(constructed);
     constructed.clear();
-    std::vector<Component*> waking;
-    for (Component* component : built)
-    {
+    // Those destroyed meanwhile left null slots; those on inactive objects wake when activated.
+    std::erase_if(waking, [](Component* component) {
         if (component == nullptr)
-            continue;
+            return true;
         component->isConstructing = false;
-        if (component->GetGameObject().ActiveInHierarchy())
-            waking.push_back(component);
-    }
+        return !component->GetGameObject().ActiveInHierarchy();
+    });
     Wake(waking);
 }
 
@@ -196,7 +195,7 @@ void Scene::Wake(const std::vector<Component*>& waking)
         component->isEnabled = true;
         component->OnEnable();
         if (!component->isStarted)
-            pendingStart.push_back(component);
+            QueueStart(*component);
     }
 }
 
@@ -259,8 +258,15 @@ void Scene::Unregister(Component& component)
     }
     // Only a component that has not started yet waits for its Start, and only one still
     // under construction for its wake.
-    if (!component.isStarted)
-        std::ranges::replace(pendingStart, &component, nullptr);
+    if (component.startSlot != Component::NoSlot)
+    {
+        // In the queue, or in the batch being started now.
+        for (std::vector<Component*>* queue : {&pendingStart, &starting})
+        {
+            if (component.startSlot < queue->size() && (*queue)[component.startSlot] == &component)
+                (*queue)[component.startSlot] = nullptr;
+        }
+    }
     if (component.isConstructing)
         std::ranges::replace(constructed, &component, nullptr);
     if (walkingDepth == 0)
@@ -269,7 +275,7 @@ void Scene::Unregister(Component& component)
 
 void Scene::Leave(HookWalk& walk, Component::eHook which, std::size_t slot)
 {
-    walk.Members[slot]->walkSlots[which] = Component::NotWalked;
+    walk.Members[slot]->walkSlots[which] = Component::NoSlot;
     walk.Members[slot] = nullptr;
     ++walk.VacantSlots;
 }
@@ -310,16 +316,28 @@ template <class Hook> void Scene::RunPhase(Component::eHook which, Hook hook)
         CompactWalks();
 }
 
+void Scene::QueueStart(Component& component)
+{
+    if (component.startSlot != Component::NoSlot)
+        return;
+    component.startSlot = pendingStart.size();
+    pendingStart.push_back(&component);
+}
+
 void Scene::RunStarts()
 {
     while (!pendingStart.empty())
     {
-        const std::vector<Component*> starting = std::move(pendingStart);
-        pendingStart.clear();
-        for (Component* component : starting)
+        // A Start may queue more (they start in the next round) or destroy components of this
+        // batch (their slots are nulled then).
+        std::swap(starting, pendingStart);
+        for (std::size_t i = 0; i < starting.size(); ++i)
         {
-            // A later Start may destroy an earlier one's neighbours: slots are nulled then.
-            if (component == nullptr || component->isStarted || !component->isEnabled)
+            Component* component = starting[i];
+            if (component == nullptr)
+                continue;
+            component->startSlot = Component::NoSlot;
+            if (component->isStarted || !component->isEnabled)
                 continue;
             component->isStarted = true;
             // Walked from its first frame on, after the components already walked. Those
@@ -327,6 +345,7 @@ void Scene::RunStarts()
             Register(*component);
             component->Start();
         }
+        starting.clear();
     }
 }
 
@@ -381,7 +400,7 @@ void Scene::AdoptKeptObjects(Scene& previous)
             if (component->isStarted)
                 Register(*component);
             else if (component->isEnabled)
-                pendingStart.push_back(component.get());
+                QueueStart(*component);
         }
         object->scene = this;
         objects.push_back(previous.Release(*object));

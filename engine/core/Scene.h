@@ -113,6 +113,8 @@ private:
     template <class Hook> void RunPhase(Component::eHook which, Hook hook);
     void Unregister(Component& component);
     void Register(Component& component);
+    // Puts a component that has not started in the queue of the next RunStarts, once.
+    void QueueStart(Component& component);
     void Leave(HookWalk& walk, Component::eHook which, std::size_t slot);
     void CompactWalks();
     // Takes the object out of `objects`, leaving its slot vacant; the caller destroys it.
@@ -126,7 +128,9 @@ private:
     std::size_t vacantObjectSlots = 0;
     std::array<HookWalk, Component::HookCount> walks;
     int walkingDepth = 0;
+    // Components waiting for their Start, and the batch RunStarts is starting.
     std::vector<Component*> pendingStart;
+    std::vector<Component*> starting;
     std::vector<Component*> constructed;
     int constructionDepth = 0;
     std::vector<PendingDestroy> destroyQueue;

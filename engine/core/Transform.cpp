@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,8 +10,6 @@
 namespace
 {
 const glm::quat Identity(1.0f, 0.0f, 0.0f, 0.0f);
-// Rotation walks this many levels at a time without recursing (deeper trees recurse per step).
-constexpr std::size_t MaxWalkedDepth = 16;
 
 // Also snaps away the float noise of the conversion (a ten-thousandth of a degree), so that
 // angles set as whole or simple values read back as set.
@@ -95,12 +92,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     parent = newParent;
     if (parent != nullptr)
         parent->children.push_back(this);
+    // The world poses of this node and everything below it change with the parent.
+    Moved();
 
     if (worldPositionStays)
     {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale = parent != nullptr ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
+        SetLocalScale(parent != nullptr ? SafeDivide(worldScale, parent->LossyScale()) : worldScale);
     }
     owner.GetScene().OnHierarchyChanged(owner);
 }
@@ -120,16 +119,21 @@ glm::vec3 Transform::LocalEulerAngles() const
 void Transform::SetLocalEulerAngles(glm::vec3 degrees)
 {
     localRotation = EulerToQuaternion(degrees);
+    Moved();
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const
 {
+    if (matrixStamp == HierarchyEpoch)
+        return worldMatrix;
     glm::mat4 local = glm::mat4_cast(localRotation);
     local[0] *= localScale.x;
     local[1] *= localScale.y;
     local[2] *= localScale.z;
     local[3] = glm::vec4(localPosition, 1.0f);
-    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    worldMatrix = parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    matrixStamp = HierarchyEpoch;
+    return worldMatrix;
 }
 
 glm::vec3 Transform::Position() const
@@ -139,33 +143,30 @@ glm::vec3 Transform::Position() const
 
 void Transform::SetPosition(glm::vec3 position)
 {
-    localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const
 {
-    // From the root down. A node that only carries its children (no rotation of its own, as
-    // most parents are) passes the rotation above it on as it is.
-    std::array<const Transform*, MaxWalkedDepth> chain;
-    std::size_t depth = 0;
-    const Transform* node = this;
-    for (; node != nullptr && depth < chain.size(); node = node->parent)
-        chain[depth++] = node;
-    // The root's rotation is its own.
-    glm::quat rotation = node != nullptr ? node->Rotation() : chain[--depth]->localRotation;
-    while (depth > 0)
-    {
-        const glm::quat& local = chain[--depth]->localRotation;
-        if (local != Identity)
-            rotation = glm::normalize(rotation * local);
-    }
-    return rotation;
+    if (rotationStamp == HierarchyEpoch)
+        return worldRotation;
+    if (parent == nullptr)
+        worldRotation = localRotation;
+    else if (localRotation == Identity)
+        // A node that only carries its children (no rotation of its own, as most parents
+        // are) passes the rotation above it on as it is.
+        worldRotation = parent->Rotation();
+    else
+        worldRotation = glm::normalize(parent->Rotation() * localRotation);
+    rotationStamp = HierarchyEpoch;
+    return worldRotation;
 }
 
 void Transform::SetRotation(glm::quat rotation)
 {
     localRotation =
         glm::normalize(parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    Moved();
 }
 
 glm::vec3 Transform::LossyScale() const
@@ -177,7 +178,7 @@ void Transform::Rotate(glm::vec3 eulerDegrees, eSpace space)
 {
     const glm::quat delta = EulerToQuaternion(eulerDegrees);
     if (space == eSpace::SELF)
-        localRotation = glm::normalize(localRotation * delta);
+        SetLocalRotation(localRotation * delta);
     else
         SetRotation(delta * Rotation());
 }
@@ -186,7 +187,7 @@ void Transform::Rotate(glm::vec3 axis, float angleDegrees, eSpace space)
 {
     const glm::quat delta = glm::angleAxis(glm::radians(angleDegrees), glm::normalize(axis));
     if (space == eSpace::SELF)
-        localRotation = glm::normalize(localRotation * delta);
+        SetLocalRotation(localRotation * delta);
     else
         SetRotation(delta * Rotation());
 }

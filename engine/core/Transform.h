@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,13 +39,25 @@ public:
     Transform* Find(std::string_view childName) const;
 
     glm::vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(glm::vec3 position) { localPosition = position; }
+    void SetLocalPosition(glm::vec3 position)
+    {
+        localPosition = position;
+        Moved();
+    }
     glm::quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(glm::quat rotation) { localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(glm::quat rotation)
+    {
+        localRotation = glm::normalize(rotation);
+        Moved();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(glm::vec3 scale) { localScale = scale; }
+    void SetLocalScale(glm::vec3 scale)
+    {
+        localScale = scale;
+        Moved();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 position);
@@ -70,6 +83,20 @@ private:
     friend class Scene;
 
     bool IsSelfOrAncestorOf(const Transform* other) const;
+    // After every change of this node's local pose or parent: what was worked out of its
+    // world pose is stale, and so is every node's below it.
+    void Moved()
+    {
+        rotationStamp = matrixStamp = 0;
+        if (!children.empty())
+            ++HierarchyEpoch;
+    }
+
+    // World poses are worked out from the root down and kept: a kept one holds while its stamp
+    // equals the epoch, which moves on whenever a node that has children moves (a leaf that
+    // moves forgets only its own). A ring of reels turning every step thus works out its
+    // turning parent's world pose once per step, not once per reel. Main thread only.
+    static inline std::uint64_t HierarchyEpoch = 1;
 
     GameObject& owner;
     Transform* parent = nullptr;
@@ -77,4 +104,8 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    mutable std::uint64_t rotationStamp = 0;
+    mutable std::uint64_t matrixStamp = 0;
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 worldMatrix{1.0f};
 };

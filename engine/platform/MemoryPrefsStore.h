@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/platform/IPrefsStore.h"
@@ -20,7 +21,18 @@ public:
     void Checkpoint() override {}
 
 private:
+    // Orders keys by length first: a lookup then compares characters only with keys of its
+    // own length, and the game reads its levels several times a physics step.
+    struct ShorterFirst
+    {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const
+        {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+
     void Store(std::string_view key, std::variant<int, float> value);
 
-    std::map<std::string, std::variant<int, float>, std::less<>> values;
+    std::map<std::string, std::variant<int, float>, ShorterFirst> values;
 };

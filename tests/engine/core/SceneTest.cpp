@@ -265,6 +265,32 @@ TEST(SceneTest, ManyDestructionsLeaveTheRestUpdatingOncePerFrameInCreationOrder)
                                    "R13.LateUpdate", "Late.LateUpdate"));
 }
 
+TEST(SceneTest, AStartThatDestroysAnObjectWaitingForItsOwnStartIsSafe)
+{
+    class StartKiller : public Component
+    {
+    public:
+        Ref<GameObject> Victim;
+
+    protected:
+        void Start() override
+        {
+            if (GameObject* victim = Victim.Get())
+                GetScene().DestroyImmediate(*victim);
+        }
+    };
+    TestWorld world;
+    auto& killer = world.Create("Killer").AddComponent<StartKiller>();
+    GameObject& victim = world.Create("Victim");
+    Ref<Counter> counter(victim.AddComponent<Counter>());
+    killer.Victim = victim;
+    Ref<Counter> survivor(world.Create("Survivor").AddComponent<Counter>());
+    world.Step(2);
+    EXPECT_FALSE(counter);
+    ASSERT_TRUE(survivor);
+    EXPECT_EQ(survivor->Frames, 2) << "the rest of the batch starts and updates";
+}
+
 TEST(SceneTest, KeptObjectsSurviveAReloadAndEverythingElseIsRebuilt)
 {
     TestWorld world;
