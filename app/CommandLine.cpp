@@ -21,6 +21,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE");
     app.add_option("--screenshot", options.Screenshot, "Write the last frame as a PNG (after --seconds)")
         ->type_name("FILE");
+    app.add_flag("--frame-stats", options.FrameStats,
+                 "At exit print the frames' wall times: FRAMES n=N p50=Xus p99=Yus max=Zus");
     try
     {
         app.parse(argc, argv);

@@ -1,14 +1,29 @@
 #include "app/HeadlessDriver.h"
 
+#include <chrono>
+
 #include <glm/vec2.hpp>
 
+#include "app/FrameStats.h"
 #include "app/Game.h"
 #include "engine/platform/Services.h"
+
+void HeadlessDriver::Frame()
+{
+    if (stats == nullptr)
+    {
+        game.RunFrame(FrameSeconds);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    game.RunFrame(FrameSeconds);
+    stats->Add(std::chrono::steady_clock::now() - start);
+}
 
 void HeadlessDriver::RunFrames(int count)
 {
     for (int i = 0; i < count; ++i)
-        game.RunFrame(FrameSeconds);
+        Frame();
 }
 
 void HeadlessDriver::RunSeconds(double seconds)
@@ -20,7 +35,7 @@ void HeadlessDriver::RunSeconds(double seconds)
     while (passed + tolerance < seconds)
     {
         const double before = clock.GameTime();
-        game.RunFrame(FrameSeconds);
+        Frame();
         const double advanced = clock.GameTime() - before;
         passed += advanced > 0.0 ? advanced : FrameSeconds;
     }
@@ -32,8 +47,8 @@ void HeadlessDriver::Tap(int count)
     for (int i = 0; i < count; ++i)
     {
         game.GetEngine().QueuePointer({PointerEvent::ePhase::DOWN, centre});
-        game.RunFrame(FrameSeconds);
+        Frame();
         game.GetEngine().QueuePointer({PointerEvent::ePhase::UP, centre});
-        game.RunFrame(FrameSeconds);
+        Frame();
     }
 }

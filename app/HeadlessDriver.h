@@ -1,5 +1,6 @@
 #pragma once
 
+class FrameStats;
 class Game;
 
 // Runs a game with no window on the virtual clock: every frame lasts exactly 1/60 s, so
@@ -9,7 +10,8 @@ class HeadlessDriver
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    explicit HeadlessDriver(Game& game) : game(game) {}
+    // With `stats`, every frame's wall time goes to it.
+    explicit HeadlessDriver(Game& game, FrameStats* stats = nullptr) : game(game), stats(stats) {}
 
     Game& GetGame() { return game; }
     void RunFrames(int count);
@@ -21,5 +23,9 @@ public:
     void Tap(int count);
 
 private:
+    // One frame of FrameSeconds: every frame of the driver runs here.
+    void Frame();
+
     Game& game;
+    FrameStats* stats;
 };

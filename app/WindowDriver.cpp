@@ -1,7 +1,10 @@
 #include "app/WindowDriver.h"
 
 #include "app/AdScreens.h"
+#include <chrono>
+
 #include "app/Display.h"
+#include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/IPrefsStore.h"
@@ -9,7 +12,8 @@
 #include "publisher/MXAdvertisementManager.h"
 #include "ui/MenuGame.h"
 
-WindowDriver::WindowDriver(Game& game, Display& display) : game(game), display(display)
+WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
+    : game(game), display(display), stats(stats)
 {
     // A person closes the ad screens here.
     if (MXAdvertisementManager::Instance != nullptr)
@@ -73,6 +77,9 @@ void WindowDriver::Run(std::optional<double> seconds)
         game.RunFrame(now - previous);
         previous = now;
         display.Draw(game);
+        if (stats != nullptr)
+            stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double>(SdlWindow::Now() - now)));
         display.Present();
         if (!display.Window().HasVsync())
             SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));

@@ -4,6 +4,7 @@
 #include <string>
 
 class Display;
+class FrameStats;
 class Game;
 
 // Runs a game in its window on the system clock, in the same frame order as the headless
@@ -16,7 +17,8 @@ public:
     // With no vsync the frame rate is capped at this.
     static constexpr double FrameCap = 60.0;
 
-    WindowDriver(Game& game, Display& display);
+    // With `stats`, every frame's wall time (the engine's frame and the drawing) goes to it.
+    WindowDriver(Game& game, Display& display, FrameStats* stats = nullptr);
 
     // Until the window is closed, or for `seconds` of game time when given.
     void Run(std::optional<double> seconds);
@@ -26,4 +28,5 @@ private:
 
     Game& game;
     Display& display;
+    FrameStats* stats;
 };

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
 #include "app/ScriptRunner.h"
@@ -17,10 +18,10 @@ namespace
 // A headless run with neither a script nor --seconds plays this long and prints its state.
 constexpr double DefaultHeadlessSeconds = 180.0;
 
-int RunHeadless(const CommandLine& options)
+int RunHeadless(const CommandLine& options, FrameStats* stats)
 {
     Game game(options, false);
-    HeadlessDriver driver(game);
+    HeadlessDriver driver(game, stats);
     if (!options.Script.empty())
     {
         ScriptRunner runner(driver, std::cout);
@@ -59,14 +60,29 @@ int RunHeadless(const CommandLine& options)
     return 0;
 }
 
-int RunWindow(const CommandLine& options, Display& display)
+int RunWindow(const CommandLine& options, Display& display, FrameStats* stats)
 {
     Game game(options, true);
-    WindowDriver driver(game, display);
+    WindowDriver driver(game, display, stats);
     driver.Run(options.Seconds);
     if (!options.Screenshot.empty())
         return display.Screenshot(game, options.Screenshot) ? 0 : 1;
     return 0;
+}
+
+// The run the options ask for: in the window when there is a display, otherwise headless.
+int Run(const CommandLine& options, FrameStats* stats)
+{
+    if (options.Headless)
+        return RunHeadless(options, stats);
+    std::string problem;
+    const auto display = Display::Open(false, problem);
+    if (display == nullptr)
+    {
+        Log::Info("No display available (" + problem + "); running the headless game");
+        return RunHeadless(options, stats);
+    }
+    return RunWindow(options, *display, stats);
 }
 } // namespace
 
@@ -77,14 +93,9 @@ int main(int argc, char** argv)
     if (!options)
         return exitCode;
     LogSetup::ToStandardError(options->LogFile);
-    if (options->Headless)
-        return RunHeadless(*options);
-    std::string problem;
-    const auto display = Display::Open(false, problem);
-    if (display == nullptr)
-    {
-        Log::Info("No display available (" + problem + "); running the headless game");
-        return RunHeadless(*options);
-    }
-    return RunWindow(*options, *display);
+    FrameStats stats;
+    exitCode = Run(*options, options->FrameStats ? &stats : nullptr);
+    if (options->FrameStats)
+        std::cout << stats.Line() << std::endl;
+    return exitCode;
 }

@@ -47,7 +47,11 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
     // no file locks of its own (they were most of its cost) and a second game on the same
     // data directory cannot interleave its writes. Set before the first use of the log, so
     // the log's index lives in memory rather than in a shared file.
-    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
+    // A new file gets small pages: each write puts one page into the log, and eleven values
+    // fit in 512 bytes as well as in 4096, at an eighth of the copying and checksumming, and
+    // with that much less for the checkpoint (every 1000 pages) to sync. A file that exists
+    // keeps the size it has.
+    if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE") || !Exec(db, "PRAGMA page_size=512"))
         return fail(eOpenResult::UNAVAILABLE);
     // The first statement that reads the file is where an unreadable one shows itself.
     code = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
