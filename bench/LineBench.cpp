@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "production/OutputReelController.h"
 #include "production/RollValueSum.h"
 #include "production/RopeSystemController.h"
+#include "publisher/AnalyticsLog.h"
 
 namespace
 {
@@ -226,7 +228,8 @@ void BM_PhysicsStepFullRing500Rolls(benchmark::State& state)
 BENCHMARK(BM_PhysicsStepFullRing500Rolls);
 
 // Idle frames of 1/60 s of a full ring with 500 rolls: the heap allocations of the frames in
-// which nothing is created or destroyed (a steady frame) and of those in which something is.
+// which nothing is created or destroyed (a steady frame: no object made or destroyed, no
+// analytics record sent or written) and of those in which something is.
 void BM_IdleFrameAllocations500Rolls(benchmark::State& state)
 {
     BenchGame game;
@@ -235,25 +238,30 @@ void BM_IdleFrameAllocations500Rolls(benchmark::State& state)
     for (int i = 0; i < 600; ++i)
         game.Get().RunFrame(Frame);
     const Scene& scene = game.Get().GetEngine().ActiveScene();
+    const AnalyticsLog& analytics = AnalyticsLog::GetInstance();
+    // What a frame makes: objects, analytics records, analytics batches written.
+    const auto made = [&] {
+        return std::tuple(scene.ObjectCount(), analytics.SentCount(), analytics.BatchCount());
+    };
     std::uint64_t steadyFrames = 0;
     std::uint64_t steadyAllocations = 0;
     std::uint64_t otherFrames = 0;
     std::uint64_t otherAllocations = 0;
     for (auto _ : state)
     {
-        const std::size_t objectsBefore = scene.ObjectCount();
+        const auto madeBefore = made();
         const std::uint64_t before = AllocationCount::Now();
         game.Get().RunFrame(Frame);
-        const std::uint64_t made = AllocationCount::Now() - before;
-        if (scene.ObjectCount() == objectsBefore)
+        const std::uint64_t allocations = AllocationCount::Now() - before;
+        if (made() == madeBefore)
         {
             ++steadyFrames;
-            steadyAllocations += made;
+            steadyAllocations += allocations;
         }
         else
         {
             ++otherFrames;
-            otherAllocations += made;
+            otherAllocations += allocations;
         }
     }
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);

@@ -14,6 +14,19 @@ void AnalyticsLog::Send(std::string record)
 {
     const std::lock_guard lock(mutex);
     pending.push_back(std::move(record));
+    ++sent;
+}
+
+std::uint64_t AnalyticsLog::SentCount() const
+{
+    const std::lock_guard lock(mutex);
+    return sent;
+}
+
+std::uint64_t AnalyticsLog::BatchCount() const
+{
+    const std::lock_guard lock(mutex);
+    return batches;
 }
 
 void AnalyticsLog::Flush()
@@ -34,4 +47,5 @@ void AnalyticsLog::Flush()
     }
     pending.clear();
     failureReported = false;
+    ++batches;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,8 +22,14 @@ public:
     // and is logged once.
     void Flush();
 
+    // Records sent, and batches appended to the file, since the start.
+    std::uint64_t SentCount() const;
+    std::uint64_t BatchCount() const;
+
 private:
     mutable std::mutex mutex;
     std::vector<std::string> pending;
     bool failureReported = false;
+    std::uint64_t sent = 0;
+    std::uint64_t batches = 0;
 };

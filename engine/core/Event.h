@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,25 +18,33 @@ public:
     // Returns an id that RemoveListener takes.
     ListenerId AddListener(Listener listener)
     {
-        listeners.emplace_back(++lastId, std::move(listener));
+        auto changed = std::make_shared<Listeners>(*listeners);
+        changed->emplace_back(++lastId, std::move(listener));
+        listeners = std::move(changed);
         return lastId;
     }
 
     void RemoveListener(ListenerId id)
     {
-        std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+        auto changed = std::make_shared<Listeners>(*listeners);
+        std::erase_if(*changed, [id](const auto& entry) { return entry.first == id; });
+        listeners = std::move(changed);
     }
 
-    void RemoveAllListeners() { listeners.clear(); }
+    void RemoveAllListeners() { listeners = std::make_shared<const Listeners>(); }
 
     void Invoke(Args... args) const
     {
-        const auto snapshot = listeners;
-        for (const auto& entry : snapshot)
+        // The list of now, kept alive for the walk: a change made meanwhile makes a new list.
+        const std::shared_ptr<const Listeners> current = listeners;
+        for (const auto& entry : *current)
             entry.second(args...);
     }
 
 private:
-    std::vector<std::pair<ListenerId, Listener>> listeners;
+    using Listeners = std::vector<std::pair<ListenerId, Listener>>;
+
+    // Never changed in place, so that invoking costs no copy (and no allocation).
+    std::shared_ptr<const Listeners> listeners = std::make_shared<const Listeners>();
     ListenerId lastId = 0;
 };

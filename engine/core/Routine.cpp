@@ -1,6 +1,17 @@
 #include "engine/core/Routine.h"
 
+#include "engine/core/RoutineFramePool.h"
 #include "engine/core/RoutineScheduler.h"
+
+void* Routine::promise_type::operator new(std::size_t size)
+{
+    return RoutineFramePool::Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept
+{
+    RoutineFramePool::Release(frame, size);
+}
 
 Routine Routine::promise_type::get_return_object()
 {

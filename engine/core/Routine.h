@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -31,6 +32,10 @@ public:
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
             void await_resume() noexcept {}
         };
+
+        // Frames come from the routine frame pool, not straight from the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
