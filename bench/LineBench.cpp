@@ -225,7 +225,8 @@ void BM_PhysicsStepFullRing500Rolls(benchmark::State& state)
     GlobalVariables::IsAutoClickActive = false;
     state.counters["rolls"] = game.Line().RollCount();
 }
-BENCHMARK(BM_PhysicsStepFullRing500Rolls);
+// A bounded number of steps, so the rolls stay near 500 (each step winds a little more).
+BENCHMARK(BM_PhysicsStepFullRing500Rolls)->Iterations(5000);
 
 // Idle frames of 1/60 s of a full ring with 500 rolls: the heap allocations of the frames in
 // which nothing is created or destroyed (a steady frame: no object made or destroyed, no

@@ -1,13 +1,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
-
-#include <sqlite3.h>
-
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "support/GameProcess.h"
 
@@ -249,4 +248,19 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
     EXPECT_EQ(AnalyticsEvents(game.DataDir()),
               (std::vector<std::string>{"RW_Click_MergeRopes", "watched_rewarded", "RW_MergeRopes", "IntersitialAd"}))
         << "a merge to a level already present is no high score; the missing video sent nothing";
+}
+
+TEST(HeadlessRunTest, FrameStatsCountEveryFrameOfTheRunInOneLineAtExit)
+{
+    const GameProcess game;
+    const auto run = game.Run("frames 30\ntap 2\nwait 1\n", {"--frame-stats"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    std::smatch figures;
+    const std::regex line(R"(FRAMES n=(\d+) p50=(\d+)us p99=(\d+)us max=(\d+)us\n$)");
+    ASSERT_TRUE(std::regex_search(run.Out, figures, line)) << run.Out;
+    EXPECT_EQ(std::stoi(figures[1]), 30 + 4 + 60) << "the frames, the taps' frames and a second of frames";
+    EXPECT_LE(std::stol(figures[2]), std::stol(figures[3]));
+    EXPECT_LE(std::stol(figures[3]), std::stol(figures[4]));
+
+    EXPECT_EQ(game.Run("frames 3\n").Out.find("FRAMES"), std::string::npos) << "only when asked for";
 }
