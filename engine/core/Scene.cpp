@@ -266,6 +266,8 @@ void Scene::Unregister(Component& component)
             if (component.startSlot < queue->size() && (*queue)[component.startSlot] == &component)
                 (*queue)[component.startSlot] = nullptr;
         }
+        // Free to be queued by another scene (a kept object's, on a scene load).
+        component.startSlot = Component::NoSlot;
     }
     if (component.isConstructing)
         std::ranges::replace(constructed, &component, nullptr);

@@ -316,6 +316,20 @@ TEST(SceneTest, KeptObjectsSurviveAReloadAndEverythingElseIsRebuilt)
     EXPECT_NEAR(world.engine.GetClock().TimeSinceLevelLoad(), 0.5f, 1e-5f);
 }
 
+TEST(SceneTest, AKeptObjectThatHasNotStartedYetStartsInTheNewScene)
+{
+    TestWorld world;
+    world.engine.RegisterScene("Level", [](Scene&) {});
+    GameObject& kept = world.Create("Kept");
+    Ref<Counter> counter(kept.AddComponent<Counter>());
+    world.GetScene().DontDestroyOnLoad(kept);
+
+    world.engine.LoadScene("Level");
+    world.Step(3);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->Frames, 3);
+}
+
 TEST(SceneTest, ALoadAskedDuringAFrameHappensWhenTheFrameEnds)
 {
     TestWorld world;

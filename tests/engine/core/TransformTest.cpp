@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
@@ -95,4 +99,64 @@ TEST(TransformTest, RotateAndTranslateInOwnOrWorldAxes)
     u.Rotate({0, 10, 0}, eSpace::WORLD);
     u.Rotate({0, 20, 0}, eSpace::WORLD);
     EXPECT_NEAR(u.LocalEulerAngles().y, 30.0f, 1e-3f);
+}
+
+TEST(TransformTest, AKeptWorldPoseNeverOutlivesAMoveAboveIt)
+{
+    // One chain read before every move (so its world poses are kept in between), and after
+    // each move a chain built and moved the same way but never read before, so nothing of it
+    // can have been kept: every way of moving a node above the leaf must leave both the same.
+    struct Chain
+    {
+        Transform* Root;
+        Transform* Middle;
+        Transform* Leaf;
+        Transform* Elsewhere;
+    };
+    TestWorld world;
+    const auto build = [&world] {
+        Chain chain{};
+        chain.Root = &world.Create("Root").GetTransform();
+        chain.Middle = &world.Create("Middle", chain.Root).GetTransform();
+        chain.Leaf = &world.Create("Leaf", chain.Middle).GetTransform();
+        chain.Elsewhere = &world.Create("Elsewhere").GetTransform();
+        chain.Elsewhere->SetLocalPosition({0, 0, 7});
+        chain.Middle->SetLocalPosition({1, 0, 0});
+        chain.Leaf->SetLocalPosition({0, 2, 0});
+        return chain;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> moves = {
+        {"local position", [](Chain& c) { c.Root->SetLocalPosition({3, 0, 0}); }},
+        {"local rotation", [](Chain& c) { c.Middle->SetLocalRotation(Transform::EulerToQuaternion({0, 90, 0})); }},
+        {"local scale", [](Chain& c) { c.Root->SetLocalScale({2, 2, 2}); }},
+        {"euler angles", [](Chain& c) { c.Root->SetLocalEulerAngles({30, 0, 0}); }},
+        {"rotate in own axes", [](Chain& c) { c.Middle->Rotate({0, 1, 0}, 45.0f); }},
+        {"rotate in world axes", [](Chain& c) { c.Middle->Rotate({1, 0, 0}, 20.0f, eSpace::WORLD); }},
+        {"world position", [](Chain& c) { c.Middle->SetPosition({0, 5, 0}); }},
+        {"translate", [](Chain& c) { c.Root->Translate({0, 0, 1}); }},
+        {"new parent", [](Chain& c) { c.Middle->SetParent(c.Elsewhere); }},
+        {"the leaf itself", [](Chain& c) { c.Leaf->SetLocalPosition({0, 0, 4}); }},
+    };
+    // Built and moved first: building moves nodes that have children, which drops every kept
+    // pose, so nothing may be built between a read and the check after the move.
+    std::vector<Chain> unreadAfter;
+    for (std::size_t count = 1; count <= moves.size(); ++count)
+    {
+        Chain chain = build();
+        for (std::size_t i = 0; i < count; ++i)
+            moves[i].second(chain);
+        unreadAfter.push_back(chain);
+    }
+    Chain read = build();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+    {
+        const auto& [what, move] = moves[i];
+        (void)read.Leaf->Position();
+        (void)read.Leaf->Rotation();
+        (void)read.Middle->LocalToWorldMatrix();
+        move(read);
+        const Chain& unread = unreadAfter[i];
+        ExpectNear(read.Leaf->Position(), unread.Leaf->Position(), what);
+        EXPECT_NEAR(glm::abs(glm::dot(read.Leaf->Rotation(), unread.Leaf->Rotation())), 1.0f, 1e-5f) << what;
+    }
 }
