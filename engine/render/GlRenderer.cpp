@@ -43,6 +43,48 @@ void main()
 }
 )";
 
+// The game's meshes, each drawn once per frame for all its renderers: the mesh lives in a
+// buffer made once, and each renderer is an instance with its model matrix and up to twelve
+// strand colours (four to a word, eight bits a channel). Slot -1 takes the mesh's own colour.
+const char* const InstancedVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aSlot;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in uvec4 aColors0;
+layout(location = 8) in uvec4 aColors1;
+layout(location = 9) in uvec4 aColors2;
+uniform mat4 uViewProjection;
+uniform vec4 uFixedColor;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+vec4 Unpack(uint word)
+{
+    return vec4(float(word & 255u), float((word >> 8) & 255u), float((word >> 16) & 255u), float(word >> 24)) / 255.0;
+}
+void main()
+{
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    int slot = int(floor(aSlot + 0.5));
+    if (slot < 0)
+        vColor = uFixedColor;
+    else
+    {
+        uvec4 words = slot < 4 ? aColors0 : (slot < 8 ? aColors1 : aColors2);
+        int lane = slot - (slot / 4) * 4;
+        vColor = Unpack(lane == 0 ? words.x : (lane == 1 ? words.y : (lane == 2 ? words.z : words.w)));
+    }
+    vNormal = mat3(model) * aNormal;
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
 const char* const MeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
@@ -89,6 +131,18 @@ void main()
 )";
 
 const Color Background(0.58f, 0.74f, 0.86f, 1.0f);
+// What a strand with no material shows.
+const Color UnsetSlot(0.7f, 0.7f, 0.7f, 1.0f);
+// Strand colours an instance carries: a rope of a full ring has twelve.
+constexpr int MaxStrands = 12;
+
+unsigned Pack(const Color& color)
+{
+    const auto channel = [](float value, int shift) {
+        return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)) << shift;
+    };
+    return channel(color.r, 0) | channel(color.g, 8) | channel(color.b, 16) | channel(color.a, 24);
+}
 const Color Letterbox(0.05f, 0.05f, 0.07f, 1.0f);
 
 unsigned Compile(GLenum type, const char* header, const char* body, std::string& problem)
@@ -171,6 +225,16 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer()
 {
     font.reset();
+    for (auto& [name, byStrands] : instanced)
+    {
+        for (auto& [strands, mesh] : byStrands)
+        {
+            glDeleteBuffers(1, &mesh.Vertices);
+            glDeleteBuffers(1, &mesh.Instances);
+            glDeleteVertexArrays(1, &mesh.Vao);
+        }
+    }
+    glDeleteProgram(instancedProgram);
     for (const auto& [name, texture] : sprites)
         glDeleteTextures(1, &texture);
     glDeleteTextures(1, &whiteTexture);
@@ -184,7 +248,8 @@ GlRenderer::~GlRenderer()
 
 bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 {
-    for (const auto& [vertex, fragment] : {std::pair{MeshVertex, MeshFragment}, std::pair{CanvasVertex, CanvasFragment}})
+    for (const auto& [vertex, fragment] : {std::pair{MeshVertex, MeshFragment}, std::pair{InstancedVertex, MeshFragment},
+                                           std::pair{CanvasVertex, CanvasFragment}})
     {
         const unsigned program = Link(EsHeader, vertex, fragment, problem);
         if (program == 0)
@@ -197,7 +262,8 @@ bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 bool GlRenderer::Initialize(std::string& problem)
 {
     meshProgram = Link(DesktopHeader, MeshVertex, MeshFragment, problem);
-    canvasProgram = meshProgram != 0 ? Link(DesktopHeader, CanvasVertex, CanvasFragment, problem) : 0;
+    instancedProgram = meshProgram != 0 ? Link(DesktopHeader, InstancedVertex, MeshFragment, problem) : 0;
+    canvasProgram = instancedProgram != 0 ? Link(DesktopHeader, CanvasVertex, CanvasFragment, problem) : 0;
     if (canvasProgram == 0)
         return false;
 
@@ -320,6 +386,7 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
 
     for (const MeshRenderer* renderer : contents.Meshes)
     {
+        // A rope between two points changes shape every frame: it goes with the particles.
         if (const auto* line = dynamic_cast<const LineRenderer*>(renderer))
         {
             if (line->From != nullptr && line->To != nullptr)
@@ -330,9 +397,21 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
         if (renderer->MeshName.empty())
             continue;
         const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
-        add(meshes.Get(renderer->MeshName, strands), renderer->GetTransform().LocalToWorldMatrix(),
-            renderer->SharedMaterials);
+        InstancedMesh& mesh = Instanced(renderer->MeshName, strands);
+        if (mesh.Frame.empty())
+            instancedThisFrame.push_back(&mesh);
+        Instance& instance = mesh.Frame.emplace_back();
+        instance.Model = renderer->GetTransform().LocalToWorldMatrix();
+        for (int slot = 0; slot < MaxStrands; ++slot)
+        {
+            const auto index = static_cast<std::size_t>(slot);
+            const Color color = index < renderer->SharedMaterials.size() && renderer->SharedMaterials[index]
+                                    ? renderer->SharedMaterials[index]->BaseColor
+                                    : UnsetSlot;
+            instance.Colors[slot / 4][slot % 4] = Pack(color);
+        }
     }
+    DrawInstanced(camera);
 
     // Particles: camera-facing quads flying out from their system, fading over their life.
     const glm::mat4 view = camera.ViewMatrix();
@@ -377,6 +456,80 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldBatch.size()));
     glBindVertexArray(0);
+}
+
+GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int strands)
+{
+    auto byName = instanced.find(name);
+    if (byName == instanced.end())
+        byName = instanced.emplace(name, std::map<int, InstancedMesh>()).first;
+    if (const auto found = byName->second.find(strands); found != byName->second.end())
+        return found->second;
+
+    struct GpuVertex
+    {
+        glm::vec3 Position;
+        glm::vec3 Normal;
+        float Slot;
+    };
+    const MeshLibrary::Mesh& source = meshes.Get(name, strands);
+    std::vector<GpuVertex> vertices;
+    vertices.reserve(source.Vertices.size());
+    for (const MeshLibrary::Vertex& vertex : source.Vertices)
+        vertices.push_back({vertex.Position, vertex.Normal, static_cast<float>(vertex.Slot)});
+
+    InstancedMesh& mesh = byName->second[strands];
+    mesh.VertexCount = static_cast<int>(vertices.size());
+    mesh.FixedColor = source.FixedColor;
+    glGenVertexArrays(1, &mesh.Vao);
+    glGenBuffers(1, &mesh.Vertices);
+    glGenBuffers(1, &mesh.Instances);
+    glBindVertexArray(mesh.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    Attribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, Position));
+    Attribute(1, 3, sizeof(GpuVertex), offsetof(GpuVertex, Normal));
+    Attribute(2, 1, sizeof(GpuVertex), offsetof(GpuVertex, Slot));
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        Attribute(3 + column, 4, sizeof(Instance), offsetof(Instance, Model) + column * sizeof(glm::vec4));
+        glVertexAttribDivisor(3 + column, 1);
+    }
+    for (GLuint word = 0; word < 3; ++word)
+    {
+        glEnableVertexAttribArray(7 + word);
+        glVertexAttribIPointer(7 + word, 4, GL_UNSIGNED_INT, sizeof(Instance),
+                               reinterpret_cast<const void*>(offsetof(Instance, Colors) + word * sizeof(glm::uvec4)));
+        glVertexAttribDivisor(7 + word, 1);
+    }
+    glBindVertexArray(0);
+    return mesh;
+}
+
+void GlRenderer::DrawInstanced(const Camera& camera)
+{
+    if (instancedThisFrame.empty())
+        return;
+    glUseProgram(instancedProgram);
+    glUniformMatrix4fv(glGetUniformLocation(instancedProgram, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    const glm::vec3 eye = camera.GetTransform().Position();
+    glUniform3f(glGetUniformLocation(instancedProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    const GLint fixedColor = glGetUniformLocation(instancedProgram, "uFixedColor");
+    for (InstancedMesh* mesh : instancedThisFrame)
+    {
+        glUniform4fv(fixedColor, 1, glm::value_ptr(mesh->FixedColor));
+        glBindVertexArray(mesh->Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh->Instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Frame.size() * sizeof(Instance)), mesh->Frame.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->VertexCount, static_cast<GLsizei>(mesh->Frame.size()));
+        mesh->Frame.clear();
+    }
+    glBindVertexArray(0);
+    instancedThisFrame.clear();
 }
 
 void GlRenderer::DrawWorldTexts(const Camera& camera)

@@ -69,6 +69,25 @@ private:
         glm::vec4 Color;
     };
 
+    // One renderer's share of an instanced draw: where its mesh goes, and its strand colours,
+    // four to a word, eight bits a channel (slot i in word i / 4, byte i % 4).
+    struct Instance
+    {
+        glm::mat4 Model;
+        glm::uvec4 Colors[3];
+    };
+    // A mesh of the library in GPU buffers, made the first time a renderer names it, and the
+    // instances of it gathered for this frame.
+    struct InstancedMesh
+    {
+        unsigned Vao = 0;
+        unsigned Vertices = 0;
+        unsigned Instances = 0;
+        int VertexCount = 0;
+        glm::vec4 FixedColor{1.0f};
+        std::vector<Instance> Frame;
+    };
+
     // What a frame draws, found in one walk over the scene.
     struct Contents
     {
@@ -80,6 +99,8 @@ private:
     };
 
     void Gather(Scene& scene);
+    InstancedMesh& Instanced(const std::string& name, int strands);
+    void DrawInstanced(const Camera& camera);
     void DrawWorld(const Camera& camera, float aspect, double gameTime);
     void DrawWorldTexts(const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
@@ -95,6 +116,7 @@ private:
     std::unique_ptr<TextAtlas> font;
     MeshLibrary meshes;
     unsigned meshProgram = 0;
+    unsigned instancedProgram = 0;
     unsigned canvasProgram = 0;
     unsigned meshVao = 0;
     unsigned meshVbo = 0;
@@ -102,6 +124,10 @@ private:
     unsigned canvasVbo = 0;
     unsigned whiteTexture = 0;
     std::map<std::string, unsigned> sprites;
+    // By mesh name, then by strand count.
+    std::map<std::string, std::map<int, InstancedMesh>, std::less<>> instanced;
+    // The instanced meshes with instances this frame, in the order first met.
+    std::vector<InstancedMesh*> instancedThisFrame;
     Contents contents;
     std::vector<Vertex3D> worldBatch;
     std::vector<Vertex2D> canvasBatch;
