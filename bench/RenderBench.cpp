@@ -1,5 +1,5 @@
 // Drawing the main scene at its busiest through the offscreen window (llvmpipe on a machine
-// without a GPU): CPU time per frame.
+// without a GPU): wall time and main-thread CPU time per frame.
 #include <filesystem>
 #include <string>
 
@@ -18,7 +18,11 @@
 
 namespace
 {
-void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
+// Drawing one frame of a full ring with `rolls` rolls waiting, offscreen: the wall time of the
+// frame (glReadPixels of one pixel waits for the drawing to finish) and the CPU time of the
+// main thread (the game's drawing code and what the GL driver does on that thread; llvmpipe's
+// rasteriser threads are not in it).
+void RenderFrameFullRing(benchmark::State& state, int rolls)
 {
     spdlog::set_level(spdlog::level::off);
     const auto directory = std::filesystem::temp_directory_path() / ("ropeline-render-bench-" + std::to_string(::getpid()));
@@ -39,8 +43,9 @@ void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
         RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
         for (int level = 0; level < 12; ++level)
             line.MInputReelGroup->AddInputReel(false, level % 10);
-        while (line.RollCount() < 200)
+        while (line.RollCount() < rolls)
             line.MOutputReelController->Rotate(244.0f);
+        game.RunFrame(1.0 / 60.0);
         for (auto _ : state)
         {
             display->Draw(game);
@@ -51,5 +56,16 @@ void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
     }
     std::filesystem::remove_all(directory);
 }
+
+void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
+{
+    RenderFrameFullRing(state, 200);
+}
 BENCHMARK(BM_RenderFrame12Reels200Rolls)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame12Reels500Rolls(benchmark::State& state)
+{
+    RenderFrameFullRing(state, 500);
+}
+BENCHMARK(BM_RenderFrame12Reels500Rolls)->Unit(benchmark::kMillisecond);
 } // namespace
