@@ -14,6 +14,7 @@
 #include "engine/core/LineRenderer.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/TextAtlas.h"
 #include "engine/ui/Button.h"
@@ -192,19 +193,6 @@ unsigned Link(const char* header, const char* vertex, const char* fragment, std:
     return program;
 }
 
-unsigned MakeTexture(int width, int height, const std::uint8_t* pixels)
-{
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 // A repeatable pseudo-random number in [0, 1) for particle i of a system.
 float Hash(std::size_t seed, int i)
 {
@@ -235,9 +223,6 @@ GlRenderer::~GlRenderer()
         }
     }
     glDeleteProgram(instancedProgram);
-    for (const auto& [name, texture] : sprites)
-        glDeleteTextures(1, &texture);
-    glDeleteTextures(1, &whiteTexture);
     glDeleteBuffers(1, &meshVbo);
     glDeleteBuffers(1, &canvasVbo);
     glDeleteVertexArrays(1, &meshVao);
@@ -284,10 +269,13 @@ bool GlRenderer::Initialize(std::string& problem)
     Attribute(2, 4, sizeof(Vertex2D), offsetof(Vertex2D, Color));
     glBindVertexArray(0);
 
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    whiteTexture = MakeTexture(1, 1, white);
     font = std::make_unique<TextAtlas>();
-    return font->Load("DejaVu Sans:bold", problem);
+    if (!font->Load("DejaVu Sans:bold", problem))
+        return false;
+    // A gap under the glyphs: filtering at a glyph's lower edge reaches a pixel below it.
+    freeCorner = {0, font->UsedHeight() + 2};
+    white = Place(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4);
+    return true;
 }
 
 void GlRenderer::SetCanvasViewport(glm::ivec2 framebufferSize)
@@ -563,10 +551,10 @@ void GlRenderer::DrawCanvas(const Canvas& canvas)
 void GlRenderer::DrawImage(const Image& image)
 {
     Color color = image.Tint;
-    unsigned texture = whiteTexture;
+    const Region* region = &white;
     if (image.SourceSprite != nullptr)
     {
-        texture = SpriteTexture(image.SourceSprite->Name);
+        region = &SpriteRegion(image.SourceSprite->Name);
         color *= image.SourceSprite->Tint;
     }
     if (const auto* button = image.GetGameObject().GetComponent<Button>(); button && button->IsPressed())
@@ -578,17 +566,14 @@ void GlRenderer::DrawImage(const Image& image)
     switch (image.FillMethod)
     {
     case Image::eFillMethod::NONE:
-        QueueQuad(rect.Min, rect.Max, {0, 0}, {1, 1}, color, texture);
+        QueueQuad(rect.Min, rect.Max, {0, 0}, {1, 1}, color, *region);
         break;
     case Image::eFillMethod::HORIZONTAL:
-        QueueQuad(rect.Min, {rect.Min.x + (rect.Max.x - rect.Min.x) * fill, rect.Max.y}, {0, 0}, {fill, 1}, color, texture);
+        QueueQuad(rect.Min, {rect.Min.x + (rect.Max.x - rect.Min.x) * fill, rect.Max.y}, {0, 0}, {fill, 1}, color, *region);
         break;
     case Image::eFillMethod::RADIAL_360:
     {
         // Clockwise from the top, as a fan of thin triangles.
-        if (batchTexture != texture)
-            Flush2D();
-        batchTexture = texture;
         const glm::vec2 centre = (rect.Min + rect.Max) * 0.5f;
         const glm::vec2 half = (rect.Max - rect.Min) * 0.5f;
         const int steps = std::max(1, static_cast<int>(48.0f * fill));
@@ -599,7 +584,9 @@ void GlRenderer::DrawImage(const Image& image)
         for (int i = 0; i < steps; ++i)
         {
             const glm::vec2 a = point(static_cast<float>(i) / steps), b = point(static_cast<float>(i + 1) / steps);
-            auto uv = [&](glm::vec2 p) { return (p - rect.Min) / (rect.Max - rect.Min); };
+            auto uv = [&](glm::vec2 p) {
+                return region->Min + (p - rect.Min) / (rect.Max - rect.Min) * (region->Max - region->Min);
+            };
             canvasBatch.insert(canvasBatch.end(), {{centre, uv(centre), color}, {a, uv(a), color}, {b, uv(b), color}});
         }
         break;
@@ -629,14 +616,14 @@ void GlRenderer::QueueText(const std::string& value, glm::vec2 topLeft, float sc
     {
         const TextAtlas::Glyph& glyph = *font->Find(c);
         const glm::vec2 min(x + glyph.Offset.x * scale, topLeft.y + glyph.Offset.y * scale);
-        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, font->Texture());
+        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, Region{});
         x += glyph.Advance * scale;
     }
 }
 
 void GlRenderer::DrawRect(glm::vec2 centre, glm::vec2 size, Color color)
 {
-    QueueQuad(centre - size * 0.5f, centre + size * 0.5f, {0, 0}, {1, 1}, color, whiteTexture);
+    QueueQuad(centre - size * 0.5f, centre + size * 0.5f, {0, 0}, {1, 1}, color, white);
 }
 
 void GlRenderer::DrawText(const std::string& value, glm::vec2 centre, float fontSize, Color color)
@@ -650,11 +637,12 @@ void GlRenderer::FlushOverlay()
     Flush2D();
 }
 
-void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, unsigned texture)
+void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
+                           const Region& region)
 {
-    if (batchTexture != texture)
-        Flush2D();
-    batchTexture = texture;
+    const glm::vec2 extent = region.Max - region.Min;
+    uvMin = region.Min + uvMin * extent;
+    uvMax = region.Min + uvMax * extent;
     const Vertex2D a{min, uvMin, color};
     const Vertex2D b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
     const Vertex2D c{max, uvMax, color};
@@ -670,7 +658,7 @@ void GlRenderer::Flush2D()
     glUseProgram(canvasProgram);
     glUniform2f(glGetUniformLocation(canvasProgram, "uCanvasSize"), CanvasSize.x, CanvasSize.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture);
+    glBindTexture(GL_TEXTURE_2D, font->Texture());
     glUniform1i(glGetUniformLocation(canvasProgram, "uTexture"), 0);
     glBindVertexArray(canvasVao);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo);
@@ -681,15 +669,47 @@ void GlRenderer::Flush2D()
     canvasBatch.clear();
 }
 
-unsigned GlRenderer::SpriteTexture(const std::string& name)
+const GlRenderer::Region& GlRenderer::SpriteRegion(const std::string& name)
 {
-    const auto found = sprites.find(name);
-    if (found != sprites.end())
+    if (const auto found = sprites.find(name); found != sprites.end())
         return found->second;
-    const std::vector<std::uint8_t> pixels = SpriteArt::Draw(name);
-    const unsigned texture = MakeTexture(SpriteArt::Size, SpriteArt::Size, pixels.data());
-    sprites.emplace(name, texture);
-    return texture;
+    return sprites.emplace(name, Place(SpriteArt::Draw(name), SpriteArt::Size)).first->second;
+}
+
+GlRenderer::Region GlRenderer::Place(const std::vector<std::uint8_t>& pixels, int size)
+{
+    constexpr int Border = 2;
+    const int cell = size + 2 * Border;
+    if (freeCorner.x + cell > TextAtlas::Size)
+        freeCorner = {0, freeCorner.y + freeRowHeight};
+    if (freeCorner.y + cell > TextAtlas::Size)
+    {
+        if (!atlasFullReported)
+            Log::Error("The canvas texture is full; further sprites are drawn as plain squares");
+        atlasFullReported = true;
+        return white;
+    }
+    // The square with its edge pixels repeated Border times around it.
+    std::vector<std::uint8_t> framed(static_cast<std::size_t>(cell * cell * 4));
+    for (int y = 0; y < cell; ++y)
+    {
+        const int sourceY = std::clamp(y - Border, 0, size - 1);
+        for (int x = 0; x < cell; ++x)
+        {
+            const int sourceX = std::clamp(x - Border, 0, size - 1);
+            std::copy_n(&pixels[static_cast<std::size_t>((sourceY * size + sourceX) * 4)], 4,
+                        &framed[static_cast<std::size_t>((y * cell + x) * 4)]);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, font->Texture());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, freeCorner.x, freeCorner.y, cell, cell, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    const glm::vec2 inner = glm::vec2(freeCorner + Border);
+    Region region{inner / static_cast<float>(TextAtlas::Size),
+                  (inner + static_cast<float>(size)) / static_cast<float>(TextAtlas::Size)};
+    freeCorner.x += cell;
+    freeRowHeight = std::max(freeRowHeight, cell);
+    return region;
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(glm::ivec2 size) const

@@ -88,6 +88,13 @@ private:
         std::vector<Instance> Frame;
     };
 
+    // A rectangle of the canvas texture, in texture coordinates.
+    struct Region
+    {
+        glm::vec2 Min{0.0f};
+        glm::vec2 Max{1.0f};
+    };
+
     // What a frame draws, found in one walk over the scene.
     struct Contents
     {
@@ -108,9 +115,14 @@ private:
     void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
     // One line of text from its top left, at `scale` times the atlas's size.
     void QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color);
-    void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, unsigned texture);
+    // Texture coordinates uvMin..uvMax (0 to 1) within `region` of the canvas texture.
+    void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, const Region& region);
     void Flush2D();
-    unsigned SpriteTexture(const std::string& name);
+    const Region& SpriteRegion(const std::string& name);
+    // Copies a square of pixels (RGBA, top row first) into the free part of the canvas
+    // texture, its edge pixels repeated around it so that filtering at its border stays
+    // within it. An empty region (and one error line) when the texture is full.
+    Region Place(const std::vector<std::uint8_t>& pixels, int size);
     void SetCanvasViewport(glm::ivec2 framebufferSize);
 
     std::unique_ptr<TextAtlas> font;
@@ -122,8 +134,14 @@ private:
     unsigned meshVbo = 0;
     unsigned canvasVao = 0;
     unsigned canvasVbo = 0;
-    unsigned whiteTexture = 0;
-    std::map<std::string, unsigned> sprites;
+    // The whole canvas draws from one texture, the font's, so it takes as few draws as its
+    // order allows: the glyphs at the top, below them the sprites, made on first use, and a
+    // white square for untextured quads.
+    std::map<std::string, Region, std::less<>> sprites;
+    Region white;
+    glm::ivec2 freeCorner{0};
+    int freeRowHeight = 0;
+    bool atlasFullReported = false;
     // By mesh name, then by strand count.
     std::map<std::string, std::map<int, InstancedMesh>, std::less<>> instanced;
     // The instanced meshes with instances this frame, in the order first met.
@@ -131,7 +149,6 @@ private:
     Contents contents;
     std::vector<Vertex3D> worldBatch;
     std::vector<Vertex2D> canvasBatch;
-    unsigned batchTexture = 0;
     glm::ivec4 viewport{0};
     glm::mat4 viewProjection{1.0f};
     glm::vec2 canvasScale{1.0f};

@@ -1,5 +1,7 @@
 #include "engine/render/TextAtlas.h"
 
+#include <algorithm>
+
 #include <fontconfig/fontconfig.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -56,7 +58,7 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
     }
     lineHeight = static_cast<float>(TTF_FontHeight(font));
 
-    constexpr int AtlasSize = 1024;
+    constexpr int AtlasSize = Size;
     std::vector<std::uint8_t> atlas(AtlasSize * AtlasSize * 4, 0);
     int x = 1;
     int y = 1;
@@ -93,6 +95,7 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         SDL_FreeSurface(surface);
     }
     TTF_CloseFont(font);
+    usedHeight = std::min(AtlasSize, y + rowHeight + 1);
 
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -7,8 +7,9 @@
 #include <glm/vec2.hpp>
 
 // The game's font rasterised once into one texture (printable ASCII), so text is drawn from
-// quads each frame and never rasterised again. The font is found through fontconfig by family
-// name. Needs a current GL context.
+// quads each frame and never rasterised again. The glyphs take the top of the texture; the
+// rest is free for whoever shares it (the canvas's sprites). The font is found through
+// fontconfig by family name. Needs a current GL context.
 class TextAtlas
 {
 public:
@@ -23,6 +24,8 @@ public:
     };
 
     static constexpr int PixelSize = 48;
+    // The texture is this many pixels a side.
+    static constexpr int Size = 1024;
 
     TextAtlas() = default;
     TextAtlas(const TextAtlas&) = delete;
@@ -37,9 +40,12 @@ public:
     float Measure(const std::string& text) const;
     // Height of a line at the atlas's size.
     float LineHeight() const { return lineHeight; }
+    // Rows of the texture the glyphs take, from the top; those below are empty.
+    int UsedHeight() const { return usedHeight; }
 
 private:
     std::array<Glyph, 128> glyphs{};
     unsigned texture = 0;
     float lineHeight = PixelSize;
+    int usedHeight = Size;
 };
