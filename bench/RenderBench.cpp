@@ -53,6 +53,7 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
             benchmark::DoNotOptimize(display->Renderer().ReadPixels({1, 1}));
         }
         state.counters["rolls"] = line.RollCount();
+        state.counters["draws"] = display->Renderer().DrawCalls();
     }
     std::filesystem::remove_all(directory);
 }

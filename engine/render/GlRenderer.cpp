@@ -299,6 +299,7 @@ glm::vec2 GlRenderer::FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebuffe
 
 void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 {
+    drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glClearColor(Letterbox.r, Letterbox.g, Letterbox.b, 1.0f);
@@ -354,6 +355,13 @@ void GlRenderer::Gather(Scene& scene)
 void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
 {
     viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    // Each plane is the last row of the matrix plus or minus one of the others.
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        viewPlanes[static_cast<std::size_t>(axis * 2)] = rows[3] + rows[axis];
+        viewPlanes[static_cast<std::size_t>(axis * 2 + 1)] = rows[3] - rows[axis];
+    }
     worldBatch.clear();
     auto add = [this](const MeshLibrary::Mesh& mesh, const glm::mat4& model,
                       const std::vector<std::shared_ptr<Material>>& materials) {
@@ -386,10 +394,15 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
             continue;
         const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
         InstancedMesh& mesh = Instanced(renderer->MeshName, strands);
+        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        if (IsOutOfView(glm::vec3(model * glm::vec4(mesh.BoundsCentre, 1.0f)), mesh.BoundsRadius * scale))
+            continue;
         if (mesh.Frame.empty())
             instancedThisFrame.push_back(&mesh);
         Instance& instance = mesh.Frame.emplace_back();
-        instance.Model = renderer->GetTransform().LocalToWorldMatrix();
+        instance.Model = model;
         for (int slot = 0; slot < MaxStrands; ++slot)
         {
             const auto index = static_cast<std::size_t>(slot);
@@ -443,7 +456,15 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldBatch.size() * sizeof(Vertex3D)), worldBatch.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldBatch.size()));
+    ++drawCalls;
     glBindVertexArray(0);
+}
+
+bool GlRenderer::IsOutOfView(glm::vec3 centre, float radius) const
+{
+    return std::ranges::any_of(viewPlanes, [&](const glm::vec4& plane) {
+        return glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane));
+    });
 }
 
 GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int strands)
@@ -469,6 +490,19 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
     InstancedMesh& mesh = byName->second[strands];
     mesh.VertexCount = static_cast<int>(vertices.size());
     mesh.FixedColor = source.FixedColor;
+    if (!vertices.empty())
+    {
+        glm::vec3 low = vertices.front().Position;
+        glm::vec3 high = low;
+        for (const GpuVertex& vertex : vertices)
+        {
+            low = glm::min(low, vertex.Position);
+            high = glm::max(high, vertex.Position);
+        }
+        mesh.BoundsCentre = (low + high) * 0.5f;
+        for (const GpuVertex& vertex : vertices)
+            mesh.BoundsRadius = std::max(mesh.BoundsRadius, glm::distance(vertex.Position, mesh.BoundsCentre));
+    }
     glGenVertexArrays(1, &mesh.Vao);
     glGenBuffers(1, &mesh.Vertices);
     glGenBuffers(1, &mesh.Instances);
@@ -514,6 +548,7 @@ void GlRenderer::DrawInstanced(const Camera& camera)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Frame.size() * sizeof(Instance)), mesh->Frame.data(),
                      GL_STREAM_DRAW);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->VertexCount, static_cast<GLsizei>(mesh->Frame.size()));
+        ++drawCalls;
         mesh->Frame.clear();
     }
     glBindVertexArray(0);
@@ -665,6 +700,7 @@ void GlRenderer::Flush2D()
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasBatch.size() * sizeof(Vertex2D)), canvasBatch.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(canvasBatch.size()));
+    ++drawCalls;
     glBindVertexArray(0);
     canvasBatch.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,9 @@ public:
 
     static constexpr glm::vec2 CanvasSize{540.0f, 960.0f};
 
+    // Draw calls of the last frame (with its overlay).
+    int DrawCalls() const { return drawCalls; }
+
 private:
     struct Vertex3D
     {
@@ -85,6 +89,9 @@ private:
         unsigned Instances = 0;
         int VertexCount = 0;
         glm::vec4 FixedColor{1.0f};
+        // A sphere around the mesh in its own space, for culling.
+        glm::vec3 BoundsCentre{0.0f};
+        float BoundsRadius = 0.0f;
         std::vector<Instance> Frame;
     };
 
@@ -108,6 +115,8 @@ private:
     void Gather(Scene& scene);
     InstancedMesh& Instanced(const std::string& name, int strands);
     void DrawInstanced(const Camera& camera);
+    // Whether a sphere in world space lies wholly outside the view of viewProjection.
+    bool IsOutOfView(glm::vec3 centre, float radius) const;
     void DrawWorld(const Camera& camera, float aspect, double gameTime);
     void DrawWorldTexts(const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
@@ -151,6 +160,10 @@ private:
     std::vector<Vertex2D> canvasBatch;
     glm::ivec4 viewport{0};
     glm::mat4 viewProjection{1.0f};
+    // The planes of the view (a, b, c, d with a point p inside when a p + d >= 0), from
+    // viewProjection.
+    std::array<glm::vec4, 6> viewPlanes{};
+    int drawCalls = 0;
     glm::vec2 canvasScale{1.0f};
     glm::ivec2 framebuffer{0};
 };
