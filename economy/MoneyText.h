@@ -8,7 +8,8 @@ namespace Utility
 {
 // The text of one money label, "$" + TextUtility::MoneyToString(amount, pattern) + a suffix,
 // made again only when the amount changes: a label set every physics step or every quarter
-// second costs a comparison, not a formatting.
+// second costs a comparison, not a formatting. The pattern and the suffix are kept as views:
+// pass string literals.
 class MoneyText
 {
 public:
