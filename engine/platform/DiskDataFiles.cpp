@@ -1,6 +1,7 @@
 #include "engine/platform/DiskDataFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -70,11 +71,14 @@ bool DiskDataFiles::Write(std::string_view fileName, std::string_view text)
     if (!usable || !IsPlainFileName(fileName))
         return false;
     const std::string path = PathOf(fileName);
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of a name nobody can have planted (a link there would be written through):
+    // mkostemp creates it exclusively, and the rename replaces whatever stands at `path`
+    // itself, a link included, never what it points to.
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0)
     {
@@ -89,7 +93,8 @@ bool DiskDataFiles::Append(std::string_view fileName, std::string_view text)
 {
     if (!usable || !IsPlainFileName(fileName))
         return false;
-    const int fd = ::open(PathOf(fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Never through a link: one planted in the data directory would aim the append elsewhere.
+    const int fd = ::open(PathOf(fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return false;
     const bool written = WriteAll(fd, text);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +68,42 @@ TEST_F(DiskDataFilesTest, ADirectoryThatCannotBeMadeIsReportedOnceAndWritesFail)
     EXPECT_FALSE(files.IsUsable());
     EXPECT_FALSE(files.Write("InputReelSave0.json", "{}"));
     EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverWrittenThrough)
+{
+    DiskDataFiles files(directory.string());
+    const fs::path victim = directory / "victim.txt";
+    // Where each write of the game once went: its temporary file, and the analytics log.
+    const struct
+    {
+        const char* Planted;
+        const char* Written;
+        bool Appends;
+    } cases[] = {
+        {"InputReelSave0.json.tmp", "InputReelSave0.json", false},
+        {"remote_config.json.tmp", "remote_config.json", false},
+        {"InputReelSave1.json", "InputReelSave1.json", false},
+        {"analytics.jsonl", "analytics.jsonl", true},
+    };
+    for (const auto& planted : cases)
+    {
+        std::ofstream(victim) << "keep me";
+        fs::create_symlink(victim, directory / planted.Planted);
+        const bool done = planted.Appends ? files.Append(planted.Written, "{\"event\":\"x\"}\n")
+                                          : files.Write(planted.Written, "{}");
+        std::ifstream read(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "keep me") << planted.Planted;
+        if (planted.Appends)
+        {
+            EXPECT_FALSE(done) << "an append to a link fails (and the analytics keep their records)";
+        }
+        else
+        {
+            EXPECT_TRUE(done) << planted.Written;
+            EXPECT_EQ(files.Read(planted.Written, 100), "{}") << planted.Written;
+            EXPECT_FALSE(fs::is_symlink(directory / planted.Written)) << "the link itself is replaced";
+        }
+        fs::remove(directory / planted.Planted);
+    }
 }
