@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/DiskDataFiles.h"
@@ -20,6 +22,32 @@
 
 namespace
 {
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
 // What this run "fetched" for the remote configuration: the file's values, then the pairs on
 // top. Nothing when the command line gives none (or only a file that cannot be used).
 std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& options)
@@ -35,6 +63,13 @@ std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& optio
     }
     for (const std::string& pair : options.Remote)
     {
+        // Remote values are text; bytes that are not (which would also end up in the cache
+        // file) are not quoted back either.
+        if (!IsUtf8(pair))
+        {
+            Log::Error("A --remote pair is not UTF-8 text; ignored");
+            continue;
+        }
         const auto equals = pair.find('=');
         if (equals == std::string::npos || equals == 0)
         {

@@ -81,5 +81,6 @@ std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view j
 
 std::string RemoteConfig::ToJson(const Values& values)
 {
-    return nlohmann::json(values).dump();
+    // Bytes that are not UTF-8 (the command line refuses them) are replaced rather than thrown.
+    return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

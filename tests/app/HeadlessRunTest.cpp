@@ -102,6 +102,15 @@ TEST(HeadlessRunTest, RemoteValuesAreUsedAndCachedForTheNextRun)
     EXPECT_NE(broken.Err.find("is not a JSON object"), std::string::npos);
     EXPECT_EQ(broken.Dumps.at(0)["state"], "GAME");
     std::filesystem::remove(file);
+
+    // Bytes that are not UTF-8 cost the pair, not the run (nor the cache it writes).
+    const auto garbled = game.Run("frames 2\ndump\n", {"--remote", "PopupPeriod=4\xff", "--remote", "IntersitialPeriod=20"});
+    EXPECT_EQ(garbled.ExitCode, 0) << garbled.Err;
+    EXPECT_NE(garbled.Err.find("A --remote pair is not UTF-8 text; ignored"), std::string::npos);
+    EXPECT_NE(garbled.Err.find("PopupPeriod:60"), std::string::npos);
+    EXPECT_NE(garbled.Err.find("IntersitialPeriod:20"), std::string::npos);
+    EXPECT_EQ(garbled.Dumps.size(), 1u);
+    EXPECT_NE(game.Run("frames 2\n").Err.find("IntersitialPeriod:20"), std::string::npos) << "the cache reads back";
 }
 
 TEST(HeadlessRunTest, ACorruptPreferenceDatabaseIsMovedAsideAndTheGameStartsFresh)
