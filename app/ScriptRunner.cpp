@@ -15,6 +15,18 @@
 
 namespace
 {
+// Longer runs than these are refused: one game week of waiting, a week of frames at 60 a
+// second. A script line asking for more is a typo or an attack, not a test.
+constexpr double MaxSeconds = 604800.0;
+constexpr int MaxCount = 36288000;
+// Script text quoted back in an error line is cut to this many characters.
+constexpr std::size_t MaxQuoted = 200;
+
+std::string Quoted(const std::string& text)
+{
+    return "'" + (text.size() > MaxQuoted ? text.substr(0, MaxQuoted) + "..." : text) + "'";
+}
+
 std::vector<std::string> Words(const std::string& line)
 {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -28,7 +40,8 @@ std::optional<double> ParseSeconds(const std::string& text)
 {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
+        value > MaxSeconds)
         return std::nullopt;
     return value;
 }
@@ -37,7 +50,7 @@ std::optional<int> ParseCount(const std::string& text)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > MaxCount)
         return std::nullopt;
     return value;
 }
@@ -115,7 +128,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto seconds = ParseSeconds(words[1]);
         if (!seconds)
-            return fail("'wait' takes a number of seconds, not '" + words[1] + "'");
+            return fail("'wait' takes a number of seconds up to a week, not " + Quoted(words[1]));
         driver.RunSeconds(*seconds);
         return true;
     }
@@ -123,7 +136,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto count = ParseCount(words[1]);
         if (!count)
-            return fail("'frames' takes a whole number, not '" + words[1] + "'");
+            return fail("'frames' takes a whole number up to 36288000, not " + Quoted(words[1]));
         driver.RunFrames(*count);
         return true;
     }
@@ -131,7 +144,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto count = arguments == 1 ? ParseCount(words[1]) : std::optional<int>(1);
         if (!count)
-            return fail("'tap' takes a whole number, not '" + words[1] + "'");
+            return fail("'tap' takes a whole number up to 36288000, not " + Quoted(words[1]));
         driver.Tap(*count);
         return true;
     }
@@ -145,7 +158,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto seconds = ParseSeconds(words[2]);
         if (!seconds)
-            return fail("'hold' takes a number of seconds, not '" + words[2] + "'");
+            return fail("'hold' takes a number of seconds up to a week, not " + Quoted(words[2]));
         if (!WidgetPresser(driver.GetGame()).Hold(words[1], *seconds))
             out << "IGNORED " << words[1] << std::endl;
         return true;
@@ -163,6 +176,6 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         return true;
     }
     if (command == "ads" && arguments == 2)
-        return Ads(words[1], words[2]) ? true : fail("'ads " + words[1] + " " + words[2] + "' is not an ads command");
-    return fail("unknown command '" + command + "' with " + std::to_string(arguments) + " argument(s)");
+        return Ads(words[1], words[2]) ? true : fail(Quoted("ads " + words[1] + " " + words[2]) + " is not an ads command");
+    return fail("unknown command " + Quoted(command) + " with " + std::to_string(arguments) + " argument(s)");
 }

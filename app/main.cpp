@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -31,8 +32,12 @@ int RunHeadless(const CommandLine& options, FrameStats* stats)
         }
         else
         {
-            std::ifstream script(options.Script);
-            if (!script)
+            // A directory opens as a stream that reads nothing: refused like a missing file.
+            std::error_code error;
+            std::ifstream script;
+            if (!std::filesystem::is_directory(options.Script, error))
+                script.open(options.Script);
+            if (!script.is_open() || !script)
             {
                 Log::Error("Script '" + options.Script + "' cannot be read");
                 return 2;

@@ -77,6 +77,21 @@ TEST(HeadlessRunTest, ScriptsRunInOrderSkipBadLinesAndStopAtQuit)
     EXPECT_NEAR(run.Dumps[1]["time"].get<double>(), 1.5 + 4.0 / 60.0, 1e-4) << "the wait and the two taps";
     EXPECT_NE(run.Err.find("Script line 4: unknown command 'bogus'"), std::string::npos);
     EXPECT_NE(run.Err.find("Script line 5: 'frames' takes a whole number"), std::string::npos);
+
+    // Lines that would run without end, or flood the log, cost an error line each.
+    const std::string huge(100000, 'w');
+    const auto hostile = game.Run("wait 1e308\nwait 604801\nframes 2147483647\ntap 36288001\n" + huge + " 1\ndump\n");
+    ASSERT_EQ(hostile.ExitCode, 0);
+    ASSERT_EQ(hostile.Dumps.size(), 1u) << "the run goes on to the end";
+    EXPECT_EQ(hostile.Dumps[0]["time"], 0.0) << "nothing of them ran";
+    for (const char* line : {"Script line 1: 'wait' takes", "Script line 2: 'wait' takes", "Script line 3: 'frames' takes",
+                             "Script line 4: 'tap' takes", "Script line 5: unknown command 'www"})
+        EXPECT_NE(hostile.Err.find(line), std::string::npos) << line;
+    EXPECT_LT(hostile.Err.size(), 20000u) << "the long line is quoted in part";
+
+    const auto directory = game.Run("", {"--script", game.DataDir()});
+    EXPECT_NE(directory.ExitCode, 0) << "a directory is no script";
+    EXPECT_NE(directory.Err.find("cannot be read"), std::string::npos);
 }
 
 TEST(HeadlessRunTest, RemoteValuesAreUsedAndCachedForTheNextRun)

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,8 +56,10 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     std::ofstream(work / "script.txt") << script;
 
     std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir",
-                                      otherDataDir.empty() ? dataDir : otherDataDir, "--script",
-                                      (work / "script.txt").string()};
+                                      otherDataDir.empty() ? dataDir : otherDataDir};
+    // The caller's own --script, if it gives one, stands for the script text.
+    if (std::ranges::find(extraArguments, "--script") == extraArguments.end())
+        words.insert(words.end(), {"--script", (work / "script.txt").string()});
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::string command;
     for (const std::string& word : words)

@@ -26,7 +26,8 @@ public:
     ~GameProcess();
 
     const std::string& DataDir() const { return dataDir; }
-    // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given.
+    // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given (or on
+    // the script that a "--script" among `extraArguments` names).
     Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},
                const std::string& otherDataDir = {}) const;
 
