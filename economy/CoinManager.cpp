@@ -1,5 +1,9 @@
 #include "economy/CoinManager.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
 #include "economy/PrefUtility.h"
 #include "ui/MenuGlobals.h"
 
@@ -17,11 +21,25 @@ void CoinManager::Initialize()
 void CoinManager::Reset()
 {
     Money = Utility::PrefUtility::GetMoney();
+    if (!std::isfinite(Money))
+    {
+        // No game writes such an amount: whatever wrote it, it is no money.
+        Log::Error("PREF_MONEY holds an amount that is not a finite number; the money starts at " +
+                   std::to_string(static_cast<int>(Utility::PrefUtility::DefaultMoney)));
+        Money = Utility::PrefUtility::DefaultMoney;
+        Utility::PrefUtility::SetMoney(Money);
+    }
     ShowInHeader();
 }
 
 void CoinManager::AddCoin(float value)
 {
+    // Money stays a finite number: a gain or price that overflowed is refused, not stored.
+    if (!std::isfinite(Money + value))
+    {
+        Log::Error("AddCoin: the money would not be a finite number; left as it is");
+        return;
+    }
     Money += value;
     Utility::PrefUtility::SetMoney(Money);
     ShowInHeader();

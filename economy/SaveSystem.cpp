@@ -1,10 +1,12 @@
 #include "economy/SaveSystem.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/FileSystemHelper.h"
+#include "economy/GameConfigManager.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
 
@@ -97,7 +99,7 @@ std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
                     break;
                 }
                 const auto level = reel["ReelLevel"].get<long long>();
-                if (level < 0 || level > MaxReelLevel)
+                if (!IsPossibleReelLevel(level))
                 {
                     Log::Error("ReadRopeSystemInputReels: a reel of level " + std::to_string(level) +
                                " cannot exist; it is left out");
@@ -117,5 +119,13 @@ std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
         return std::nullopt;
     }
     return data;
+}
+bool SaveSystem::IsPossibleReelLevel(long long level)
+{
+    if (level < 0 || level > MaxReelLevel)
+        return false;
+    // A reel whose gain overflows would make the money infinite at its first payout.
+    const GameConfigManager* config = GameConfigManager::Instance;
+    return config == nullptr || std::isfinite(config->GetMoneyPointSingleRopeGain(static_cast<int>(level), 0));
 }
 } // namespace Utility

@@ -17,6 +17,9 @@ public:
     // Rope levels grow by one per merge or new-colour bonus; a saved level beyond this can
     // only come from a damaged or edited file.
     static constexpr int MaxReelLevel = 10000;
+    // A level the game can make: 0 to MaxReelLevel, and one whose gain (at income level 0,
+    // with the tuning in force) is a finite number.
+    static bool IsPossibleReelLevel(long long level);
 
     static std::string FileName(int levelIndex);
 
@@ -25,7 +28,7 @@ public:
     static void SaveInputReels(int levelIndex, const DataRopeSystem& data);
     // The saved layout, or nothing when there is none ("READ ERROR"), the file is empty, or
     // it is not JSON of this shape ("ReadRopeSystemInputReels ERROR"). A reel whose level no
-    // game could make (negative, or above MaxReelLevel) is left out with one error line.
+    // game could make (IsPossibleReelLevel) is left out with one error line.
     // Reading never changes the file.
     static std::optional<DataRopeSystem> ReadRopeSystemInputReels(int levelIndex);
 

@@ -9,6 +9,9 @@ namespace Utility
 {
 std::string TextUtility::MoneyToString(float money, std::string_view defaultStringfy)
 {
+    // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
+    if (!std::isfinite(money))
+        return std::string(NoAmount);
     const NumberFormat& format = Services::Numbers();
     const char* suffix = nullptr;
     float quotient = money;

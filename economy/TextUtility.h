@@ -9,10 +9,13 @@ namespace Utility
 class TextUtility
 {
 public:
+    static constexpr std::string_view NoAmount = "---";
+
     // From 1000 up: the amount in thousands ("k"), millions ("m") or billions ("b") with two
     // decimals and always a point (1500 -> "1.50k"). Below 1000: a whole number when the
     // fractional part is under 0.01, otherwise formatted with `defaultStringfy` ("0", "0.0"
     // or "0.00") in the device's number format (7.5 with "0.0" -> "7.5", or "7,5").
+    // An amount that is not a finite number gives NoAmount.
     static std::string MoneyToString(float money, std::string_view defaultStringfy);
     // The label form: "$" and the short text.
     static std::string Dollars(float money, std::string_view defaultStringfy);

@@ -1,5 +1,7 @@
 #include "ui/UIUpgradeItem.h"
 
+#include <cmath>
+
 #include "economy/TextUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +23,14 @@ void UIUpgradeItem::SetPrice(float newPrice)
 
 void UIUpgradeItem::RefreshPriceLabel()
 {
-    if (TxtPrice != nullptr)
-        TxtPrice->Value = Status == eStatus::MAX ? "MAX" : Utility::TextUtility::Dollars(price, "0");
+    if (TxtPrice == nullptr)
+        return;
+    if (Status == eStatus::MAX)
+        TxtPrice->Value = "MAX";
+    else if (!std::isfinite(price))
+        TxtPrice->Value = Utility::TextUtility::NoAmount; // a price that overflowed: no "$" in front
+    else
+        TxtPrice->Value = Utility::TextUtility::Dollars(price, "0");
 }
 
 void UIUpgradeItem::SetStatus(eStatus status)

@@ -1,12 +1,14 @@
 #include "upgrades/UpgradeManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/AdvertisingManager.h"
 #include "ads/TavrinEventManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
+#include "economy/MathUtility.h"
 #include "economy/PrefUtility.h"
 #include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
@@ -23,6 +25,7 @@
 namespace
 {
 using eRewardedResult = AdvertisingManager::eRewardedResult;
+using Utility::MathUtility;
 using Utility::PrefUtility;
 
 RopeSystemController& Line()
@@ -81,7 +84,8 @@ void UpgradeManager::ShowAdNotReady()
 
 bool UpgradeManager::Pay(float price)
 {
-    if (price > CoinManager::Instance->Money)
+    // A price that overflowed (huge levels or tuning values) cannot be paid, whatever the money.
+    if (!std::isfinite(price) || price > CoinManager::Instance->Money)
         return false;
     CoinManager::Instance->AddCoin(-price);
     return true;
@@ -119,7 +123,7 @@ void UpgradeManager::OnAdd()
 
 void UpgradeManager::AddRope(int level)
 {
-    const int addLevel = PrefUtility::GetAddLevel() + 1;
+    const int addLevel = MathUtility::Increment(PrefUtility::GetAddLevel());
     PrefUtility::SetAddLevel(addLevel);
     Line().AddNewInputReel(level);
     RefreshUpgrades();
@@ -171,11 +175,11 @@ void UpgradeManager::MergeRopes()
 
 void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
 {
-    const int mergeLevel = PrefUtility::GetMergeLevel() + 1;
+    const int mergeLevel = MathUtility::Increment(PrefUtility::GetMergeLevel());
     PrefUtility::SetMergeLevel(mergeLevel);
     RefreshUpgrades();
     Log::Info("Merged. newLevel:" + std::to_string(mergeLevel));
-    ++RopeMergeCountInLifecycle;
+    RopeMergeCountInLifecycle = MathUtility::Increment(RopeMergeCountInLifecycle);
     if (newRopeLevel > maxLevelBeforeMerge)
     {
         Log::Info("HIGH SCORE!!");
@@ -195,7 +199,7 @@ void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
         isExtraRopeAfterMergedCorutineActivate = true;
         StartRoutine(IAskForExtraRope(newRopeLevel));
     }
-    ++ExtraRopeOfferPeriodCheck;
+    ExtraRopeOfferPeriodCheck = MathUtility::Increment(ExtraRopeOfferPeriodCheck);
 }
 
 Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
@@ -259,7 +263,7 @@ void UpgradeManager::OnFreeIncome()
 
 void UpgradeManager::IncomeUpgrade()
 {
-    PrefUtility::SetIncomeLevel(PrefUtility::GetIncomeLevel() + 1);
+    PrefUtility::SetIncomeLevel(MathUtility::Increment(PrefUtility::GetIncomeLevel()));
     FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
     RefreshUpgrades();
     Haptic();

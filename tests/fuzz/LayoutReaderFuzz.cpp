@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (const int level : layout->ReelLevels())
     {
-        if (level < 0 || level > Utility::SaveSystem::MaxReelLevel)
+        if (!Utility::SaveSystem::IsPossibleReelLevel(level))
             std::abort();
     }
     return 0;

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
 #include "effects/UIFX_Text.h"
 #include "engine/ui/Text.h"
 #include "support/AdsWorld.h"
@@ -202,4 +205,42 @@ TEST(UpgradeManagerTest, ClaimingTheExtraRopeAddsItsLevelAndClosesThePopup)
     EXPECT_THAT(ads.Levels(), ElementsAre(0, 4));
     EXPECT_EQ(PrefUtility::GetAddLevel(), 1) << "it counts as an added rope";
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_AddRope", "watched_rewarded", "RW_AddRope"));
+}
+
+TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
+{
+    AdsWorld ads;
+    GameConfigManager& config = *GameConfigManager::Instance;
+    UIUpgradeItem& add = *UI::MenuGame::Instance->UpgradeButtons[0];
+    SetMoney(1000.0f);
+
+    // A price that overflows (a wild tuning value) cannot be paid and shows no number.
+    config.ExponentialAddRopePrice = 1e30f;
+    PrefUtility::SetAddLevel(2);
+    UI::MenuGame::Instance->RefreshUpgrades();
+    EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED);
+    EXPECT_EQ(add.TxtPrice->Value, "---");
+    Upgrades().OnAdd();
+    EXPECT_EQ(CoinManager::Instance->Money, 1000.0f) << "nothing paid";
+    EXPECT_TRUE(ads.Levels().empty()) << "nothing bought";
+
+    // A change that would make the money no number is refused, and no label shows one.
+    const int errorsBefore = ads.world.log.ErrorCount();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const float wild : {infinity, -infinity, std::numeric_limits<float>::quiet_NaN()})
+        CoinManager::Instance->AddCoin(wild);
+    EXPECT_EQ(CoinManager::Instance->Money, 1000.0f);
+    EXPECT_EQ(PrefUtility::GetMoney(), 1000.0f);
+    EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 3);
+    const float largest = std::numeric_limits<float>::max();
+    CoinManager::Instance->AddCoin(largest);
+    CoinManager::Instance->AddCoin(largest);
+    EXPECT_EQ(CoinManager::Instance->Money, largest) << "the second would overflow";
+    EXPECT_EQ(Utility::TextUtility::Dollars(infinity, "0"), "$---");
+
+    // Levels at the integer limit stay there.
+    PrefUtility::SetIncomeLevel(std::numeric_limits<int>::max());
+    Upgrades().OnFreeIncome();
+    ads.WatchVideo();
+    EXPECT_EQ(PrefUtility::GetIncomeLevel(), std::numeric_limits<int>::max());
 }
