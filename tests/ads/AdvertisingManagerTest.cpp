@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "economy/GameConfigManager.h"
 #include "flow/GameManager.h"
 #include "support/AdsWorld.h"
 #include "ui/FactoryPopup.h"
@@ -63,6 +64,18 @@ TEST(AdvertisingManagerTest, TheBannerShowsOnceTheSdkIsReadyAndTheFirstInterstit
     EXPECT_EQ(ads.Network().InterstitialsShown(), 1);
     EXPECT_THAT(ads.Events(), ElementsAre("IntersitialAd"));
     EXPECT_TRUE(ads.world.log.Contains("Intersitial>>>>>>>>>>>>>>>>>>>>"));
+}
+
+TEST(AdvertisingManagerTest, LaterInterstitialsFollowThePeriodNotTheFirstWait)
+{
+    AdsWorld ads;
+    GameConfigManager::Instance->IntersitialPeriod = 20;
+    ads.Step(60 * 57);
+    ASSERT_EQ(ads.Network().InterstitialsShown(), 1) << "the first after IntersitialFirstShow (60 s)";
+    ads.Step(60 * 15);
+    EXPECT_EQ(ads.Network().InterstitialsShown(), 1);
+    ads.Step(60 * 5);
+    EXPECT_EQ(ads.Network().InterstitialsShown(), 2) << "the next after IntersitialPeriod (20 s)";
 }
 
 TEST(AdvertisingManagerTest, AnInterstitialDueDuringAPopupShowsFiveSecondsAfterItCloses)

@@ -92,6 +92,7 @@ TEST(InputReelGroupTest, MergeSelectionTakesTheLowestLevelAndOnAFullRingSettlesF
     };
     const Case cases[] = {
         {"three of the lowest level go, earliest first", 12, {1, 0, 1, 0, 1, 0}, true, {1, 1, 1, 1}},
+        {"of five of a level exactly three go", 12, {0, 0, 0, 0, 0, 1}, true, {0, 0, 1, 1}},
         {"two of each level and a free seat: nothing", 12, {0, 0, 1, 1}, false, {0, 0, 1, 1}},
         {"levels from the table's size up never merge", 12, {10, 10, 10, 11, 11, 11}, false, {10, 10, 10, 11, 11, 11}},
         {"a full ring takes two of a kind", 4, {3, 1, 1, 2}, true, {3, 2, 2}},
