@@ -13,6 +13,15 @@ AnalyticsLog& AnalyticsLog::GetInstance()
 void AnalyticsLog::Send(std::string record)
 {
     const std::lock_guard lock(mutex);
+    if (pending.size() >= MaxPending)
+    {
+        // A file that cannot be written for hours must not take the memory with it.
+        if (!overflowReported)
+            Log::Error("Analytics cannot be written and " + std::to_string(MaxPending) +
+                       " records wait; the oldest are dropped");
+        overflowReported = true;
+        pending.pop_front();
+    }
     pending.push_back(std::move(record));
     ++sent;
 }
@@ -47,5 +56,6 @@ void AnalyticsLog::Flush()
     }
     pending.clear();
     failureReported = false;
+    overflowReported = false;
     ++batches;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <vector>
 
 // Where the publisher's analytics go: one JSON object per line in analytics.jsonl in the data
 // directory, in the order sent. Lines are buffered and appended in batches, so sending costs
@@ -13,6 +14,8 @@ class AnalyticsLog
 {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
+    // Records kept while they cannot be written; the oldest go first beyond it.
+    static constexpr std::size_t MaxPending = 10000;
 
     static AnalyticsLog& GetInstance();
 
@@ -28,8 +31,9 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::vector<std::string> pending;
+    std::deque<std::string> pending;
     bool failureReported = false;
+    bool overflowReported = false;
     std::uint64_t sent = 0;
     std::uint64_t batches = 0;
 };

@@ -42,10 +42,18 @@ void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched
 {
     if (fetched)
     {
-        Activate(*fetched);
-        if (!files.Write(CacheFileName, ToJson(*fetched)))
-            Log::Error("Remote configuration cache '" + files.PathOf(CacheFileName) + "' cannot be written");
-        return;
+        const std::string json = ToJson(*fetched);
+        // The cache is read back with the file limit: a fetch it could not hold is refused
+        // rather than cached for the next run to reject.
+        if (json.size() <= MaxFileBytes)
+        {
+            Activate(*fetched);
+            if (!files.Write(CacheFileName, json))
+                Log::Error("Remote configuration cache '" + files.PathOf(CacheFileName) + "' cannot be written");
+            return;
+        }
+        Log::Error("The fetched remote configuration takes " + std::to_string(json.size()) + " bytes, more than the " +
+                   std::to_string(MaxFileBytes) + " a cache may; it is refused and the cache is used");
     }
     const auto text = files.Read(CacheFileName, MaxFileBytes);
     if (!text)

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,26 @@ TEST(RemoteConfigTest, AFetchReplacesTheCacheAndARunWithoutOneStartsOnTheCache)
     fetchedAgain.Start(files, RemoteConfig::Values{{"IntersitialPeriod", "20"}});
     EXPECT_EQ(fetchedAgain.GetInt("IntersitialFirstShow", 60), 60) << "a fetch is the whole configuration";
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(RemoteConfigTest, AFetchTooLargeForTheCacheIsRefusedAndTheCacheStays)
+{
+    LogCapture log;
+    MemoryDataFiles files;
+    RemoteConfig first;
+    first.Start(files, RemoteConfig::Values{{"IntersitialFirstShow", "30"}});
+
+    RemoteConfig::Values huge{{"IntersitialFirstShow", "45"}};
+    for (int i = 0; huge.size() < 2000; ++i)
+        huge["Key" + std::to_string(i)] = std::string(40, 'v');
+    RemoteConfig flooded;
+    flooded.Start(files, huge);
+    EXPECT_EQ(flooded.GetInt("IntersitialFirstShow", 60), 30) << "the cache of the last fetch it could hold";
+    EXPECT_EQ(log.ErrorCount(), 1);
+    RemoteConfig next;
+    next.Start(files, std::nullopt);
+    EXPECT_EQ(next.GetInt("IntersitialFirstShow", 60), 30) << "and the next run reads it";
+    EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST(RemoteConfigTest, ABrokenCacheCostsOneErrorLineAndGivesNoValues)
