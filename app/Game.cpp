@@ -135,6 +135,9 @@ Game::Game(const CommandLine& options, bool withDevices)
 
 Game::~Game()
 {
+    // Whatever quits the game (a script's quit, the end of its time, the window closed).
+    if (engine->HasScene())
+        engine->ActiveScene().BroadcastApplicationQuit();
     engine.reset();
     prefs->Checkpoint();
 }

@@ -65,9 +65,11 @@ void WindowDriver::Run(std::optional<double> seconds)
                 Escape();
                 break;
             case WindowEvent::eKind::SUSPENDED:
+                engine.ActiveScene().BroadcastApplicationPause(true);
                 Services::Prefs().Checkpoint();
                 break;
             case WindowEvent::eKind::RESUMED:
+                engine.ActiveScene().BroadcastApplicationPause(false);
                 // The time away is not replayed: the next frame counts from now.
                 previous = SdlWindow::Now();
                 break;

@@ -180,7 +180,43 @@ void InputReelGroup::MergeInputReel(MergedCallback mergedCb)
     if (chosen.empty())
         return;
     IsMerging = true;
-    StartRoutine(IMerge(std::vector<Ref<InputReelController>>(chosen.begin(), chosen.end()), std::move(mergedCb)));
+    mergingReels.assign(chosen.begin(), chosen.end());
+    mergingFromLevel = chosen.front()->RopeLevel;
+    mergedCallback = std::move(mergedCb);
+    InputReelCount += 1 - static_cast<int>(chosen.size());
+    mergeRoutine = StartRoutine(IMerge());
+}
+
+std::vector<int> InputReelGroup::LevelsAfterMerge() const
+{
+    std::vector<int> levels;
+    for (InputReelController* reel : Ropes)
+    {
+        const bool isMerged = std::ranges::any_of(mergingReels, [reel](const auto& ref) { return ref.Get() == reel; });
+        if (!isMerged)
+            levels.push_back(reel->RopeLevel);
+    }
+    levels.push_back(mergingFromLevel + 1);
+    return levels;
+}
+
+void InputReelGroup::OnApplicationQuit()
+{
+    CompleteMerge();
+}
+
+void InputReelGroup::OnApplicationPause(bool paused)
+{
+    if (paused)
+        CompleteMerge();
+}
+
+void InputReelGroup::CompleteMerge()
+{
+    if (!IsMerging)
+        return;
+    mergeRoutine.Stop();
+    FinishMerge();
 }
 
 std::vector<std::shared_ptr<Material>> InputReelGroup::GetCurrentMaterials() const
@@ -241,68 +277,69 @@ void InputReelGroup::Payout()
     Utility::HapticUtility::Instance->Haptic(1, false, false);
 }
 
-Routine InputReelGroup::IMerge(std::vector<Ref<InputReelController>> merged, MergedCallback mergedCb)
+Routine InputReelGroup::IMerge()
 {
-    const int mergedFromLevel = merged.front()->RopeLevel;
-    const std::size_t mergedCount = merged.size();
-    InputReelCount += 1 - static_cast<int>(mergedCount);
     ClearFill();
     const glm::vec3 meetingPoint(0.0f);
+    const std::size_t mergedCount = mergingReels.size();
 
     while (true)
     {
         // An add or remove meanwhile rebuilds the ring under the animation: go on with the
         // same choice among the new reels, or give up when the ring no longer has it.
-        if (std::ranges::any_of(merged, [](const auto& reel) { return !reel; }))
+        if (std::ranges::any_of(mergingReels, [](const auto& reel) { return !reel; }))
         {
-            merged.clear();
+            mergingReels.clear();
             for (InputReelController* reel : Ropes)
             {
-                if (reel->RopeLevel == mergedFromLevel && merged.size() < mergedCount)
-                    merged.emplace_back(reel);
+                if (reel->RopeLevel == mergingFromLevel && mergingReels.size() < mergedCount)
+                    mergingReels.emplace_back(reel);
             }
-            if (merged.size() < mergedCount)
+            if (mergingReels.size() < mergedCount)
             {
                 InputReelCount = static_cast<int>(Ropes.size());
+                mergingReels.clear();
+                mergedCallback = nullptr;
                 IsMerging = false;
                 co_return;
             }
         }
 
         const float deltaTime = Time().DeltaTime();
-        for (const auto& reel : merged)
+        for (const auto& reel : mergingReels)
             reel->BottomTip->SetPosition(MoveTowards(reel->BottomTip->Position(), meetingPoint, MergeTipSpeed * deltaTime));
-        for (const auto& reel : merged)
+        for (const auto& reel : mergingReels)
             reel->BottomTip->SetLocalScale(MoveTowards(reel->BottomTip->LocalScale(), glm::vec3(0.0f), MergeTipShrinkSpeed * deltaTime));
-        for (const auto& reel : merged)
+        for (const auto& reel : mergingReels)
             reel->BottomTip->Rotate(glm::vec3(1.0f, 0.0f, 0.0f), MergeTipSpinSpeed * deltaTime);
 
-        if (glm::distance(merged.back()->BottomTip->Position(), meetingPoint) < MergeArrivalDistance)
+        if (glm::distance(mergingReels.back()->BottomTip->Position(), meetingPoint) < MergeArrivalDistance)
         {
-            std::vector<int> levels;
-            for (InputReelController* reel : Ropes)
-            {
-                const bool isMerged = std::ranges::any_of(merged, [reel](const auto& ref) { return ref.Get() == reel; });
-                if (!isMerged)
-                    levels.push_back(reel->RopeLevel);
-            }
-            const int newLevel = mergedFromLevel + 1;
-            levels.push_back(newLevel);
-            InputReelCount = static_cast<int>(levels.size());
-            Reseat(levels, InputReelCount - 1);
-            const GameConfigManager& config = *GameConfigManager::Instance;
-            FactoryEffect::Instance->Merge(meetingPoint, config.GetRopeReelLevelElement(mergedFromLevel).MergeColor, 0.6f);
-            FactoryEffect::Instance->Merge(Ropes.back()->BottomTip->Position(),
-                                           config.GetRopeReelLevelElement(newLevel).MergeColor, 1.25f);
-            Refresh();
-            if (mergedCb)
-                mergedCb(newLevel);
-            IsMerging = false;
+            FinishMerge();
             co_await NextFrame();
             co_return;
         }
         co_await NextFrame();
     }
+}
+
+void InputReelGroup::FinishMerge()
+{
+    const std::vector<int> levels = LevelsAfterMerge();
+    const int newLevel = mergingFromLevel + 1;
+    InputReelCount = static_cast<int>(levels.size());
+    Reseat(levels, InputReelCount - 1);
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const glm::vec3 meetingPoint(0.0f);
+    FactoryEffect::Instance->Merge(meetingPoint, config.GetRopeReelLevelElement(mergingFromLevel).MergeColor, 0.6f);
+    FactoryEffect::Instance->Merge(Ropes.back()->BottomTip->Position(), config.GetRopeReelLevelElement(newLevel).MergeColor,
+                                   1.25f);
+    Refresh();
+    mergingReels.clear();
+    const MergedCallback callback = std::exchange(mergedCallback, nullptr);
+    if (callback)
+        callback(newLevel);
+    IsMerging = false;
 }
 
 Routine InputReelGroup::IIncomeLabel()

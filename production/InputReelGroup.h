@@ -7,6 +7,7 @@
 #include "economy/MoneyText.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
 
 class GameObject;
 class IInputReelGroup;
@@ -82,6 +83,11 @@ public:
     std::vector<InputReelController*> GetMergable(int mergableCount) const;
     // Starts the merge animation; ignored (no callback) when it cannot be carried out.
     void MergeInputReel(MergedCallback mergedCb);
+    // While a merge runs: the ring's levels once it is done.
+    std::vector<int> LevelsAfterMerge() const;
+    // Ends a running merge at once, as its last frame would (the game quits or goes to the
+    // background, and a merge paid for must not be lost with the animation).
+    void CompleteMerge();
     std::vector<std::shared_ptr<Material>> GetCurrentMaterials() const;
     std::vector<int> GetCurrentRopeLevels() const;
     // Every physics step: `amount` degrees.
@@ -94,13 +100,18 @@ public:
 
 protected:
     void OnEnable() override;
+    // A merge paid for is finished at once rather than lost with the process.
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     // Destroys every reel and seats `levels` anew, evenly as the seats allow; the reel at
     // `appearingIndex` (if any) grows into view.
     void Reseat(const std::vector<int>& levels, int appearingIndex);
     void Payout();
-    Routine IMerge(std::vector<Ref<InputReelController>> merged, MergedCallback mergedCb);
+    Routine IMerge();
+    // The merge's last step: the ring rebuilt, the effects, the callback.
+    void FinishMerge();
     Routine IIncomeLabel();
     // The reels' levels in ring order, in a list kept between calls: what a payout and the
     // income label value, with no allocation.
@@ -108,6 +119,11 @@ private:
     void ListLevels(std::vector<int>& levels) const;
 
     int index = 0;
+    // The merge under way: the reels it takes (in ring order), their level, whom to tell.
+    std::vector<Ref<InputReelController>> mergingReels;
+    int mergingFromLevel = 0;
+    MergedCallback mergedCallback;
+    RoutineHandle mergeRoutine;
     std::vector<int> levelsNow;
     Utility::MoneyText perSecondText{"0.0", "/s"};
 };

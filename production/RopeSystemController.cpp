@@ -80,6 +80,21 @@ void RopeSystemController::Refresh()
     Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
 }
 
+DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<int>& levels) const
+{
+    DataInputReelGroup group;
+    group.Index = MInputReelGroup->Index();
+    const int special = GameConfigManager::Instance->SpecialRopeLevel();
+    for (const int level : levels)
+    {
+        if (level != special)
+            group.InputReels.push_back({level, 0.0f});
+    }
+    DataRopeSystem record;
+    record.InputReelGroups.push_back(std::move(group));
+    return record;
+}
+
 DataRopeSystem RopeSystemController::BuildSaveRecord() const
 {
     DataInputReelGroup group;
@@ -116,6 +131,10 @@ void RopeSystemController::MergeInputReel(MergedCallback mergedCb)
         if (mergedCb)
             mergedCb(newRopeLevel, maxLevelBeforeMerge);
     });
+    // The ring it will leave is saved at once: a crash during the animation keeps the merge
+    // (the seats' angles are not read back, so the levels are all the file needs).
+    if (MInputReelGroup->IsMerging)
+        Utility::SaveSystem::SaveInputReels(Index, SaveRecordOf(MInputReelGroup->LevelsAfterMerge()));
 }
 
 bool RopeSystemController::IsMergable() const

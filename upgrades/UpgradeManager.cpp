@@ -82,13 +82,16 @@ void UpgradeManager::ShowAdNotReady()
                                     "AD IS NOT READY!");
 }
 
-bool UpgradeManager::Pay(float price)
+bool UpgradeManager::CanPay(float price)
 {
     // A price that overflowed (huge levels or tuning values) cannot be paid, whatever the money.
-    if (!std::isfinite(price) || price > CoinManager::Instance->Money)
-        return false;
-    CoinManager::Instance->AddCoin(-price);
-    return true;
+    return std::isfinite(price) && price <= CoinManager::Instance->Money;
+}
+
+void UpgradeManager::Charge(float price)
+{
+    if (price != 0.0f)
+        CoinManager::Instance->AddCoin(-price);
 }
 
 void UpgradeManager::RequestReward(std::function<void()> granted, std::function<void()> canceled)
@@ -115,17 +118,22 @@ void UpgradeManager::OnAdd()
 {
     if (!CanAddRope())
         return;
-    if (!Pay(Config().GetAddRopePrice(PrefUtility::GetAddLevel())))
+    const float price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
+    if (!CanPay(price))
         return;
     Events().AddRope();
-    AddRope(0);
+    AddRope(0, price);
 }
 
-void UpgradeManager::AddRope(int level)
+void UpgradeManager::AddRope(int level, float price)
 {
+    // Each step is stored as it is made; in this order a crash between two of them leaves
+    // the rope given (the layout file holds it) and at worst its price or count not yet
+    // taken, never money spent for nothing.
+    Line().AddNewInputReel(level);
+    Charge(price);
     const int addLevel = MathUtility::Increment(PrefUtility::GetAddLevel());
     PrefUtility::SetAddLevel(addLevel);
-    Line().AddNewInputReel(level);
     RefreshUpgrades();
     Haptic();
     onRopeAdd.Invoke(addLevel, level);
@@ -146,10 +154,15 @@ void UpgradeManager::OnMerge()
 {
     if (!CanMerge())
         return;
-    if (!Pay(Config().GetMergePrice(PrefUtility::GetMergeLevel())))
+    const float price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
+    if (!CanPay(price))
         return;
     Events().MergeRopes();
+    // The merged ring goes into the layout file as the merge starts, and only then is the
+    // price taken: a crash during the animation leaves the merge made and paid for (with the
+    // merge level, counted when the animation ends, one short).
     MergeRopes();
+    Charge(price);
 }
 
 void UpgradeManager::OnFreeMergeRopes()
@@ -240,10 +253,11 @@ void UpgradeManager::OnIncomeUpgrade()
 {
     if (Line().IsMerging())
         return;
-    if (!Pay(Config().GetIncomePrice(PrefUtility::GetIncomeLevel())))
+    const float price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
+    if (!CanPay(price))
         return;
     Events().IncomeUpgrade();
-    IncomeUpgrade();
+    IncomeUpgrade(price);
 }
 
 void UpgradeManager::OnFreeIncome()
@@ -261,9 +275,12 @@ void UpgradeManager::OnFreeIncome()
         [] { Events().RewardedFailedIncomeUpgrade(); });
 }
 
-void UpgradeManager::IncomeUpgrade()
+void UpgradeManager::IncomeUpgrade(float price)
 {
+    // The level first, then the price: a crash between them gives the upgrade, never takes
+    // the money for nothing.
     PrefUtility::SetIncomeLevel(MathUtility::Increment(PrefUtility::GetIncomeLevel()));
+    Charge(price);
     FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
     RefreshUpgrades();
     Haptic();

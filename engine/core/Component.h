@@ -63,6 +63,10 @@ protected:
     virtual void LateUpdate() { ranDefaultHook = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application is about to quit, or goes to the background (paused) and comes back:
+    // the moment to finish what must not be lost with the process. Started components only.
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class GameObject;

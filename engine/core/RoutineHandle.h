@@ -17,6 +17,12 @@ public:
         const auto alive = state.lock();
         return alive && !alive->IsStopped && !alive->IsFinished;
     }
+    // Stops the routine as StopAllRoutines would stop it, alone.
+    void Stop() const
+    {
+        if (const auto alive = state.lock())
+            alive->Scheduler->Stop(*alive);
+    }
 
 private:
     std::weak_ptr<RoutineState> state;

@@ -318,6 +318,35 @@ template <class Hook> void Scene::RunPhase(Component::eHook which, Hook hook)
         CompactWalks();
 }
 
+template <class Hook> void Scene::Broadcast(Hook hook)
+{
+    // A hook may create or destroy objects: walk handles to what exists now.
+    std::vector<Ref<Component>> everyone;
+    for (const auto& object : objects)
+    {
+        if (object == nullptr)
+            continue;
+        for (const auto& component : object->components)
+            everyone.emplace_back(component.get());
+    }
+    for (const auto& ref : everyone)
+    {
+        Component* component = ref.Get();
+        if (component != nullptr && component->isStarted && component->isEnabled)
+            hook(*component);
+    }
+}
+
+void Scene::BroadcastApplicationQuit()
+{
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Scene::BroadcastApplicationPause(bool paused)
+{
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
 void Scene::QueueStart(Component& component)
 {
     if (component.startSlot != Component::NoSlot)

@@ -55,6 +55,9 @@ public:
     void DestroyImmediate(GameObject& object);
     // Keeps a root object (and its children) alive when another scene is loaded.
     void DontDestroyOnLoad(GameObject& object);
+    // Calls OnApplicationQuit / OnApplicationPause on every started, enabled component.
+    void BroadcastApplicationQuit();
+    void BroadcastApplicationPause(bool paused);
 
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects.size() - vacantObjectSlots; }
@@ -111,6 +114,7 @@ private:
     void Wake(const std::vector<Component*>& waking);
     void Disable(Component& component);
     template <class Hook> void RunPhase(Component::eHook which, Hook hook);
+    template <class Hook> void Broadcast(Hook hook);
     void Unregister(Component& component);
     void Register(Component& component);
     // Puts a component that has not started in the queue of the next RunStarts, once.

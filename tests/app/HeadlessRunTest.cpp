@@ -313,3 +313,25 @@ TEST(HeadlessRunTest, StoredValuesThatAreNoNumbersAreRefusedAtStartWithAnErrorLi
     EXPECT_NE(run.Err.find("a reel of level 2000 cannot exist"), std::string::npos);
     EXPECT_GT(run.Dumps[1]["money"].get<double>(), 15.0) << "the two reels earn";
 }
+
+TEST(HeadlessRunTest, AMergePaidForIsKeptWhenTheGameQuitsDuringItsAnimation)
+{
+    const GameProcess game;
+    game.Run("quit\n");
+    StoreReal(game.DataDir(), "PREF_MONEY", 100.0);
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":2}]}]})";
+
+    const auto merging = game.Run("frames 3\npress merge\nframes 2\ndump\nquit\n");
+    ASSERT_EQ(merging.ExitCode, 0) << merging.Err;
+    ASSERT_EQ(merging.Dumps.size(), 1u);
+    EXPECT_EQ(merging.Dumps[0]["line"]["merging"], true) << "quit while the reels still fly together";
+    EXPECT_EQ(merging.Dumps[0]["money"], 50.0) << "paid at the press";
+
+    const auto after = game.Run("frames 3\ndump\n");
+    ASSERT_EQ(after.Dumps.size(), 1u);
+    EXPECT_EQ(after.Dumps[0]["line"]["reels"], nlohmann::json({2, 1})) << "the merge made";
+    EXPECT_EQ(after.Dumps[0]["money"], 50.0);
+    EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_MERGE_LEVEL"], 1) << "and counted";
+    EXPECT_NE(merging.Err.find("Merged. newLevel:1"), std::string::npos);
+}
