@@ -127,13 +127,13 @@ void UpgradeManager::OnAdd()
 
 void UpgradeManager::AddRope(int level, float price)
 {
-    // Each step is stored as it is made; in this order a crash between two of them leaves
-    // the rope given (the layout file holds it) and at worst its price or count not yet
+    // Each step is stored as it is made, the price last: a crash between two of them leaves
+    // the rope given (the layout file holds it) and at worst its count or price not yet
     // taken, never money spent for nothing.
     Line().AddNewInputReel(level);
-    Charge(price);
     const int addLevel = MathUtility::Increment(PrefUtility::GetAddLevel());
     PrefUtility::SetAddLevel(addLevel);
+    Charge(price);
     RefreshUpgrades();
     Haptic();
     onRopeAdd.Invoke(addLevel, level);

@@ -1,10 +1,15 @@
 #include "support/GameProcess.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,4 +85,32 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     }
     fs::remove_all(work);
     return result;
+}
+
+void GameProcess::RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
+                                 int milliseconds) const
+{
+    const fs::path scriptPath = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-kill.txt");
+    std::ofstream(scriptPath) << script;
+    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", scriptPath.string()};
+    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    // Its output goes nowhere: only what it leaves on disk matters here.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0) << "the game cannot be started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    fs::remove(scriptPath);
 }

@@ -31,6 +31,11 @@ public:
     Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},
                const std::string& otherDataDir = {}) const;
 
+    // Starts the game on `script` with `extraArguments` and kills it (SIGKILL, as a phone
+    // that dies would) after `milliseconds` of wall time, if it still runs then.
+    void RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
+                        int milliseconds) const;
+
 private:
     std::string dataDir;
 };
