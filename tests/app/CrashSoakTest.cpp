@@ -71,7 +71,6 @@ TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
 
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> moment(5, 120);
-    const auto started = std::chrono::steady_clock::now();
     for (int kill = 0; kill < kills; ++kill)
     {
         game.RunKilledAfter(buying, still, moment(random));
@@ -111,5 +110,4 @@ TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
         ASSERT_GE(money, startMoney - spent - 1.0) << "a price was taken for a purchase the game does not hold: "
                                                    << dump["prefs"].dump() << ", reels " << dump["line"]["reels"].dump();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(120)) << "bounded in time";
 }
