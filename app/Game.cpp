@@ -90,6 +90,11 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
         if (auto store = SqlitePrefsStore::Open(files.PathOf(Game::PrefsFileName)))
             return store;
     }
+    // A saved game in a directory that cannot be written is still shown.
+    else if (auto store = SqlitePrefsStore::OpenForReading(files.PathOf(Game::PrefsFileName)))
+    {
+        return store;
+    }
     return std::make_unique<MemoryPrefsStore>();
 }
 } // namespace

@@ -120,6 +120,31 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     return store;
 }
 
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenForReading(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
+    // First as it is, its log read into memory (no shared index can be made beside it); then,
+    // if that fails, as an unchanging file (what a clean quit left in it).
+    for (const std::string& name : {path, "file:" + path + "?immutable=1"})
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+            !Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
+        {
+            sqlite3_close(db);
+            continue;
+        }
+        std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
+        store->readOnly = true;
+        if (store->Prepare())
+            return store;
+    }
+    Log::Error("Preference database '" + path + "' cannot be read; preferences are kept in memory for this run only");
+    return nullptr;
+}
+
 SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db(db), path(std::move(path)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore()
@@ -192,6 +217,14 @@ void SqlitePrefsStore::SetFloat(std::string_view key, float value)
 
 void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
 {
+    if (readOnly)
+    {
+        if (!writeFailureReported)
+            Log::Error("Preference database '" + path +
+                       "' is in a directory that cannot be written; changes are kept for this run only");
+        writeFailureReported = true;
+        return;
+    }
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (isInteger)
         sqlite3_bind_int(upsert, 2, static_cast<int>(value));
@@ -205,6 +238,8 @@ void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
 
 void SqlitePrefsStore::Checkpoint()
 {
+    if (readOnly)
+        return;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         ReportWriteFailure("checkpoint");
 }

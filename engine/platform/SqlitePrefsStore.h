@@ -24,6 +24,10 @@ public:
     // line, and a fresh one is created. Returns nullptr, after one error line, when no
     // database can be had there at all (for example an unwritable directory).
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path);
+    // The preferences saved in a data directory that cannot be written: read as they are;
+    // writes change the copy in memory only, with one error line the first time. nullptr
+    // when there is no such file or it cannot be read.
+    static std::unique_ptr<SqlitePrefsStore> OpenForReading(const std::string& path);
 
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
@@ -51,4 +55,5 @@ private:
     MemoryPrefsStore values;
     sqlite3_stmt* upsert = nullptr;
     bool writeFailureReported = false;
+    bool readOnly = false;
 };

@@ -60,8 +60,8 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     fs::create_directories(work);
     std::ofstream(work / "script.txt") << script;
 
-    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir",
-                                      otherDataDir.empty() ? dataDir : otherDataDir};
+    std::vector<std::string> words = Launcher;
+    words.insert(words.end(), {ROPELINE_BINARY, "--headless", "--data-dir", otherDataDir.empty() ? dataDir : otherDataDir});
     // The caller's own --script, if it gives one, stands for the script text.
     if (std::ranges::find(extraArguments, "--script") == extraArguments.end())
         words.insert(words.end(), {"--script", (work / "script.txt").string()});
