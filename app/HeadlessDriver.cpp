@@ -2,13 +2,16 @@
 
 #include <chrono>
 
-#include <glm/vec2.hpp>
-
+#include "app/Display.h"
 #include "app/FrameStats.h"
 #include "app/Game.h"
-#include "engine/platform/Services.h"
+#include "engine/platform/Log.h"
 
-void HeadlessDriver::Frame()
+HeadlessDriver::HeadlessDriver(Game& game, FrameStats* stats) : game(game), stats(stats) {}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::RunFrame()
 {
     if (stats == nullptr)
     {
@@ -20,35 +23,17 @@ void HeadlessDriver::Frame()
     stats->Add(std::chrono::steady_clock::now() - start);
 }
 
-void HeadlessDriver::RunFrames(int count)
+bool HeadlessDriver::Screenshot(const std::string& file)
 {
-    for (int i = 0; i < count; ++i)
-        Frame();
-}
-
-void HeadlessDriver::RunSeconds(double seconds)
-{
-    const Clock& clock = game.GetEngine().GetClock();
-    // Half a frame of slack: the sums of 1/60 s land a hair below or above whole seconds.
-    const double tolerance = FrameSeconds / 2.0;
-    double passed = 0.0;
-    while (passed + tolerance < seconds)
+    if (display == nullptr)
     {
-        const double before = clock.GameTime();
-        Frame();
-        const double advanced = clock.GameTime() - before;
-        passed += advanced > 0.0 ? advanced : FrameSeconds;
+        std::string problem;
+        display = Display::Open(true, problem);
+        if (display == nullptr)
+        {
+            Log::Error("No offscreen display for a screenshot: " + problem);
+            return false;
+        }
     }
-}
-
-void HeadlessDriver::Tap(int count)
-{
-    const glm::vec2 centre = glm::vec2(Services::ScreenSize()) * 0.5f;
-    for (int i = 0; i < count; ++i)
-    {
-        game.GetEngine().QueuePointer({PointerEvent::ePhase::DOWN, centre});
-        Frame();
-        game.GetEngine().QueuePointer({PointerEvent::ePhase::UP, centre});
-        Frame();
-    }
+    return display->Screenshot(game, file);
 }

@@ -5,9 +5,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/Display.h"
+#include "app/FrameDriver.h"
 #include "app/Game.h"
-#include "app/HeadlessDriver.h"
 #include "app/StateDump.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/Log.h"
@@ -92,14 +91,13 @@ bool ScriptRunner::Ads(const std::string& what, const std::string& value)
     return false;
 }
 
-ScriptRunner::ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver(driver), out(out) {}
-
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::ScriptRunner(FrameDriver& driver, std::ostream& out) : driver(driver), out(out) {}
 
 void ScriptRunner::Run(std::istream& script)
 {
     int lineNumber = 0;
-    for (std::string line; std::getline(script, line);)
+    // A closed window ends the script.
+    for (std::string line; driver.IsRunning() && std::getline(script, line);)
     {
         ++lineNumber;
         const std::vector<std::string> words = Words(line);
@@ -150,7 +148,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     }
     if (command == "press" && arguments == 1)
     {
-        if (!WidgetPresser(driver.GetGame()).Press(words[1]))
+        if (!WidgetPresser(driver).Press(words[1]))
             out << "IGNORED " << words[1] << std::endl;
         return true;
     }
@@ -159,20 +157,13 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         const auto seconds = ParseSeconds(words[2]);
         if (!seconds)
             return fail("'hold' takes a number of seconds up to a week, not " + Quoted(words[2]));
-        if (!WidgetPresser(driver.GetGame()).Hold(words[1], *seconds))
+        if (!WidgetPresser(driver).Hold(words[1], *seconds))
             out << "IGNORED " << words[1] << std::endl;
         return true;
     }
     if (command == "screenshot" && arguments == 1)
     {
-        if (display == nullptr)
-        {
-            std::string problem;
-            display = Display::Open(true, problem);
-            if (display == nullptr)
-                return fail("no offscreen display for a screenshot: " + problem);
-        }
-        display->Screenshot(driver.GetGame(), words[1]);
+        driver.Screenshot(words[1]);
         return true;
     }
     if (command == "ads" && arguments == 2)

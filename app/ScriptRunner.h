@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-class Display;
-class HeadlessDriver;
+class FrameDriver;
 
 // Runs a QA script: one command per line, '#' starts a comment.
 //   wait S      run frames until S more seconds of game time have passed
@@ -25,8 +24,8 @@ class HeadlessDriver;
 class ScriptRunner
 {
 public:
-    ScriptRunner(HeadlessDriver& driver, std::ostream& out);
-    ~ScriptRunner();
+    // Runs the script's frames on `driver`: headless, or in the window on the system clock.
+    ScriptRunner(FrameDriver& driver, std::ostream& out);
 
     // Runs every line of `script`, until its end or "quit".
     void Run(std::istream& script);
@@ -37,8 +36,6 @@ private:
     // Directs the test-ad network; false when the words make no ads command.
     bool Ads(const std::string& what, const std::string& value);
 
-    HeadlessDriver& driver;
+    FrameDriver& driver;
     std::ostream& out;
-    // Opened at the first screenshot.
-    std::unique_ptr<Display> display;
 };

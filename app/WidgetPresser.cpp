@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/Game.h"
-#include "app/HeadlessDriver.h"
+#include "app/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,8 +53,9 @@ Button* WidgetPresser::Find(const std::string& name) const
     const auto popupButton = PopupButtons.find(name);
     if (popupButton == PopupButtons.end())
     {
-        const auto found = game.Targets().Buttons.find(name);
-        return found != game.Targets().Buttons.end() ? found->second.Get() : nullptr;
+        const auto& buttons = driver.GetGame().Targets().Buttons;
+        const auto found = buttons.find(name);
+        return found != buttons.end() ? found->second.Get() : nullptr;
     }
     const FactoryPopup* popups = FactoryPopup::Instance;
     if (popups == nullptr || popups->MainCanvas == nullptr)
@@ -89,12 +90,12 @@ bool WidgetPresser::Hold(const std::string& name, double seconds)
         return false;
     // The press may change the screen under the pointer: it comes up where it went down.
     const glm::vec2 centre = CentreOf(*button);
-    HeadlessDriver driver(game);
-    game.GetEngine().QueuePointer({PointerEvent::ePhase::DOWN, centre});
+    Engine& engine = driver.GetGame().GetEngine();
+    engine.QueuePointer({PointerEvent::ePhase::DOWN, centre});
     driver.RunFrames(1);
     if (seconds > 0.0)
         driver.RunSeconds(seconds);
-    game.GetEngine().QueuePointer({PointerEvent::ePhase::UP, centre});
+    engine.QueuePointer({PointerEvent::ePhase::UP, centre});
     driver.RunFrames(1);
     return true;
 }

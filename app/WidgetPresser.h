@@ -3,7 +3,7 @@
 #include <string>
 
 class Button;
-class Game;
+class FrameDriver;
 
 // Presses the game's widgets by name as a player would: the pointer goes down and up at the
 // widget's centre through the canvas's hit test, a frame apart. Names are those of
@@ -11,7 +11,8 @@ class Game;
 class WidgetPresser
 {
 public:
-    explicit WidgetPresser(Game& game) : game(game) {}
+    // Presses run their frames on `driver`.
+    explicit WidgetPresser(FrameDriver& driver) : driver(driver) {}
 
     // The widget a press of `name` would be aimed at, or nullptr when there is none.
     Button* Find(const std::string& name) const;
@@ -23,5 +24,5 @@ public:
     bool Hold(const std::string& name, double seconds);
 
 private:
-    Game& game;
+    FrameDriver& driver;
 };

@@ -22,7 +22,7 @@ WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
 
 void WindowDriver::Escape()
 {
-    WidgetPresser presser(game);
+    WidgetPresser presser(*this);
     for (const char* close : {"OnClick_Close", "OnClick_ExitSettings", "OnClick_MyRopesExit"})
     {
         if (presser.Press(close))
@@ -30,60 +30,78 @@ void WindowDriver::Escape()
     }
 }
 
+void WindowDriver::FollowScript()
+{
+    if (MXAdvertisementManager::Instance != nullptr)
+        MXAdvertisementManager::Instance->Network().IsAutomatic = true;
+}
+
 void WindowDriver::Run(std::optional<double> seconds)
 {
+    const Clock& clock = game.GetEngine().GetClock();
+    const double start = clock.GameTime();
+    while (running && (!seconds || clock.GameTime() - start < *seconds))
+        RunFrame();
+}
+
+void WindowDriver::RunFrame()
+{
+    if (!running)
+        return;
     Engine& engine = game.GetEngine();
-    const double start = engine.GetClock().GameTime();
-    double previous = SdlWindow::Now();
-    bool running = true;
-    while (running && (!seconds || engine.GetClock().GameTime() - start < *seconds))
+    const double frameStart = SdlWindow::Now();
+    if (previous < 0.0)
+        previous = frameStart;
+    const glm::ivec2 framebuffer = display.Window().FramebufferSize();
+    const double realNow = engine.GetClock().RealtimeSinceStartup();
+    for (const WindowEvent& event : display.Window().PollEvents())
     {
-        const double frameStart = SdlWindow::Now();
-        const glm::ivec2 framebuffer = display.Window().FramebufferSize();
-        const double realNow = engine.GetClock().RealtimeSinceStartup();
-        for (const WindowEvent& event : display.Window().PollEvents())
+        const glm::vec2 canvas = display.Renderer().FramebufferToCanvas(event.Position, framebuffer);
+        switch (event.Kind)
         {
-            const glm::vec2 canvas = display.Renderer().FramebufferToCanvas(event.Position, framebuffer);
-            switch (event.Kind)
-            {
-            case WindowEvent::eKind::QUIT:
-                running = false;
-                break;
-            case WindowEvent::eKind::POINTER_DOWN:
-                if (MXAdvertisementManager::Instance == nullptr ||
-                    !AdScreens::TakePointer(MXAdvertisementManager::Instance->Network(), canvas, realNow))
-                    engine.QueuePointer({PointerEvent::ePhase::DOWN, canvas});
-                break;
-            case WindowEvent::eKind::POINTER_UP:
-                engine.QueuePointer({PointerEvent::ePhase::UP, canvas});
-                break;
-            case WindowEvent::eKind::KEY_SPACE:
-                if (UI::MenuGame::Instance != nullptr)
-                    UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
-                break;
-            case WindowEvent::eKind::KEY_ESCAPE:
-                Escape();
-                break;
-            case WindowEvent::eKind::SUSPENDED:
-                engine.ActiveScene().BroadcastApplicationPause(true);
-                Services::Prefs().Checkpoint();
-                break;
-            case WindowEvent::eKind::RESUMED:
-                engine.ActiveScene().BroadcastApplicationPause(false);
-                // The time away is not replayed: the next frame counts from now.
-                previous = SdlWindow::Now();
-                break;
-            }
+        case WindowEvent::eKind::QUIT:
+            running = false;
+            break;
+        case WindowEvent::eKind::POINTER_DOWN:
+            if (MXAdvertisementManager::Instance == nullptr ||
+                !AdScreens::TakePointer(MXAdvertisementManager::Instance->Network(), canvas, realNow))
+                engine.QueuePointer({PointerEvent::ePhase::DOWN, canvas});
+            break;
+        case WindowEvent::eKind::POINTER_UP:
+            engine.QueuePointer({PointerEvent::ePhase::UP, canvas});
+            break;
+        case WindowEvent::eKind::KEY_SPACE:
+            if (UI::MenuGame::Instance != nullptr)
+                UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
+            break;
+        case WindowEvent::eKind::KEY_ESCAPE:
+            Escape();
+            break;
+        case WindowEvent::eKind::SUSPENDED:
+            engine.ActiveScene().BroadcastApplicationPause(true);
+            Services::Prefs().Checkpoint();
+            break;
+        case WindowEvent::eKind::RESUMED:
+            engine.ActiveScene().BroadcastApplicationPause(false);
+            // The time away is not replayed: the next frame counts from now.
+            previous = SdlWindow::Now();
+            break;
         }
-        const double now = SdlWindow::Now();
-        game.RunFrame(now - previous);
-        previous = now;
-        display.Draw(game);
-        if (stats != nullptr)
-            stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::duration<double>(SdlWindow::Now() - now)));
-        display.Present();
-        if (!display.Window().HasVsync())
-            SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));
     }
+    if (!running)
+        return;
+    const double now = SdlWindow::Now();
+    game.RunFrame(now - previous);
+    previous = now;
+    display.Draw(game);
+    if (stats != nullptr)
+        stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(SdlWindow::Now() - now)));
+    display.Present();
+    if (!display.Window().HasVsync())
+        SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));
+}
+
+bool WindowDriver::Screenshot(const std::string& file)
+{
+    return display.Screenshot(game, file);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameDriver.h"
+
 class Display;
 class FrameStats;
 class Game;
@@ -11,7 +13,7 @@ class Game;
 // driver: window events become pointer events (mouse and touch, in canvas pixels), then the
 // frame, then the drawing. Space taps the play area; Escape closes the newest popup or panel
 // whose close button shows. Losing the focus checkpoints the preferences.
-class WindowDriver
+class WindowDriver : public FrameDriver
 {
 public:
     // With no vsync the frame rate is capped at this.
@@ -22,6 +24,16 @@ public:
 
     // Until the window is closed, or for `seconds` of game time when given.
     void Run(std::optional<double> seconds);
+    // A script drives this window: the test-ad network ends its ads as the script's `ads`
+    // commands say, instead of waiting for a person to close them.
+    void FollowScript();
+
+    Game& GetGame() override { return game; }
+    bool IsRunning() const override { return running; }
+    // Window events, one frame on the system clock, the drawing (capped at FrameCap).
+    void RunFrame() override;
+    // The current frame, drawn in the window and read back.
+    bool Screenshot(const std::string& file) override;
 
 private:
     void Escape();
@@ -29,4 +41,7 @@ private:
     Game& game;
     Display& display;
     FrameStats* stats;
+    bool running = true;
+    // System time of the last frame; negative before the first.
+    double previous = -1.0;
 };

@@ -19,32 +19,38 @@ namespace
 // A headless run with neither a script nor --seconds plays this long and prints its state.
 constexpr double DefaultHeadlessSeconds = 180.0;
 
+// Runs the options' script, if any, on `driver`. False (after an error line) when the script
+// cannot be read.
+bool RunScript(const CommandLine& options, FrameDriver& driver)
+{
+    if (options.Script.empty())
+        return true;
+    ScriptRunner runner(driver, std::cout);
+    if (options.Script == "-")
+    {
+        runner.Run(std::cin);
+        return true;
+    }
+    // A directory opens as a stream that reads nothing: refused like a missing file.
+    std::error_code error;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options.Script, error))
+        script.open(options.Script);
+    if (!script.is_open() || !script)
+    {
+        Log::Error("Script '" + options.Script + "' cannot be read");
+        return false;
+    }
+    runner.Run(script);
+    return true;
+}
+
 int RunHeadless(const CommandLine& options, FrameStats* stats)
 {
     Game game(options, false);
     HeadlessDriver driver(game, stats);
-    if (!options.Script.empty())
-    {
-        ScriptRunner runner(driver, std::cout);
-        if (options.Script == "-")
-        {
-            runner.Run(std::cin);
-        }
-        else
-        {
-            // A directory opens as a stream that reads nothing: refused like a missing file.
-            std::error_code error;
-            std::ifstream script;
-            if (!std::filesystem::is_directory(options.Script, error))
-                script.open(options.Script);
-            if (!script.is_open() || !script)
-            {
-                Log::Error("Script '" + options.Script + "' cannot be read");
-                return 2;
-            }
-            runner.Run(script);
-        }
-    }
+    if (!RunScript(options, driver))
+        return 2;
     if (options.Seconds || options.Script.empty())
     {
         driver.RunSeconds(options.Seconds.value_or(DefaultHeadlessSeconds));
@@ -52,16 +58,7 @@ int RunHeadless(const CommandLine& options, FrameStats* stats)
             std::cout << "STATE " << StateDump::Build(game.GetEngine()).dump() << std::endl;
     }
     if (!options.Screenshot.empty())
-    {
-        std::string problem;
-        const auto display = Display::Open(true, problem);
-        if (display == nullptr)
-        {
-            Log::Error("No offscreen display for the screenshot: " + problem);
-            return 1;
-        }
-        return display->Screenshot(game, options.Screenshot) ? 0 : 1;
-    }
+        return driver.Screenshot(options.Screenshot) ? 0 : 1;
     return 0;
 }
 
@@ -69,9 +66,21 @@ int RunWindow(const CommandLine& options, Display& display, FrameStats* stats)
 {
     Game game(options, true);
     WindowDriver driver(game, display, stats);
-    driver.Run(options.Seconds);
+    if (!options.Script.empty())
+    {
+        // A scripted window runs the script, then its --seconds if given, then closes.
+        driver.FollowScript();
+        if (!RunScript(options, driver))
+            return 2;
+        if (options.Seconds)
+            driver.Run(options.Seconds);
+    }
+    else
+    {
+        driver.Run(options.Seconds);
+    }
     if (!options.Screenshot.empty())
-        return display.Screenshot(game, options.Screenshot) ? 0 : 1;
+        return driver.Screenshot(options.Screenshot) ? 0 : 1;
     return 0;
 }
 

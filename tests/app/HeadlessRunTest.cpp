@@ -184,6 +184,21 @@ TEST(HeadlessRunTest, AGameSavedInADirectoryThatCannotBeWrittenIsStillShown)
     EXPECT_NE(run.Err.find("changes are kept for this run only"), std::string::npos);
 }
 
+TEST(HeadlessRunTest, AScriptRunsInTheWindowTooOnTheSystemClock)
+{
+    GameProcess game;
+    game.Headless = false;
+    // SDL's offscreen driver is the window here; the GL stack keeps its memory to the end.
+    game.Launcher = {"env", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+    const std::string picture = game.DataDir() + "/window.png";
+    const auto run = game.Run("frames 3\npress add\nwait 0.5\ndump\nscreenshot " + picture + "\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 1u);
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0})) << "the press went through the window's frames";
+    EXPECT_GE(run.Dumps[0]["time"].get<double>(), 0.5);
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u) << "the window's frame was written";
+}
+
 TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInThirtySeconds)
 {
     const GameProcess game;

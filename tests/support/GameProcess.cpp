@@ -61,7 +61,10 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     std::ofstream(work / "script.txt") << script;
 
     std::vector<std::string> words = Launcher;
-    words.insert(words.end(), {ROPELINE_BINARY, "--headless", "--data-dir", otherDataDir.empty() ? dataDir : otherDataDir});
+    words.push_back(ROPELINE_BINARY);
+    if (Headless)
+        words.push_back("--headless");
+    words.insert(words.end(), {"--data-dir", otherDataDir.empty() ? dataDir : otherDataDir});
     // The caller's own --script, if it gives one, stands for the script text.
     if (std::ranges::find(extraArguments, "--script") == extraArguments.end())
         words.insert(words.end(), {"--script", (work / "script.txt").string()});

@@ -28,6 +28,8 @@ public:
     const std::string& DataDir() const { return dataDir; }
     // Words put before the game's command (another user's `setpriv`, say).
     std::vector<std::string> Launcher;
+    // Off: the game opens its window (give it a video driver through the Launcher).
+    bool Headless = true;
     // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given (or on
     // the script that a "--script" among `extraArguments` names).
     Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},

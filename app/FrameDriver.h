@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class Game;
+
+// What a script and a scripted press drive: the frames of a game, each on the driver's clock
+// (the virtual one headless, the system's in the window).
+class FrameDriver
+{
+public:
+    virtual ~FrameDriver() = default;
+
+    virtual Game& GetGame() = 0;
+    // Whether frames still run: a player may close the window under a script.
+    virtual bool IsRunning() const { return true; }
+    // One frame, drawn where the driver draws.
+    virtual void RunFrame() = 0;
+    // Writes the current frame as PNG; false, after an error line, when it cannot.
+    virtual bool Screenshot(const std::string& file) = 0;
+
+    void RunFrames(int count);
+    // Runs frames until `seconds` more of game time have passed. While the time scale is 0
+    // game time stands still, and those frames count their real time instead, so a paused
+    // game cannot hold the run forever.
+    void RunSeconds(double seconds);
+    // `count` presses on the play area at the screen centre: down, then up in the next frame.
+    void Tap(int count);
+};
