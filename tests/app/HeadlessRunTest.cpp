@@ -179,7 +179,7 @@ TEST(HeadlessRunTest, AGameSavedInADirectoryThatCannotBeWrittenIsStillShown)
     ASSERT_EQ(run.Dumps.size(), 2u);
     EXPECT_EQ(run.Dumps[0]["money"], 77.5) << "the saved money, not a fresh game's";
     EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
-    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0}));
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0}));
     EXPECT_GT(run.Dumps[1]["money"].get<double>(), 77.5) << "and the game goes on earning";
     EXPECT_NE(run.Err.find("changes are kept for this run only"), std::string::npos);
 }
@@ -194,7 +194,7 @@ TEST(HeadlessRunTest, AScriptRunsInTheWindowTooOnTheSystemClock)
     const auto run = game.Run("frames 3\npress add\nwait 0.5\ndump\nscreenshot " + picture + "\nquit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     ASSERT_EQ(run.Dumps.size(), 1u);
-    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0})) << "the press went through the window's frames";
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0})) << "the press went through the window's frames";
     EXPECT_GE(run.Dumps[0]["time"].get<double>(), 0.5);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u) << "the window's frame was written";
 }
@@ -209,7 +209,7 @@ TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInTh
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     ASSERT_EQ(run.Dumps.size(), 2u);
     const auto& start = run.Dumps[0]["line"];
-    EXPECT_EQ(start["reels"], nlohmann::json({0, 0, 1}));
+    EXPECT_EQ(start["reels"], nlohmann::json::array({0, 0, 1}));
     EXPECT_EQ(start["ropeType"], 2);
 
     // Idle at 26.25 degrees per second once the multiplier settles (0.3 s from 0 to 0.15):
@@ -302,7 +302,7 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
     EXPECT_EQ(run.Dumps[0]["buttons"]["merge"], nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$254"}, {"badge", true}}));
     EXPECT_EQ(run.Dumps[0]["ads"]["banner"], true);
 
-    EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json({1, 1}));
+    EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json::array({1, 1}));
     EXPECT_EQ(run.Dumps[1]["prefs"]["PREF_MERGE_LEVEL"], 3);
     EXPECT_EQ(run.Dumps[1]["upgrades"]["IsMergeFreeAvailable"], false);
     EXPECT_EQ(run.Dumps[1]["ads"]["rewarded"], 1);
@@ -349,7 +349,7 @@ TEST(HeadlessRunTest, StoredValuesThatAreNoNumbersAreRefusedAtStartWithAnErrorLi
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     ASSERT_EQ(run.Dumps.size(), 2u);
     EXPECT_EQ(run.Dumps[0]["money"], 15.0);
-    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json({0, 1}));
+    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0, 1}));
     EXPECT_NE(run.Err.find("PREF_MONEY holds an amount that is not a finite number"), std::string::npos);
     EXPECT_NE(run.Err.find("a reel of level 10000 cannot exist"), std::string::npos);
     EXPECT_NE(run.Err.find("a reel of level 2000 cannot exist"), std::string::npos);
@@ -372,7 +372,7 @@ TEST(HeadlessRunTest, AMergePaidForIsKeptWhenTheGameQuitsDuringItsAnimation)
 
     const auto after = game.Run("frames 3\ndump\n");
     ASSERT_EQ(after.Dumps.size(), 1u);
-    EXPECT_EQ(after.Dumps[0]["line"]["reels"], nlohmann::json({2, 1})) << "the merge made";
+    EXPECT_EQ(after.Dumps[0]["line"]["reels"], nlohmann::json::array({2, 1})) << "the merge made";
     EXPECT_EQ(after.Dumps[0]["money"], 50.0);
     EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_MERGE_LEVEL"], 1) << "and counted";
     EXPECT_NE(merging.Err.find("Merged. newLevel:1"), std::string::npos);
