@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,9 +165,16 @@ TEST(HeadlessRunTest, AGameSavedInADirectoryThatCannotBeWrittenIsStillShown)
     GameProcess game;
     ASSERT_EQ(game.Run("frames 2\npress add\nframes 3\n").ExitCode, 0);
     StoreReal(game.DataDir(), "PREF_MONEY", 77.5);
-    // Read-only for the player; root writes anywhere, so the game runs as nobody then.
+    // Read-only for the player; root writes anywhere, so the game runs as nobody then (if
+    // nobody can reach the build at all).
     if (::geteuid() == 0)
+    {
         game.Launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        const std::string probe = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + std::string(ROPELINE_BINARY) +
+                                  "' --help > /dev/null 2>&1";
+        if (std::system(probe.c_str()) != 0)
+            GTEST_SKIP() << "the game cannot be run as nobody from where it was built";
+    }
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(game.DataDir()))
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
