@@ -117,6 +117,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
                    "); preferences are kept in memory for this run only");
         return nullptr;
     }
+    // Checkpoints leave the frame: the hook replaces SQLite's own checkpoint after a commit.
+    store->checkpointer = std::make_unique<WalCheckpointer>(db);
+    sqlite3_wal_hook(db, &SqlitePrefsStore::OnCommit, store.get());
     return store;
 }
 
@@ -149,6 +152,7 @@ SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path) : db(db), path
 
 SqlitePrefsStore::~SqlitePrefsStore()
 {
+    checkpointer.reset();
     sqlite3_finalize(upsert);
     // The last connection to close folds the write-ahead log into the file by itself.
     sqlite3_close(db);
@@ -234,6 +238,15 @@ void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
         ReportWriteFailure("write");
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
+    if (checkpointer != nullptr && checkpointer->TakeFailure())
+        ReportWriteFailure("checkpoint");
+}
+
+int SqlitePrefsStore::OnCommit(void* store, sqlite3*, const char*, int logFrames)
+{
+    if (logFrames >= CheckpointFrames)
+        static_cast<SqlitePrefsStore*>(store)->checkpointer->Request();
+    return SQLITE_OK;
 }
 
 void SqlitePrefsStore::Checkpoint()

@@ -5,6 +5,7 @@
 
 #include "engine/platform/IPrefsStore.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,8 +15,9 @@ struct sqlite3_stmt;
 // several times a frame, and a SELECT each time cost more than the rest of the frame. Writes
 // go through at once: WAL journal with synchronous=NORMAL, each write its own transaction,
 // so it survives a crash of the game without an fsync on the frame; Checkpoint folds the log
-// into the file. The file is locked for as long as the store is open: a second store on it
-// (another game on the same data directory) cannot be opened meanwhile.
+// into the file at once; in between, a thread of its own folds it in whenever it has grown by
+// CheckpointFrames pages. The file is locked for as long as the store is open: a second
+// store on it (another game on the same data directory) cannot be opened meanwhile.
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
@@ -42,12 +44,17 @@ public:
 
     const std::string& Path() const { return path; }
 
+    // Log pages after which a checkpoint is asked for (SQLite's own default).
+    static constexpr int CheckpointFrames = 1000;
+
 private:
     SqlitePrefsStore(sqlite3* db, std::string path);
     // Readies the write statement and loads every row into `values`.
     bool Prepare();
     void Write(std::string_view key, double value, bool isInteger);
     void ReportWriteFailure(const char* what);
+    // SQLite's hook after each commit, with the number of pages in the log.
+    static int OnCommit(void* store, sqlite3* db, const char* name, int logFrames);
 
     sqlite3* db;
     std::string path;
@@ -56,4 +63,6 @@ private:
     sqlite3_stmt* upsert = nullptr;
     bool writeFailureReported = false;
     bool readOnly = false;
+    // Declared last: stopped before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 };

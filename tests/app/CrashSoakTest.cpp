@@ -53,14 +53,16 @@ bool IsSound(const std::string& database)
 TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
 {
     const int kills = std::getenv("ROPELINE_SOAK_KILLS") != nullptr ? std::atoi(std::getenv("ROPELINE_SOAK_KILLS")) : 50;
-    const double startMoney = 1000000.0;
+    // Small enough that the float money's rounding over every purchase stays far below the
+    // cheapest price (10).
+    const double startMoney = 100000.0;
     const GameProcess game;
     const std::vector<std::string> still = {"--remote", "DefaultRotatingSpeed=0"};
     ASSERT_EQ(game.Run("frames 3\n", still).ExitCode, 0);
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((game.DataDir() + "/prefs.db").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES ('PREF_MONEY', 1000000.0)", nullptr, nullptr,
+        ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES ('PREF_MONEY', 100000.0)", nullptr, nullptr,
                                nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
@@ -106,8 +108,9 @@ TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
         ASSERT_GE(mergesMade, dump["prefs"]["PREF_MERGE_LEVEL"].get<int>()) << "a merge counted but missing";
         const double spent = Spent(dump["prefs"]["PREF_ADD_ROPE_LEVEL"].get<int>(), mergesMade,
                                    dump["prefs"]["PREF_INCOME_UPGRADE_LEVEL"].get<int>());
-        // A float's rounding over many prices is far below the cheapest price (10).
-        ASSERT_GE(money, startMoney - spent - 1.0) << "a price was taken for a purchase the game does not hold: "
+        // The money is a float: each charge rounds by at most half a step of 1/128 at this
+        // size, a few units over every purchase it can pay for, well below the cheapest (10).
+        ASSERT_GE(money, startMoney - spent - 3.0) << "a price was taken for a purchase the game does not hold: "
                                                    << dump["prefs"].dump() << ", reels " << dump["line"]["reels"].dump();
     }
 }

@@ -1,8 +1,10 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -80,6 +82,39 @@ TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedWithOneErrorLine)
     first->SetInt("PREF_MERGE_LEVEL", 3);
     first.reset();
     EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 3) << "the first store's file is whole";
+}
+
+TEST_F(SqlitePrefsStoreTest, ALongRunsLogIsFoldedIntoTheFileWhileTheGameGoesOnWriting)
+{
+    auto store = SqlitePrefsStore::Open(Path());
+    ASSERT_NE(store, nullptr);
+    // Money written at every payout of a long run: several checkpoints' worth of log pages.
+    const int writes = 3 * SqlitePrefsStore::CheckpointFrames;
+    for (int i = 1; i <= writes; ++i)
+        store->SetFloat("PREF_MONEY", static_cast<float>(i));
+    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
+
+    // The file alone, without its log, holds the early writes once a checkpoint has run.
+    float inFileAlone = 0.0f;
+    for (int attempt = 0; attempt < 200 && inFileAlone < SqlitePrefsStore::CheckpointFrames; ++attempt)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const fs::path copy = directory / "file-alone.db";
+        fs::copy_file(Path(), copy, fs::copy_options::overwrite_existing);
+        fs::remove(copy.string() + "-wal");
+        sqlite3* db = nullptr;
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_open(copy.c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'PREF_MONEY'", -1, &read, nullptr) == SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            inFileAlone = static_cast<float>(sqlite3_column_double(read, 0));
+        sqlite3_finalize(read);
+        sqlite3_close(db);
+    }
+    EXPECT_GE(inFileAlone, static_cast<float>(SqlitePrefsStore::CheckpointFrames));
+    store.reset();
+    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
