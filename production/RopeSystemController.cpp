@@ -80,15 +80,15 @@ void RopeSystemController::Refresh()
     Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
 }
 
-DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<int>& levels) const
+DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<DataInputReel>& reels) const
 {
     DataInputReelGroup group;
     group.Index = MInputReelGroup->Index();
     const int special = GameConfigManager::Instance->SpecialRopeLevel();
-    for (const int level : levels)
+    for (const DataInputReel& reel : reels)
     {
-        if (level != special)
-            group.InputReels.push_back({level, 0.0f});
+        if (reel.ReelLevel != special)
+            group.InputReels.push_back(reel);
     }
     DataRopeSystem record;
     record.InputReelGroups.push_back(std::move(group));
@@ -97,17 +97,10 @@ DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<int>& levels
 
 DataRopeSystem RopeSystemController::BuildSaveRecord() const
 {
-    DataInputReelGroup group;
-    group.Index = MInputReelGroup->Index();
-    const int special = GameConfigManager::Instance->SpecialRopeLevel();
+    std::vector<DataInputReel> reels;
     for (const InputReelController* reel : MInputReelGroup->Ropes)
-    {
-        if (reel->RopeLevel != special)
-            group.InputReels.push_back({reel->RopeLevel, reel->GetTransform().LocalEulerAngles().y});
-    }
-    DataRopeSystem record;
-    record.InputReelGroups.push_back(std::move(group));
-    return record;
+        reels.push_back({reel->RopeLevel, reel->GetTransform().LocalEulerAngles().y});
+    return SaveRecordOf(reels);
 }
 
 void RopeSystemController::AddNewInputReel(int level)
@@ -134,7 +127,12 @@ void RopeSystemController::MergeInputReel(MergedCallback mergedCb)
     // The ring it will leave is saved at once: a crash during the animation keeps the merge
     // (the seats' angles are not read back, so the levels are all the file needs).
     if (MInputReelGroup->IsMerging)
-        Utility::SaveSystem::SaveInputReels(Index, SaveRecordOf(MInputReelGroup->LevelsAfterMerge()));
+    {
+        std::vector<DataInputReel> reels;
+        for (const int level : MInputReelGroup->LevelsAfterMerge())
+            reels.push_back({level, 0.0f});
+        Utility::SaveSystem::SaveInputReels(Index, SaveRecordOf(reels));
+    }
 }
 
 bool RopeSystemController::IsMergable() const

@@ -106,8 +106,8 @@ public:
     // The save record of the ring as it is: one group, its reels' levels and angles, the
     // special rope left out (it comes from a bonus and is never kept).
     DataRopeSystem BuildSaveRecord() const;
-    // The record of a ring of these levels (seat angles 0).
-    DataRopeSystem SaveRecordOf(const std::vector<int>& levels) const;
+    // The record of a ring of these reels (the special rope left out: it is never saved).
+    DataRopeSystem SaveRecordOf(const std::vector<DataInputReel>& reels) const;
 
 protected:
     void FixedUpdate() override;
