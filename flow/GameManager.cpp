@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "ads/AdvertisingManager.h"
 #include "flow/MainLevelManager.h"
+#include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuSettings.h"
@@ -48,6 +49,7 @@ Routine GameManager::IStartLevel()
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
     UpgradeManager::Instance->Initialize();
+    BonusManager::Instance->Initialize();
     UI::MenuGame::Instance->Initialize();
     UI::MenuGame::Instance->RefreshUpgrades();
     UI::MenuSettings::Instance->Initialize();

@@ -5,6 +5,7 @@
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "flow/TutorialManager.h"
 #include "production/RopeSystemController.h"
 
 namespace LevelSystem
@@ -67,5 +68,7 @@ void MainLevelManager::StartSystem(RopeSystemController& system)
     ActiveRopeSystem = &system;
     system.GetGameObject().SetActive(true);
     system.StartSystem();
+    if (TutorialManager::Instance != nullptr)
+        TutorialManager::Instance->CheckTutorial();
 }
 } // namespace LevelSystem

@@ -1,6 +1,7 @@
 #include "publisher/AppAnalytics.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -11,15 +12,36 @@ namespace
 {
 // Collection starts on, as the SDK's does, and the start-up switches it explicitly.
 std::atomic<bool> collectionEnabled{true};
+
+// The worker of the last dependency check: joined before the next one starts, and when the
+// program ends, so it never outlives what it reports to.
+std::mutex workerMutex;
+std::jthread worker;
 } // namespace
 
 void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done)
 {
+    const std::lock_guard lock(workerMutex);
+    if (worker.joinable())
+        worker.join();
     // Everything this stand-in needs is in the program itself.
-    std::thread([done = std::move(done)] {
+    worker = std::jthread([done = std::move(done)] {
         if (done)
             done(eDependencyStatus::AVAILABLE);
-    }).detach();
+    });
+}
+
+void AppAnalytics::WaitForDependencyCheck()
+{
+    const std::lock_guard lock(workerMutex);
+    if (worker.joinable())
+        worker.join();
+}
+
+const AppAnalytics::App& AppAnalytics::DefaultInstance()
+{
+    static const App app{"[DEFAULT]"};
+    return app;
 }
 
 void AppAnalytics::SetAnalyticsCollectionEnabled(bool enabled)

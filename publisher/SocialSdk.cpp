@@ -1,41 +1,26 @@
 #include "publisher/SocialSdk.h"
 
-namespace
+void SocialSdk::OnDestroy()
 {
-struct State
-{
-    bool initialized = false;
-    bool activated = false;
-    SocialSdk::HideCallback onHide;
-};
-
-State& Current()
-{
-    static State state;
-    return state;
-}
-} // namespace
-
-bool SocialSdk::IsInitialized()
-{
-    return Current().initialized;
+    if (Instance == this)
+        Instance = nullptr;
 }
 
 void SocialSdk::Init(InitCallback onInit, HideCallback onHide)
 {
-    Current().initialized = true;
-    Current().onHide = std::move(onHide);
+    initialized = true;
+    this->onHide = std::move(onHide);
     if (onInit)
         onInit();
 }
 
 void SocialSdk::ActivateApp()
 {
-    Current().activated = Current().initialized;
+    activated = initialized;
 }
 
 void SocialSdk::ShowInterface(bool covering)
 {
-    if (Current().onHide)
-        Current().onHide(!covering);
+    if (onHide)
+        onHide(!covering);
 }

@@ -2,18 +2,34 @@
 
 #include <functional>
 
+#include "engine/core/Component.h"
+
 // The social SDK stand-in: initialisation with a completion and a hide callback, an
-// is-initialised query and app activation. ShowInterface stands for the SDK's own interface
-// covering the game (or leaving it), which the hide callback reports.
-class SocialSdk
+// is-initialised query and app activation. It lives on the publisher's object, kept across
+// scene loads, so what it was given at initialisation stays valid as long as it does.
+// ShowInterface stands for the SDK's own interface covering the game (or leaving it), which
+// the hide callback reports.
+class SocialSdk : public Component
 {
 public:
     using InitCallback = std::function<void()>;
     using HideCallback = std::function<void(bool isGameShown)>;
 
-    static bool IsInitialized();
+    static inline SocialSdk* Instance = nullptr;
+
+    bool IsInitialized() const { return initialized; }
+    bool IsAppActivated() const { return activated; }
     // Completes at once: the stand-in has nothing to fetch.
-    static void Init(InitCallback onInit, HideCallback onHide);
-    static void ActivateApp();
-    static void ShowInterface(bool covering);
+    void Init(InitCallback onInit, HideCallback onHide);
+    void ActivateApp();
+    void ShowInterface(bool covering);
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+
+private:
+    bool initialized = false;
+    bool activated = false;
+    HideCallback onHide;
 };

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "ads/AdvertisingManager.h"
+#include "ads/ControllerFirebase.h"
+#include "ads/FbSdkIntegration.h"
+#include "ads/TavrinSdkIntegration.h"
 #include "ads/TavrinEventManager.h"
 #include "economy/CoinManager.h"
 #include "effects/HapticUtility.h"
@@ -18,6 +21,7 @@
 #include "engine/platform/AudioSource.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/TutorialManager.h"
 #include "production/FactoryRope.h"
 #include "scene/EffectTemplates.h"
 #include "scene/LineTemplates.h"
@@ -25,8 +29,10 @@
 #include "scene/PopupTemplates.h"
 #include "scene/UiBuilder.h"
 #include "publisher/MXAdvertisementManager.h"
+#include "publisher/SocialSdk.h"
 #include "publisher/TavrinCore.h"
 #include "ui/FactoryPopup.h"
+#include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 #include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
@@ -129,6 +135,7 @@ void BuildPublisher(Scene& scene)
     GameObject& publisher = scene.CreateGameObject("Publisher");
     publisher.AddComponent<MXAdvertisementManager>();
     publisher.AddComponent<TavrinCore>();
+    publisher.AddComponent<SocialSdk>();
     scene.DontDestroyOnLoad(publisher);
 }
 
@@ -136,6 +143,22 @@ void BuildAds(Scene& scene, const SetupData& setup)
 {
     scene.CreateGameObject("TavrinEventManager").AddComponent<TavrinEventManager>();
     scene.CreateGameObject("AdvertisingManager").AddComponent<AdvertisingManager>()._appKey = setup.AdvertisingAppKey;
+    // Built with every scene; the copy of a reloaded scene removes itself.
+    scene.CreateGameObject("ControllerFirebase").AddComponent<ControllerFirebase>();
+    scene.CreateGameObject("FbSdkIntegration").AddComponent<FbSdkIntegration>();
+    scene.CreateGameObject("TavrinSdkIntegration").AddComponent<TavrinSdkIntegration>();
+}
+
+void BuildBonuses(Scene& scene, const SetupData& setup)
+{
+    auto& bonuses = scene.CreateGameObject("BonusManager").AddComponent<BonusManager>();
+    // On by default: the new-colour rope is the one bonus that grows the ring for good, so it
+    // is worth a button from the first minute, and it cannot run away: it locks itself out
+    // for 30 s after each use and stops at the table's last colour (the next level would be
+    // the special rope's, which never stays, or a repeat of an earlier colour). A designer
+    // can switch it off in setup.json.
+    bonuses.IsAddNewColorRopeCanShow = setup.IsAddNewColorRopeCanShow;
+    scene.CreateGameObject("TutorialManager").AddComponent<TutorialManager>();
 }
 
 void BuildCamera(Scene& scene)
@@ -165,5 +188,6 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     BuildLevels(scene, screen.LineLabels);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("UpgradeManager").AddComponent<UpgradeManager>();
+    BuildBonuses(scene, setup);
     return std::move(screen.Targets);
 }

@@ -98,6 +98,7 @@ std::optional<SetupData> SetupData::Parse(std::string_view text, std::string& pr
         data.FreeAddRopeDisableTimeAfterUse = ParseSeconds(document, "FreeAddRopeDisableTimeAfterUse", 30);
         data.FreeMergeRopesDisableTimeAfterUse = ParseSeconds(document, "FreeMergeRopesDisableTimeAfterUse", 30);
         data.FreeIncomeDisableTimeAfterUse = ParseSeconds(document, "FreeIncomeDisableTimeAfterUse", 30);
+        data.IsAddNewColorRopeCanShow = document.value("IsAddNewColorRopeCanShow", true);
         data.AdvertisingAppKey = document.value("AdvertisingAppKey", "");
         return data;
     }

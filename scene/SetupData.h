@@ -30,6 +30,8 @@ public:
     int FreeAddRopeDisableTimeAfterUse = 30;
     int FreeMergeRopesDisableTimeAfterUse = 30;
     int FreeIncomeDisableTimeAfterUse = 30;
+    // Whether the bonus manager may show the new-colour rope's button.
+    bool IsAddNewColorRopeCanShow = true;
     // The ad network's application key (the advertising manager's setting).
     std::string AdvertisingAppKey;
 

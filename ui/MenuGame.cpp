@@ -20,6 +20,7 @@
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
+#include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace UI
@@ -73,6 +74,7 @@ void MenuGame::Initialize()
 void MenuGame::RefreshUpgrades()
 {
     RefreshOtherUI();
+    RefreshBonusUI();
     const GameConfigManager& config = *GameConfigManager::Instance;
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     const float money = Utility::PrefUtility::GetMoney();
@@ -111,6 +113,24 @@ void MenuGame::RefreshOtherUI()
     const GameConfigManager& config = *GameConfigManager::Instance;
     Show(BtnNewMap, config.IsNewMapButtonReadyToShow());
     Show(MyRopesButton, config.IsMyRopesButtonReadyToShow());
+}
+
+void MenuGame::RefreshBonusUI()
+{
+    const BonusManager* bonuses = BonusManager::Instance;
+    if (bonuses == nullptr)
+        return;
+    const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    const bool reelAddable = line != nullptr && line->IsReelAddable();
+    Show(GetUIBonusButton(BonusManager::Money2xSlot), bonuses->IsMoney2xCanShow && !bonuses->IsMoney2xActive);
+    Show(GetUIBonusButton(BonusManager::AutoClickSlot), bonuses->IsAutoClickCanShow && !bonuses->IsAutoClickActive);
+    // The new-colour rope also stops where the next level would not be a colour of its own.
+    Show(GetUIBonusButton(BonusManager::NewColorRopeSlot), bonuses->IsAddNewColorRopeCanShow &&
+                                                              !bonuses->IsAddNewColorRopeActive &&
+                                                              bonuses->IsNewColorRopeAddable());
+    Show(GetUIBonusButton(BonusManager::SpeedUpSlot), bonuses->IsSpeedUpCanShow && !bonuses->IsSpeedUpActive);
+    Show(GetUIBonusButton(BonusManager::SpecialRopeSlot),
+         bonuses->IsAddSpecialRopeCanShow && !bonuses->IsAddSpecialRopeActive && reelAddable);
 }
 
 void MenuGame::SellBtnFlow(int rollCount, glm::vec3 screenPosition)

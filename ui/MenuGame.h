@@ -72,9 +72,13 @@ public:
 
     // From the start-up sequence.
     void Initialize();
-    // The other buttons, then the upgrade buttons' prices and statuses from the stored money.
+    // The other buttons, the bonus buttons, then the upgrade buttons' prices and statuses from
+    // the stored money.
     void RefreshUpgrades();
     void RefreshOtherUI();
+    // Each bonus button shows while its bonus may be shown and is not running; the two that
+    // add a reel only while the ring can take one.
+    void RefreshBonusUI();
     // Coins from the sold rolls' screen position: five a roll, 5 to 25.
     void SellBtnFlow(int rollCount, glm::vec3 screenPosition);
     void SetBtnFlowVisibility(bool state);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "ads/AdvertisingManager.h"
 #include "ads/TavrinEventManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
@@ -14,17 +13,15 @@
 #include "effects/HapticUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Services.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
 #include "ui/FactoryPopup.h"
-#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
+#include "upgrades/RewardedRequest.h"
 
 namespace
 {
-using eRewardedResult = AdvertisingManager::eRewardedResult;
 using Utility::MathUtility;
 using Utility::PrefUtility;
 
@@ -75,13 +72,6 @@ void UpgradeManager::Haptic()
     Utility::HapticUtility::Instance->Haptic(UpgradeHaptic, false, false);
 }
 
-void UpgradeManager::ShowAdNotReady()
-{
-    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
-    FactoryEffect::Instance->UIText(*UI::MainSceneMenuTransition::Instance->MainCanvas, {middle, 0.0f},
-                                    "AD IS NOT READY!");
-}
-
 bool UpgradeManager::CanPay(float price)
 {
     // A price that overflowed (huge levels or tuning values) cannot be paid, whatever the money.
@@ -92,26 +82,6 @@ void UpgradeManager::Charge(float price)
 {
     if (price != 0.0f)
         CoinManager::Instance->AddCoin(-price);
-}
-
-void UpgradeManager::RequestReward(std::function<void()> granted, std::function<void()> canceled)
-{
-    AdvertisingManager::Instance->ShowRewarded(
-        [this, granted = std::move(granted), canceled = std::move(canceled)](eRewardedResult result) {
-            switch (result)
-            {
-            case eRewardedResult::SUCCESS:
-                granted();
-                break;
-            case eRewardedResult::NOT_READY:
-                ShowAdNotReady();
-                break;
-            case eRewardedResult::CANCELED:
-                if (canceled)
-                    canceled();
-                break;
-            }
-        });
 }
 
 void UpgradeManager::OnAdd()
@@ -143,7 +113,7 @@ void UpgradeManager::OnFreeAddRope()
 {
     if (!CanAddRope())
         return;
-    RequestReward([this] {
+    RewardedRequest::Show([this] {
         AddRope(0);
         IsAddRopeFreeAvailable = false;
         StartRoutine(IDelayForAddUpgrade());
@@ -170,7 +140,7 @@ void UpgradeManager::OnFreeMergeRopes()
     if (!CanMerge())
         return;
     Events().RewardedClickMergeRopes();
-    RequestReward(
+    RewardedRequest::Show(
         [this] {
             Events().RewardedMergeRopes();
             MergeRopes();
@@ -239,7 +209,7 @@ void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int of
         return;
     Events().RewardedClickAddRope();
     const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
-    RequestReward(
+    RewardedRequest::Show(
         [this, offer, offeredRopeLevel] {
             if (offer)
                 offer->SelfDestroy();
@@ -265,7 +235,7 @@ void UpgradeManager::OnFreeIncome()
     if (Line().IsMerging())
         return;
     Events().RewardedClickIncomeUpgrade();
-    RequestReward(
+    RewardedRequest::Show(
         [this] {
             Events().RewardedIncomeUpgrade();
             IncomeUpgrade();

@@ -56,21 +56,16 @@ protected:
 
 private:
     bool CanAddRope() const;
-    // Spends `price` if the player has it; false (nothing spent) otherwise.
     // Whether `price` is a number the money covers.
     static bool CanPay(float price);
     // Takes the price (none for a free variant).
     static void Charge(float price);
-    // Asks for a rewarded video: `granted` once watched, `canceled` (if any) when skipped or
-    // failed, the not-ready message when none is available.
-    void RequestReward(std::function<void()> granted, std::function<void()> canceled = nullptr);
     bool CanMerge() const;
     // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one).
     void AddRope(int level, float price = 0.0f);
     void MergeRopes();
     void OnMerged(int newRopeLevel, int maxLevelBeforeMerge);
     void IncomeUpgrade(float price = 0.0f);
-    void ShowAdNotReady();
     void Haptic();
 
     Routine IAskForExtraRope(int newRopeLevel);

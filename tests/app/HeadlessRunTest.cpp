@@ -35,12 +35,17 @@ void StoreInt(const std::string& dataDir, const char* key, int value)
     sqlite3_close(db);
 }
 
+// The events by name, in order; the ad-revenue pair of every ad impression left out.
 std::vector<std::string> AnalyticsEvents(const std::string& dataDir)
 {
     std::ifstream file(dataDir + "/analytics.jsonl");
     std::vector<std::string> events;
     for (std::string line; std::getline(file, line);)
-        events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    {
+        std::string name = nlohmann::json::parse(line)["event"].get<std::string>();
+        if (name != "ad_impression" && name != "custom_ad_impression")
+            events.push_back(std::move(name));
+    }
     return events;
 }
 } // namespace
@@ -266,7 +271,8 @@ TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)
     EXPECT_EQ(start["buttons"]["merge"]["price"], "$50");
     EXPECT_EQ(start["buttons"]["income"]["status"], "LOCKED");
     EXPECT_EQ(start["buttons"]["income"]["price"], "$100");
-    EXPECT_EQ(start["visible"]["ObjSellButtonDeactive"], true);
+    EXPECT_EQ(start["visible"]["ObjSellButton"], false) << "the tutorial shows it once money comes in";
+    EXPECT_EQ(start["visible"]["ObjTutorialArrowAddRope"], true);
     EXPECT_EQ(start["texts"]["txtGold"], "$15");
     EXPECT_EQ(start["line"]["speedMultiplier"], 0.0) << "the first tap came before the game ran";
     EXPECT_EQ(start["visible"]["ObjSettings"], true);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdvertisingManager.h"
+#include "ads/ControllerFirebase.h"
 #include "publisher/AnalyticsLog.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "support/LineWorld.h"
@@ -15,13 +16,14 @@
 class AdsWorld : public LineWorld
 {
 public:
-    AdsWorld() { Step(200); }
+    explicit AdsWorld(bool withTutorial = false) : LineWorld(withTutorial) { Step(200); }
 
     TestAdNetwork& Network() { return MXAdvertisementManager::Instance->Network(); }
     AdvertisingManager& Ads() { return *AdvertisingManager::Instance; }
 
-    // The analytics sent so far, by event name, in order.
-    std::vector<std::string> Events()
+    // The analytics sent so far, by event name, in order; the ad-revenue events that every ad
+    // impression brings are left out unless asked for.
+    std::vector<std::string> Events(bool withAdRevenue = false)
     {
         AnalyticsLog::GetInstance().Flush();
         std::vector<std::string> names;
@@ -30,7 +32,11 @@ public:
             return names;
         std::size_t start = 0;
         for (std::size_t end; (end = found->second.find('\n', start)) != std::string::npos; start = end + 1)
-            names.push_back(nlohmann::json::parse(found->second.substr(start, end - start))["event"].get<std::string>());
+        {
+            std::string name = nlohmann::json::parse(found->second.substr(start, end - start))["event"].get<std::string>();
+            if (withAdRevenue || (name != ControllerFirebase::AdImpressionEvent && name != ControllerFirebase::CustomAdImpressionEvent))
+                names.push_back(std::move(name));
+        }
         return names;
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
 #include "engine/platform/SilentHaptics.h"
 #include "flow/GameManager.h"
 #include "production/InputReelController.h"
@@ -17,12 +18,15 @@
 #include "support/TestWorld.h"
 
 // The main scene, started (state GAME, saves allowed), on in-memory services: the production
-// line as the game runs it, with its parts at hand.
+// line as the game runs it, with its parts at hand. A first game on the device; the tutorial
+// is taken as done unless asked for, so that it hides nothing the test looks at.
 class LineWorld
 {
 public:
-    LineWorld()
+    explicit LineWorld(bool withTutorial = false)
     {
+        if (!withTutorial)
+            Utility::PrefUtility::SetIsTutorialDone(true);
         RemoteConfig::GetInstance().Activate({});
         GlobalVariables::Is2XActive = false;
         GlobalVariables::IsSpeedUp = false;

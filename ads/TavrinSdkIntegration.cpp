@@ -1,0 +1,15 @@
+#include "ads/TavrinSdkIntegration.h"
+
+#include "engine/platform/Log.h"
+#include "publisher/TavrinCore.h"
+
+void TavrinSdkIntegration::Start()
+{
+    Log::Info("TAVRIN IDFA:" + (TavrinCore::Instance != nullptr ? TavrinCore::Instance->idfa : std::string()));
+}
+
+void TavrinSdkIntegration::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}

@@ -1,0 +1,79 @@
+#include "flow/TutorialManager.h"
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "flow/MainLevelManager.h"
+#include "production/RopeSystemController.h"
+#include "ui/MenuGame.h"
+
+namespace
+{
+using Utility::PrefUtility;
+
+void Show(GameObject* object, bool state)
+{
+    if (object != nullptr)
+        object->SetActive(state);
+}
+
+bool CanPayMerge()
+{
+    return CoinManager::Instance->Money >= GameConfigManager::Instance->GetMergePrice(PrefUtility::GetMergeLevel());
+}
+} // namespace
+
+void TutorialManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void TutorialManager::CheckTutorial()
+{
+    // A second start of a system while the tutorial runs keeps the one routine.
+    if (PrefUtility::GetIsTutorialDone() || IsTutorialActive)
+        return;
+    IsTutorialActive = true;
+    StartRoutine(ITutorial());
+}
+
+Routine TutorialManager::ITutorial()
+{
+    UI::MenuGame& menu = *UI::MenuGame::Instance;
+    const Ref<RopeSystemController> ropeSystem(LevelSystem::MainLevelManager::Instance->ActiveRopeSystem);
+
+    menu.SetTapToSpeedUpVisibility(false);
+    menu.SetBtnFlowVisibility(false);
+    Show(menu.ObjTutorialArrowAddRope, true);
+    co_await WaitUntil([&ropeSystem] { return ropeSystem && ropeSystem->RopesCount() > 0; });
+
+    // Stored as done already here: a player who comes back after the first rope is not
+    // guided again.
+    PrefUtility::SetIsTutorialDone(true);
+    Show(menu.ObjTutorialArrowAddRope, false);
+    menu.SetTapToSpeedUpVisibility(true);
+    while (PrefUtility::GetMoney() < SellShowMoney)
+        co_await WaitForSeconds(MoneyPollSeconds);
+
+    menu.SetBtnFlowVisibility(true);
+    co_await WaitForSeconds(HintAfterSellSeconds);
+    menu.SetTapToSpeedUpVisibility(false);
+
+    while (!(ropeSystem && ropeSystem->IsMergable() && CanPayMerge()))
+        co_await WaitForSeconds(MergePollSeconds);
+
+    Show(menu.ObjTutorialArrowMerge, true);
+    while (ropeSystem && !ropeSystem->IsMergedTutorial)
+    {
+        Show(menu.ObjTutorialArrowMerge, CanPayMerge());
+        co_await WaitForSeconds(MergePollSeconds);
+    }
+
+    Show(menu.ObjTutorialArrowMerge, false);
+    IsTutorialActive = false;
+    co_await NextFrame();
+}

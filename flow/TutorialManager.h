@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Guides a player who has not finished the tutorial through the first moves: an arrow at
+// the add-rope button until the first rope, then the tap hint and the sell button as money
+// comes in, then an arrow at the merge button until the first merge. It only shows and hides
+// those menu elements; the player makes every move. While it runs the bonus offers and the
+// five-times sale wait.
+class TutorialManager : public Component
+{
+public:
+    static inline TutorialManager* Instance = nullptr;
+
+    // The sell button appears once the stored money reaches this.
+    static constexpr float SellShowMoney = 10.0f;
+    // How often the money is looked at before the sell button shows.
+    static constexpr float MoneyPollSeconds = 0.25f;
+    // How long the tap hint stays up beside the newly shown sell button.
+    static constexpr float HintAfterSellSeconds = 2.0f;
+    // How often the merge step looks at the line and the money.
+    static constexpr float MergePollSeconds = 0.15f;
+
+    // From the tutorial's start until its last step.
+    bool IsTutorialActive = false;
+
+    // Starts the tutorial unless it is stored as done or already runs. Called each time a
+    // rope system starts.
+    void CheckTutorial();
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+
+private:
+    Routine ITutorial();
+};

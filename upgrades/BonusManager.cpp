@@ -1,0 +1,489 @@
+#include "upgrades/BonusManager.h"
+
+#include <string>
+
+#include "ads/AdvertisingManager.h"
+#include "ads/TavrinEventManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "flow/GameManager.h"
+#include "flow/MainLevelManager.h"
+#include "flow/TutorialManager.h"
+#include "production/RopeSystemController.h"
+#include "ui/BonusFirstOfferPopUp.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/UIBonusStateItem.h"
+#include "upgrades/RewardedRequest.h"
+#include "upgrades/UpgradeManager.h"
+
+namespace
+{
+// Seconds between two looks at an open popup.
+constexpr float PopupPollSeconds = 0.25f;
+
+// Read afresh at each use: the active system is the one running now.
+RopeSystemController* Line()
+{
+    const auto* levels = LevelSystem::MainLevelManager::Instance;
+    return levels != nullptr ? levels->ActiveRopeSystem : nullptr;
+}
+
+UI::MenuGame& Menu()
+{
+    return *UI::MenuGame::Instance;
+}
+
+TavrinEventManager& Events()
+{
+    return *TavrinEventManager::Instance;
+}
+
+GameConfigManager& Config()
+{
+    return *GameConfigManager::Instance;
+}
+
+bool IsSystemInitialized()
+{
+    return GameManager::Instance != nullptr && GameManager::Instance->IsSystemInitialized;
+}
+
+bool IsTutorialActive()
+{
+    return TutorialManager::Instance != nullptr && TutorialManager::Instance->IsTutorialActive;
+}
+
+bool HasReels(const RopeSystemController* line)
+{
+    return line != nullptr && line->RopesCount() > 0;
+}
+} // namespace
+
+const BonusManager::Offer BonusManager::Offers[4] = {
+    {&BonusManager::IsAutoClickCanShow, &BonusManager::ShowAutoClickFirstOfferPopup},
+    {&BonusManager::IsMoney2xCanShow, &BonusManager::Showx2MoneyFirstOfferPopup},
+    {&BonusManager::IsSpeedUpCanShow, &BonusManager::ShowX2SpeedFirstOfferPopup},
+    {&BonusManager::IsAddSpecialRopeCanShow, &BonusManager::ShowSpecialRopeAddFirstOfferPopup},
+};
+
+void BonusManager::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void BonusManager::Initialize()
+{
+    Menu().SetBonusObserver(this);
+    UpgradeManager::Instance->onRopeAdd.AddListener(
+        [this](int totalRopeLevel, int addedRopeLevel) { OnRopeAdd(totalRopeLevel, addedRopeLevel); });
+    AdvertisingManager::Instance->OnRewardedWatched.AddListener([this] { OnRewardedWatched(); });
+    StartRoutine(ICheckFor5XSell());
+    StartRoutine(ICheckBonus());
+    if (!Utility::PrefUtility::IsRateUsAsked())
+        StartRoutine(IRateUs());
+}
+
+// ---- Timed bonuses ----
+
+void BonusManager::Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess)
+{
+    if (isRunning)
+        return;
+    RewardedRequest::Show([start = std::move(start), cbSuccess = std::move(cbSuccess)] {
+        start();
+        if (cbSuccess)
+            cbSuccess();
+    });
+}
+
+void BonusManager::On2xMoney()
+{
+    TryX2money(false);
+}
+
+void BonusManager::OnAutoClick()
+{
+    TryAutoClick(false);
+}
+
+void BonusManager::OnSpeedUp()
+{
+    TrySpeedUp(false);
+}
+
+void BonusManager::OnAddSpecialRope()
+{
+    TryAddSpecialRope(false);
+}
+
+void BonusManager::OnAddNewColorRope()
+{
+    // No video is asked for a reel the ring could not take.
+    if (IsAddNewColorRopeActive || !IsNewColorRopeAddable())
+        return;
+    RewardedRequest::Show([this] {
+        IsAddNewColorRopeActive = true;
+        StartRoutine(AddNewColorRope());
+    });
+}
+
+void BonusManager::TryX2money(bool isPopup, std::function<void()> cbSuccess)
+{
+    Try(GlobalVariables::Is2XActive,
+        [this, isPopup] {
+            Events().RewardedX2Money(isPopup);
+            IsMoney2xActive = true;
+            GlobalVariables::Is2XActive = true;
+            StartRoutine(IActivate2XMoney());
+        },
+        std::move(cbSuccess));
+}
+
+void BonusManager::TryAutoClick(bool isPopup, std::function<void()> cbSuccess)
+{
+    Try(GlobalVariables::IsAutoClickActive,
+        [this, isPopup] {
+            Events().RewardedAutoClick(isPopup);
+            IsAutoClickActive = true;
+            GlobalVariables::IsAutoClickActive = true;
+            StartRoutine(IActivateAutoClick());
+        },
+        std::move(cbSuccess));
+}
+
+void BonusManager::TrySpeedUp(bool isPopup, std::function<void()> cbSuccess)
+{
+    Try(IsSpeedUpActive,
+        [this, isPopup] {
+            Events().RewardedX2SpeeedUp(isPopup);
+            IsSpeedUpActive = true;
+            GlobalVariables::IsSpeedUp = true;
+            StartRoutine(ISpeedUp());
+        },
+        std::move(cbSuccess));
+}
+
+void BonusManager::TryAddSpecialRope(bool isPopup, std::function<void()> cbSuccess)
+{
+    Try(IsAddSpecialRopeActive,
+        [this, isPopup] {
+            Events().RewardedAddSpecialRope(isPopup);
+            IsAddSpecialRopeActive = true;
+            GlobalVariables::IsAddSpecialRopeActive = true;
+            StartRoutine(IAddSpecialRope());
+        },
+        std::move(cbSuccess));
+}
+
+UIBonusStateItem* BonusManager::ActivateBonusUI(int index, int startLimit)
+{
+    UIBonusStateItem* item = Menu().GetUIBonusStateItem(index);
+    if (item != nullptr)
+    {
+        item->SetText(std::to_string(startLimit));
+        item->GetGameObject().SetActive(true);
+    }
+    if (GameObject* button = Menu().GetUIBonusButton(index))
+        button->SetActive(false);
+    return item;
+}
+
+void BonusManager::DeactivateBonusUI(int index)
+{
+    if (UIBonusStateItem* item = Menu().GetUIBonusStateItem(index))
+        item->GetGameObject().SetActive(false);
+    Menu().RefreshBonusUI();
+}
+
+void BonusManager::ShowAdNotReady()
+{
+    RewardedRequest::ShowAdNotReady();
+}
+
+bool BonusManager::IsNewColorRopeAddable() const
+{
+    const RopeSystemController* line = Line();
+    return line != nullptr && line->IsReelAddable() &&
+           line->GetCurrentMaxRopeLevel() + 1 < Config().RopeReelMaterialsCount();
+}
+
+Routine BonusManager::ICountDown(UIBonusStateItem* stateItem)
+{
+    for (int limit = BonusSeconds; limit > 0;)
+    {
+        --limit;
+        if (stateItem != nullptr)
+            stateItem->SetText(std::to_string(limit));
+        co_await WaitForSeconds(1.0f);
+    }
+}
+
+Routine BonusManager::IActivate2XMoney()
+{
+    UIBonusStateItem* stateItem = ActivateBonusUI(Money2xSlot, BonusSeconds);
+    if (RopeSystemController* line = Line())
+        line->Activate2XMoney();
+    co_await ICountDown(stateItem);
+    GlobalVariables::Is2XActive = false;
+    IsMoney2xActive = false;
+    if (RopeSystemController* line = Line())
+        line->Deactivate2XMoney();
+    DeactivateBonusUI(Money2xSlot);
+}
+
+Routine BonusManager::IActivateAutoClick()
+{
+    UIBonusStateItem* stateItem = ActivateBonusUI(AutoClickSlot, BonusSeconds);
+    Menu().SetAutoClickUI(true);
+    co_await ICountDown(stateItem);
+    GlobalVariables::IsAutoClickActive = false;
+    IsAutoClickActive = false;
+    Menu().SetAutoClickUI(false);
+    DeactivateBonusUI(AutoClickSlot);
+}
+
+Routine BonusManager::ISpeedUp()
+{
+    UIBonusStateItem* stateItem = ActivateBonusUI(SpeedUpSlot, BonusSeconds);
+    co_await ICountDown(stateItem);
+    GlobalVariables::IsSpeedUp = false;
+    IsSpeedUpActive = false;
+    DeactivateBonusUI(SpeedUpSlot);
+}
+
+Routine BonusManager::IAddSpecialRope()
+{
+    const int speceialRopeLevel = Config().SpecialRopeLevel();
+    UIBonusStateItem* stateItem = ActivateBonusUI(SpecialRopeSlot, BonusSeconds);
+    if (RopeSystemController* line = Line())
+        line->AddNewInputReel(speceialRopeLevel);
+    // The special reel may have filled the ring: the new-colour button must not stay up.
+    Menu().RefreshBonusUI();
+    co_await ICountDown(stateItem);
+    if (RopeSystemController* line = Line())
+        line->RemoveInputReel(speceialRopeLevel);
+    GlobalVariables::IsAddSpecialRopeActive = false;
+    IsAddSpecialRopeActive = false;
+    DeactivateBonusUI(SpecialRopeSlot);
+}
+
+Routine BonusManager::AddNewColorRope()
+{
+    // Checked again: the ring may have changed while the video played.
+    if (IsNewColorRopeAddable())
+        UpgradeManager::Instance->AddRopeNewColor();
+    ActivateBonusUI(NewColorRopeSlot, BonusSeconds);
+    co_await WaitForSeconds(static_cast<float>(BonusSeconds));
+    IsAddNewColorRopeActive = false;
+    DeactivateBonusUI(NewColorRopeSlot);
+}
+
+// ---- Offers and the rate-us prompt ----
+
+GameObject& BonusManager::FirstOffer(CreatePopup create, TryBonus tryBonus)
+{
+    return (FactoryPopup::Instance->*create)(
+        [this, tryBonus](BonusFirstOfferPopUp& popup) {
+            const Ref<BonusFirstOfferPopUp> offer(popup);
+            (this->*tryBonus)(true, [offer] {
+                if (offer)
+                    offer->SelfDestroy();
+            });
+        },
+        [] {});
+}
+
+GameObject& BonusManager::Showx2MoneyFirstOfferPopup()
+{
+    return FirstOffer(&FactoryPopup::x2MoneyFirstOfferPopup, &BonusManager::TryX2money);
+}
+
+GameObject& BonusManager::ShowAutoClickFirstOfferPopup()
+{
+    return FirstOffer(&FactoryPopup::AutoClickFirstOfferPopup, &BonusManager::TryAutoClick);
+}
+
+GameObject& BonusManager::ShowX2SpeedFirstOfferPopup()
+{
+    return FirstOffer(&FactoryPopup::X2SpeedFirstOfferPopup, &BonusManager::TrySpeedUp);
+}
+
+GameObject& BonusManager::ShowSpecialRopeAddFirstOfferPopup()
+{
+    return FirstOffer(&FactoryPopup::SpecialRopeAddFirstOfferPopup, &BonusManager::TryAddSpecialRope);
+}
+
+void BonusManager::OnRewardedWatched()
+{
+    PopupCounter = 0;
+}
+
+void BonusManager::OnRopeAdd(int totalRopeLevel, int)
+{
+    Log::Info("Rope added with upgradeManger, totalRopeLevel:" + std::to_string(totalRopeLevel));
+}
+
+Routine BonusManager::IPopUpCounter(float periodTime)
+{
+    while (periodTime > static_cast<float>(PopupCounter))
+    {
+        ++PopupCounter;
+        co_await WaitForSeconds(1.0f);
+    }
+    PopupCounter = 0;
+}
+
+Routine BonusManager::ICheckBonus()
+{
+    const float firstTime = Config().PopUpTimeFirst;
+    const float periodTime = Config().PopupPeriod;
+    co_await WaitUntil([] { return IsSystemInitialized(); });
+    int index = 0;
+    Ref<GameObject> popup;
+
+    if (GameManager::Instance->IsFirstGame || IsTutorialActive())
+    {
+        // The first game unlocks the buttons one by one, each with its first offer.
+        Ref<RopeSystemController> currentRopeSystem(Line());
+        co_await WaitUntil([&currentRopeSystem] { return HasReels(currentRopeSystem.Get()); });
+        co_await WaitForSeconds(firstTime);
+        while (index < 4)
+        {
+            this->*Offers[index].CanShow = true;
+            popup = (this->*Offers[index].Show)();
+            Menu().RefreshBonusUI();
+            ++index;
+            while (popup)
+                co_await WaitForSeconds(PopupPollSeconds);
+            co_await IPopUpCounter(periodTime);
+            popup = nullptr;
+        }
+    }
+    else
+    {
+        IsMoney2xCanShow = true;
+        IsAutoClickCanShow = true;
+        IsSpeedUpCanShow = true;
+        IsAddSpecialRopeCanShow = true;
+        Menu().RefreshBonusUI();
+        co_await IPopUpCounter(firstTime);
+    }
+
+    // The endless rotation, from automatic tapping on.
+    index = 0;
+    popup = (this->*Offers[index].Show)();
+    index = 1;
+    while (true)
+    {
+        while (popup)
+            co_await WaitForSeconds(PopupPollSeconds);
+        co_await IPopUpCounter(periodTime);
+        popup = (this->*Offers[index].Show)();
+        index = (index + 1) % 4;
+    }
+}
+
+Routine BonusManager::IRateUs()
+{
+    Log::Info("Rate Us will asked");
+    co_await WaitForSeconds(1.0f);
+    co_await WaitUntil([] { return IsSystemInitialized(); });
+    Ref<RopeSystemController> currentRopeSystem(Line());
+    co_await WaitUntil([&currentRopeSystem] { return HasReels(currentRopeSystem.Get()); });
+    co_await WaitForSeconds(static_cast<float>(Config().RateUsPopupAsTime));
+    while (FactoryPopup::Instance->IsPopUpActive())
+        co_await WaitForSeconds(1.0f);
+    co_await WaitForSeconds(RateUsSettleSeconds);
+    FactoryPopup::Instance->RateUs();
+    Utility::PrefUtility::SetRateUsAsked(true);
+}
+
+// ---- The five-times sale ----
+
+Routine BonusManager::ICheckFor5XSell()
+{
+    co_await WaitUntil([] { return Line() != nullptr; });
+    co_await WaitForSeconds(X5SellStartDelay);
+    co_await WaitWhile([] { return IsTutorialActive(); });
+    while (true)
+    {
+        const int rollCountLimit = Config().SellBonusRollCountToAsk;
+        const auto rollsWaiting = [rollCountLimit] { return Line() != nullptr && Line()->RollCount() > rollCountLimit; };
+        if (!rollsWaiting() || Menu().GetSell5xButtonVisibility())
+        {
+            co_await WaitForSeconds(1.0f);
+            continue;
+        }
+
+        Menu().SetSell5xButtonText(std::string("X").append(std::to_string(X5SellCurrentMultiplier)).append(" SELL"));
+        Menu().SetSell5xFill(1.0f);
+        Menu().SetSell5xButtonVisibility(true);
+        const float endTime = X5SellWindow;
+        float time = 0.0f;
+        while (true)
+        {
+            Menu().SetSell5xFill((endTime - time) / endTime);
+            time += Time().DeltaTime();
+            if (X5selled || !rollsWaiting())
+                break;
+            co_await NextFrame();
+            if (time >= endTime)
+                break;
+        }
+
+        Menu().SetSell5xButtonVisibility(false);
+        if (X5selled)
+        {
+            X5selled = false;
+            X5SellCurrentMultiplier = X5SellFirstMultiplier;
+            co_await WaitForSeconds(static_cast<float>(Config().SellBonusReaskTimeOnAfterAccepted));
+        }
+        else
+        {
+            if (X5SellCurrentMultiplier < X5SellMaxMultiplier)
+                ++X5SellCurrentMultiplier;
+            co_await WaitForSeconds(static_cast<float>(Config().SellBonusReaskTimeOnAfterDeclined));
+        }
+        co_await WaitForSeconds(1.0f);
+    }
+}
+
+void BonusManager::On5xSell()
+{
+    Events().RewardedClickx5Sell(X5SellCurrentMultiplier);
+    // The multiplier is read when the video ends: an offer that closed meanwhile has moved it.
+    RewardedRequest::Show(
+        [this] {
+            const int multiplier = X5SellCurrentMultiplier;
+            Sell5x(multiplier);
+            X5selled = true;
+            Events().Rewardedx5Sell(multiplier);
+        },
+        [this] { Events().RewardedFailedx5Sell(X5SellCurrentMultiplier); });
+}
+
+void BonusManager::Sell5x(int multiplier)
+{
+    RopeSystemController* line = Line();
+    if (line == nullptr)
+        return;
+    if (line->IsMerging())
+        StartRoutine(ISellAfterMerge(multiplier));
+    else
+        line->SellRollsWithMultiplier(static_cast<float>(multiplier));
+}
+
+Routine BonusManager::ISellAfterMerge(int multiplier)
+{
+    Log::Info("x5 sell waits for the merge to finish");
+    co_await WaitWhile([] { return Line() != nullptr && Line()->IsMerging(); });
+    if (RopeSystemController* line = Line())
+        line->SellRollsWithMultiplier(static_cast<float>(multiplier));
+}

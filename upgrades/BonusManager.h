@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "ui/IMenuGameBonusObserver.h"
+
+class BonusFirstOfferPopUp;
+class FactoryPopup;
+class GameObject;
+class UIBonusStateItem;
+
+// Everything the game offers for a rewarded video besides the upgrades: five timed bonuses
+// (double money, automatic tapping, a rope of a new colour, double speed, the special rope),
+// the schedule that offers them in first-offer popups, the rate-us prompt, and the sale at
+// two to five times the price. Nothing here is saved: a restart ends every bonus and begins
+// the schedule anew.
+class BonusManager : public Component, public UI::IMenuGameBonusObserver
+{
+public:
+    static inline BonusManager* Instance = nullptr;
+
+    // Game seconds a timed bonus runs.
+    static constexpr int BonusSeconds = 30;
+    // Bonus slots, shared with the menu's lists of buttons and countdown items.
+    static constexpr int Money2xSlot = 0;
+    static constexpr int AutoClickSlot = 1;
+    static constexpr int NewColorRopeSlot = 2;
+    static constexpr int SpeedUpSlot = 3;
+    static constexpr int SpecialRopeSlot = 4;
+    static constexpr int SlotCount = 5;
+    // Seconds the five-times sell button stays up.
+    static constexpr float X5SellWindow = 15.0f;
+    static constexpr int X5SellFirstMultiplier = 2;
+    static constexpr int X5SellMaxMultiplier = 5;
+    // The five-times offer waits this long after the rope system exists.
+    static constexpr float X5SellStartDelay = 4.0f;
+    // The rate-us prompt's last wait, after no popup is found open.
+    static constexpr float RateUsSettleSeconds = 2.0f;
+
+    // Whether each bonus's button may be shown; the schedule unlocks them, nothing locks them
+    // again. The new-colour one is set in the scene only.
+    bool IsMoney2xCanShow = false;
+    bool IsAutoClickCanShow = false;
+    bool IsAddNewColorRopeCanShow = false;
+    bool IsSpeedUpCanShow = false;
+    bool IsAddSpecialRopeCanShow = false;
+    // Whether each bonus runs (for the new-colour rope: its button is locked out).
+    bool IsMoney2xActive = false;
+    bool IsAutoClickActive = false;
+    bool IsAddNewColorRopeActive = false;
+    bool IsSpeedUpActive = false;
+    bool IsAddSpecialRopeActive = false;
+    // The multiplier of the next five-times sell offer, 2 to 5.
+    int X5SellCurrentMultiplier = X5SellFirstMultiplier;
+    // The open five-times offer was taken.
+    bool X5selled = false;
+    // Seconds counted toward the next bonus offer; a watched rewarded video sets it to 0.
+    int PopupCounter = 0;
+
+    // From the start-up sequence, after the upgrade and advertising managers: becomes the
+    // menu's bonus observer and starts the offer routines.
+    void Initialize();
+
+    void On2xMoney() override;
+    void OnAutoClick() override;
+    void OnAddNewColorRope() override;
+    void OnSpeedUp() override;
+    void OnAddSpecialRope() override;
+    void On5xSell() override;
+
+    // Each asks for a rewarded video unless its bonus runs, and on a watched one starts the
+    // bonus and calls `cbSuccess`. `isPopup` (the request comes from a first-offer popup)
+    // only selects the analytics event.
+    void TryX2money(bool isPopup, std::function<void()> cbSuccess = nullptr);
+    void TryAutoClick(bool isPopup, std::function<void()> cbSuccess = nullptr);
+    void TrySpeedUp(bool isPopup, std::function<void()> cbSuccess = nullptr);
+    void TryAddSpecialRope(bool isPopup, std::function<void()> cbSuccess = nullptr);
+
+    // Shows the slot's countdown item (if the menu has one) at `startLimit` and hides its
+    // button; returns the item.
+    UIBonusStateItem* ActivateBonusUI(int index, int startLimit);
+    // Hides the slot's countdown item and lets the menu show the buttons again.
+    void DeactivateBonusUI(int index);
+    static void ShowAdNotReady();
+
+    // Whether the new-colour bonus can give a reel now: the ring takes one, and the level
+    // above the highest present is an ordinary colour. The level after the table's last
+    // colour is the special rope's (which vanishes when a special-rope bonus ends and is
+    // never saved) or one drawn like an earlier colour, so the bonus stops there.
+    bool IsNewColorRopeAddable() const;
+
+    // The first offers; each returns the popup.
+    GameObject& Showx2MoneyFirstOfferPopup();
+    GameObject& ShowAutoClickFirstOfferPopup();
+    GameObject& ShowX2SpeedFirstOfferPopup();
+    GameObject& ShowSpecialRopeAddFirstOfferPopup();
+
+    void OnRewardedWatched();
+    void OnRopeAdd(int totalRopeLevel, int addedRopeLevel);
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+
+private:
+    using CreatePopup = GameObject& (FactoryPopup::*)(std::function<void(BonusFirstOfferPopUp&)>, std::function<void()>);
+    using TryBonus = void (BonusManager::*)(bool, std::function<void()>);
+    struct Offer
+    {
+        bool BonusManager::*CanShow;
+        GameObject& (BonusManager::*Show)();
+    };
+    // The rotation of offers: automatic tapping, double money, double speed, special rope.
+    static const Offer Offers[4];
+
+    // Asks for the video unless `isRunning`; on a watched one runs `start`, then `cbSuccess`.
+    static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess);
+    // A first-offer popup whose claim tries the bonus and closes the popup once it starts.
+    GameObject& FirstOffer(CreatePopup create, TryBonus tryBonus);
+    // The five-times sale; one the rope system cannot take while a merge runs is made as
+    // soon as the merge is over.
+    void Sell5x(int multiplier);
+
+    // Counts the 30 s down on `stateItem` (if any), one second a step.
+    Routine ICountDown(UIBonusStateItem* stateItem);
+    Routine IActivate2XMoney();
+    Routine IActivateAutoClick();
+    Routine AddNewColorRope();
+    Routine ISpeedUp();
+    Routine IAddSpecialRope();
+    Routine ICheckBonus();
+    Routine IPopUpCounter(float periodTime);
+    Routine IRateUs();
+    Routine ICheckFor5XSell();
+    Routine ISellAfterMerge(int multiplier);
+};
