@@ -3,6 +3,7 @@
 #include "ads/AdvertisingManager.h"
 #include "economy/CoinManager.h"
 #include "publisher/MXAdvertisementManager.h"
+#include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/MathUtility.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/TutorialManager.h"
 #include "production/CustomRoll.h"
 #include "production/InputReelController.h"
 #include "production/InputReelGroup.h"
@@ -166,6 +168,32 @@ void AddMenu(const UI::MenuGame& menu, json& dump)
         dump["texts"]["Sell5XButtonText"] = menu.Sell5XButtonText->Value;
 }
 
+// By bonus slot: whether each button may show and each bonus runs, and the countdown shown.
+json Bonuses(const BonusManager& bonuses, const UI::MenuGame* menu)
+{
+    const bool canShow[BonusManager::SlotCount] = {bonuses.IsMoney2xCanShow, bonuses.IsAutoClickCanShow,
+                                                   bonuses.IsAddNewColorRopeCanShow, bonuses.IsSpeedUpCanShow,
+                                                   bonuses.IsAddSpecialRopeCanShow};
+    const bool active[BonusManager::SlotCount] = {bonuses.IsMoney2xActive, bonuses.IsAutoClickActive,
+                                                  bonuses.IsAddNewColorRopeActive, bonuses.IsSpeedUpActive,
+                                                  bonuses.IsAddSpecialRopeActive};
+    json texts = json::array();
+    for (int slot = 0; slot < BonusManager::SlotCount; ++slot)
+    {
+        const UIBonusStateItem* item = menu != nullptr ? menu->GetUIBonusStateItem(slot) : nullptr;
+        const bool shown = item != nullptr && item->TxtTime != nullptr && Shown(&item->GetGameObject());
+        texts.push_back(shown ? item->TxtTime->Value : "");
+    }
+    return {
+        {"canShow", canShow},
+        {"active", active},
+        {"texts", texts},
+        {"x5Multiplier", bonuses.X5SellCurrentMultiplier},
+        {"X5selled", bonuses.X5selled},
+        {"PopupCounter", bonuses.PopupCounter},
+    };
+}
+
 // Open popups, oldest first: their kind (the template's name) and whether they can be closed.
 json Popups(const FactoryPopup& factory)
 {
@@ -242,6 +270,10 @@ nlohmann::json StateDump::Build(Engine& engine)
     if (const FactoryPopup* popups = FactoryPopup::Instance)
         dump["popups"] = Popups(*popups);
     dump["effects"] = Effects(engine.ActiveScene());
+    if (const BonusManager* bonuses = BonusManager::Instance)
+        dump["bonuses"] = Bonuses(*bonuses, UI::MenuGame::Instance);
+    if (const TutorialManager* tutorial = TutorialManager::Instance)
+        dump["tutorialActive"] = tutorial->IsTutorialActive;
     if (const UpgradeManager* upgrades = UpgradeManager::Instance)
     {
         dump["upgrades"] = {

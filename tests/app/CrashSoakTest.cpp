@@ -59,14 +59,7 @@ TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
     const GameProcess game;
     const std::vector<std::string> still = {"--remote", "DefaultRotatingSpeed=0"};
     ASSERT_EQ(game.Run("frames 3\n", still).ExitCode, 0);
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((game.DataDir() + "/prefs.db").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES ('PREF_MONEY', 100000.0)", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    game.StoreReal("PREF_MONEY", startMoney);
     std::string buying = "frames 2\n";
     for (int round = 0; round < 400; ++round)
         buying += "press add\nframes 2\npress merge\nframes 7\npress income\nframes 40\n";

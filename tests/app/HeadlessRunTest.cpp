@@ -13,43 +13,6 @@
 
 #include "support/GameProcess.h"
 
-namespace
-{
-// Writes one real value into the game's preference database, as a previous run would have.
-void StoreReal(const std::string& dataDir, const char* key, double value)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir + "/prefs.db").c_str(), &db), SQLITE_OK);
-    const std::string sql = "INSERT OR REPLACE INTO prefs (key, value) VALUES ('" + std::string(key) + "', " +
-                            std::to_string(value) + ")";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-void StoreInt(const std::string& dataDir, const char* key, int value)
-{
-    StoreReal(dataDir, key, 0.0);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir + "/prefs.db").c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE prefs SET value = " + std::to_string(value) + " WHERE key = '" + key + "'";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
-// The events by name, in order; the ad-revenue pair of every ad impression left out.
-std::vector<std::string> AnalyticsEvents(const std::string& dataDir)
-{
-    std::ifstream file(dataDir + "/analytics.jsonl");
-    std::vector<std::string> events;
-    for (std::string line; std::getline(file, line);)
-    {
-        std::string name = nlohmann::json::parse(line)["event"].get<std::string>();
-        if (name != "ad_impression" && name != "custom_ad_impression")
-            events.push_back(std::move(name));
-    }
-    return events;
-}
-} // namespace
-
 TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
 {
     const GameProcess game;
@@ -68,7 +31,7 @@ TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
                              "PopUpTimeFirst:90", "PopupPeriod:60"})
         EXPECT_NE(first.Err.find(line), std::string::npos) << line;
 
-    StoreReal(game.DataDir(), "PREF_MONEY", 42.5);
+    game.StoreReal("PREF_MONEY", 42.5);
     const auto second = game.Run("frames 3\ndump\n");
     ASSERT_EQ(second.Dumps.size(), 1u);
     EXPECT_EQ(second.Dumps[0]["firstGame"], false);
@@ -169,7 +132,7 @@ TEST(HeadlessRunTest, AGameSavedInADirectoryThatCannotBeWrittenIsStillShown)
 {
     GameProcess game;
     ASSERT_EQ(game.Run("frames 2\npress add\nframes 3\n").ExitCode, 0);
-    StoreReal(game.DataDir(), "PREF_MONEY", 77.5);
+    game.StoreReal("PREF_MONEY", 77.5);
     // Read-only for the player; root writes anywhere, so the game runs as nobody then (if
     // nobody can reach the build at all).
     if (::geteuid() == 0)
@@ -296,15 +259,15 @@ TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
     EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
     EXPECT_EQ(run.Dumps[0]["buttons"]["add"]["price"], "$20");
     EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/InputReelSave0.json"));
-    EXPECT_EQ(AnalyticsEvents(game.DataDir()), std::vector<std::string>{"Bt_AddRope"});
+    EXPECT_EQ(game.AnalyticsEvents(), std::vector<std::string>{"Bt_AddRope"});
 }
 
 TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
 {
     const GameProcess game;
     game.Run("quit\n");
-    StoreInt(game.DataDir(), "PREF_MERGE_LEVEL", 2);
-    StoreInt(game.DataDir(), "PREF_ADD_ROPE_LEVEL", 6);
+    game.StoreInt("PREF_MERGE_LEVEL", 2);
+    game.StoreInt("PREF_ADD_ROPE_LEVEL", 6);
     std::ofstream(game.DataDir() + "/InputReelSave0.json")
         << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":1}]}]})";
     // The watched video restarts the interstitial count, so the first one falls due a
@@ -325,7 +288,7 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
     EXPECT_EQ(run.Dumps[2]["prefs"]["PREF_ADD_ROPE_LEVEL"], 6);
     EXPECT_EQ(run.Dumps[3]["ads"]["interstitials"], 1);
 
-    EXPECT_EQ(AnalyticsEvents(game.DataDir()),
+    EXPECT_EQ(game.AnalyticsEvents(),
               (std::vector<std::string>{"RW_Click_MergeRopes", "watched_rewarded", "RW_MergeRopes", "IntersitialAd"}))
         << "a merge to a level already present is no high score; the missing video sent nothing";
 }
@@ -374,7 +337,7 @@ TEST(HeadlessRunTest, AMergePaidForIsKeptWhenTheGameQuitsDuringItsAnimation)
 {
     const GameProcess game;
     game.Run("quit\n");
-    StoreReal(game.DataDir(), "PREF_MONEY", 100.0);
+    game.StoreReal("PREF_MONEY", 100.0);
     std::ofstream(game.DataDir() + "/InputReelSave0.json")
         << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":0},{"ReelLevel":2}]}]})";
 

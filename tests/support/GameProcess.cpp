@@ -14,7 +14,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace
 {
@@ -116,4 +119,44 @@ void GameProcess::RunKilledAfter(const std::string& script, const std::vector<st
     int status = 0;
     ::waitpid(pid, &status, 0);
     fs::remove(scriptPath);
+}
+
+namespace
+{
+void Store(const std::string& dataDir, const std::string& key, const std::function<int(sqlite3_stmt*)>& bindValue)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dataDir + "/prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1, &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    bindValue(statement);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+} // namespace
+
+void GameProcess::StoreReal(const std::string& key, double value) const
+{
+    Store(dataDir, key, [value](sqlite3_stmt* statement) { return sqlite3_bind_double(statement, 2, value); });
+}
+
+void GameProcess::StoreInt(const std::string& key, int value) const
+{
+    Store(dataDir, key, [value](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 2, value); });
+}
+
+std::vector<std::string> GameProcess::AnalyticsEvents(bool withAdRevenue) const
+{
+    std::ifstream file(dataDir + "/analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(file, line);)
+    {
+        std::string name = nlohmann::json::parse(line)["event"].get<std::string>();
+        if (withAdRevenue || (name != "ad_impression" && name != "custom_ad_impression"))
+            events.push_back(std::move(name));
+    }
+    return events;
 }

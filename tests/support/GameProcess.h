@@ -40,6 +40,14 @@ public:
     void RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
                         int milliseconds) const;
 
+    // Writes one stored value into the game's preference database, as an earlier run would
+    // have (run the game once first: it makes the database).
+    void StoreReal(const std::string& key, double value) const;
+    void StoreInt(const std::string& key, int value) const;
+    // The analytics written so far, by event name, in order; the ad-revenue pair that every ad
+    // impression brings is left out unless asked for.
+    std::vector<std::string> AnalyticsEvents(bool withAdRevenue = false) const;
+
 private:
     std::string dataDir;
 };
