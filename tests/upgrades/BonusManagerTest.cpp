@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/GlobalVariables.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Text.h"
+#include "publisher/SocialSdk.h"
+#include "support/AdsWorld.h"
+#include "ui/BonusFirstOfferPopUp.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/UIBonusStateItem.h"
+#include "upgrades/BonusManager.h"
+#include "upgrades/UpgradeManager.h"
+
+using ::testing::ElementsAre;
+
+namespace
+{
+BonusManager& Bonuses()
+{
+    return *BonusManager::Instance;
+}
+
+UI::MenuGame& Menu()
+{
+    return *UI::MenuGame::Instance;
+}
+
+bool ButtonShown(int slot)
+{
+    return Menu().GetUIBonusButton(slot)->ActiveSelf();
+}
+
+std::string Countdown(int slot)
+{
+    const UIBonusStateItem* item = Menu().GetUIBonusStateItem(slot);
+    return item->GetGameObject().ActiveSelf() ? item->TxtTime->Value : "";
+}
+
+int SpecialLevel()
+{
+    return GameConfigManager::Instance->SpecialRopeLevel();
+}
+
+void FinishMerge(LineWorld& line)
+{
+    for (int frame = 0; frame < 600 && line.Line().IsMerging(); ++frame)
+        line.Step();
+}
+} // namespace
+
+TEST(BonusManagerTest, AWatchedVideoRunsTheBonusForThirtySecondsBesideAnother)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    Bonuses().On2xMoney();
+    ads.WatchVideo();
+    ASSERT_TRUE(GlobalVariables::Is2XActive);
+    EXPECT_TRUE(Bonuses().IsMoney2xActive);
+    EXPECT_EQ(Countdown(0), "29");
+    EXPECT_FALSE(ButtonShown(0));
+
+    ads.Step(60 * 10);
+    Bonuses().OnSpeedUp();
+    ads.WatchVideo();
+    EXPECT_TRUE(GlobalVariables::IsSpeedUp) << "a second bonus starts beside the first";
+    const int videos = ads.Network().RewardedShown();
+    Bonuses().On2xMoney();
+    EXPECT_EQ(ads.Network().RewardedShown(), videos) << "no video for a bonus that runs";
+
+    ads.Step(60 * 15);
+    EXPECT_FALSE(GlobalVariables::Is2XActive) << "30 s after its video";
+    EXPECT_FALSE(Bonuses().IsMoney2xActive);
+    EXPECT_EQ(Countdown(0), "");
+    EXPECT_TRUE(GlobalVariables::IsSpeedUp) << "its own 30 s still run";
+    EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded", "RW_AutoX2Money", "watched_rewarded", "RW_X2SpeeedUp"));
+}
+
+TEST(BonusManagerTest, AFirstOfferClosesOnlyWhenItsBonusStartsAndDoesNothingWhileItRuns)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    GameObject& popup = Bonuses().ShowAutoClickFirstOfferPopup();
+    auto& offer = *popup.GetComponent<BonusFirstOfferPopUp>();
+
+    ads.Network().RewardedMode = TestAdNetwork::eRewardedMode::SKIPPED;
+    offer.OnClick_Claim();
+    ads.WatchVideo();
+    ads.Step(2);
+    ASSERT_TRUE(FactoryPopup::Instance->IsPopUpActive()) << "a cancelled video leaves it open";
+
+    ads.Network().RewardedMode = TestAdNetwork::eRewardedMode::FINISHED;
+    ads.Step(60 * 2);
+    offer.OnClick_Claim();
+    ads.WatchVideo();
+    ads.Step(2);
+    EXPECT_FALSE(FactoryPopup::Instance->IsPopUpActive()) << "closed once the bonus started";
+    EXPECT_TRUE(GlobalVariables::IsAutoClickActive);
+    EXPECT_TRUE(Menu().ObjBonusAutoClick->ActiveSelf());
+
+    // A second offer of the bonus that runs: claiming it asks for nothing and it stays.
+    GameObject& again = Bonuses().ShowAutoClickFirstOfferPopup();
+    const int videos = ads.Network().RewardedShown();
+    again.GetComponent<BonusFirstOfferPopUp>()->OnClick_Claim();
+    ads.Step(60 * 6);
+    EXPECT_EQ(ads.Network().RewardedShown(), videos);
+    EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive());
+    EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded", "RW_AutoClickPopup"));
+}
+
+TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndAddsNothingToAFullRing)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 1});
+    Bonuses().OnAddSpecialRope();
+    ads.WatchVideo();
+    ads.Step(60 * 2);
+    EXPECT_THAT(ads.Levels(), ElementsAre(0, 1, SpecialLevel()));
+    EXPECT_EQ(Countdown(4), "27");
+    EXPECT_THAT(ads.Line().BuildSaveRecord().ReelLevels(), ElementsAre(0, 1)) << "never saved";
+    ads.Step(60 * 29);
+    EXPECT_THAT(ads.Levels(), ElementsAre(0, 1)) << "removed when the bonus ends";
+    EXPECT_FALSE(GlobalVariables::IsAddSpecialRopeActive);
+
+    // A full ring: no reel, yet the countdown runs its 30 s; the button is not offered there.
+    while (ads.Line().IsReelAddable())
+        ads.Ring().AddInputReel(false, 0);
+    const std::vector<int> full = ads.Levels();
+    Bonuses().IsAddSpecialRopeCanShow = true;
+    Menu().RefreshBonusUI();
+    EXPECT_FALSE(ButtonShown(4)) << "no room for a reel";
+    Bonuses().TryAddSpecialRope(false);
+    ads.WatchVideo();
+    EXPECT_EQ(ads.Levels(), full);
+    EXPECT_TRUE(Bonuses().IsAddSpecialRopeActive);
+    ads.Step(60 * 31);
+    EXPECT_FALSE(Bonuses().IsAddSpecialRopeActive);
+    EXPECT_EQ(ads.Levels(), full) << "nothing of the level to remove";
+}
+
+TEST(BonusManagerTest, TheNewColourRopeStopsBeforeTheSpecialRopesLevel)
+{
+    AdsWorld ads;
+    const int colours = GameConfigManager::Instance->RopeReelMaterialsCount();
+    ads.AddReels({colours - 3});
+    Menu().RefreshBonusUI();
+    ASSERT_TRUE(Bonuses().IsAddNewColorRopeCanShow) << "the scene offers it";
+    EXPECT_TRUE(ButtonShown(2));
+    Bonuses().OnAddNewColorRope();
+    ads.WatchVideo();
+    EXPECT_THAT(ads.Levels(), ElementsAre(colours - 3, colours - 2)) << "one above the highest, for good";
+    EXPECT_FALSE(ButtonShown(2)) << "locked out for 30 s";
+    ads.Step(60 * 31);
+    EXPECT_TRUE(ButtonShown(2));
+
+    Bonuses().OnAddNewColorRope();
+    ads.WatchVideo();
+    ads.Step(60 * 31);
+    ASSERT_EQ(ads.Line().GetCurrentMaxRopeLevel(), colours - 1) << "the table's last colour";
+    // The next level would draw like level 0, and the one after is the special rope's.
+    EXPECT_FALSE(ButtonShown(2));
+    const int videos = ads.Network().RewardedShown();
+    Bonuses().OnAddNewColorRope();
+    EXPECT_EQ(ads.Network().RewardedShown(), videos) << "no video for a reel it would not give";
+
+    // A special rope on the ring (the highest level now) keeps it hidden too.
+    Bonuses().OnAddSpecialRope();
+    ads.WatchVideo();
+    Menu().RefreshBonusUI();
+    EXPECT_EQ(ads.Line().GetCurrentMaxRopeLevel(), SpecialLevel());
+    EXPECT_FALSE(ButtonShown(2));
+}
+
+TEST(BonusManagerTest, AnOpenFirstOfferHoldsTheAutomaticInterstitial)
+{
+    AdsWorld ads;
+    ads.Step(60 * 50);
+    Bonuses().Showx2MoneyFirstOfferPopup();
+    ads.Step(60 * 30);
+    EXPECT_EQ(ads.Network().InterstitialsShown(), 0) << "due at 60 s, held while the offer is open";
+    FactoryPopup::Instance->LastPopup->GetComponent<BonusFirstOfferPopUp>()->OnClick_Close();
+    ads.Step(60 * 6);
+    EXPECT_EQ(ads.Network().InterstitialsShown(), 1);
+}
+
+TEST(BonusManagerTest, TheFiveTimesSaleGrowsWhenDeclinedAndAWatchedOneDuringAMergeIsPaidAfterIt)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    for (int part = 0; part < 12; ++part)
+        ads.Output().Rotate(244.0f);
+    ASSERT_GT(ads.Line().RollCount(), 2);
+    ads.Step(60 * 2);
+    ASSERT_TRUE(Menu().GetSell5xButtonVisibility());
+    EXPECT_EQ(Menu().Sell5XButtonText->Value, "X2 SELL");
+
+    // The ordinary sale empties the reel: the offer closes as declined.
+    Menu().OnClick_Sell();
+    ads.Step(2);
+    EXPECT_FALSE(Menu().GetSell5xButtonVisibility());
+    EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 3);
+
+    for (int part = 0; part < 12; ++part)
+        ads.Output().Rotate(244.0f);
+    ads.Step(60 * 18);
+    ASSERT_TRUE(Menu().GetSell5xButtonVisibility());
+    EXPECT_EQ(Menu().Sell5XButtonText->Value, "X3 SELL");
+
+    // Watched while a merge runs: the sale waits for the merge, then pays three times.
+    const float value = ads.Output().CalculateMoney();
+    const float before = CoinManager::Instance->Money;
+    ads.Network().VideoSeconds = 0.05;
+    ads.Line().MergeInputReel(nullptr);
+    ASSERT_TRUE(ads.Line().IsMerging());
+    Bonuses().On5xSell();
+    ads.WatchVideo();
+    ASSERT_TRUE(ads.Line().IsMerging()) << "the video ended during the merge";
+    EXPECT_GT(ads.Line().RollCount(), 0) << "nothing sold yet";
+    FinishMerge(ads);
+    ads.Step(2);
+    EXPECT_EQ(ads.Line().RollCount(), 0);
+    EXPECT_GE(CoinManager::Instance->Money - before, 3.0f * value * 0.999f) << "three times (the rolls may have grown)";
+    EXPECT_FALSE(Menu().GetSell5xButtonVisibility());
+    EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 2) << "taken: back to 2";
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX3", "watched_rewarded", "RW_SellX3"));
+}
+
+TEST(BonusManagerTest, TheSocialSdksInterfacePausesTheGameAndShowingItAgainRunsAtFullSpeed)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    Bonuses().On2xMoney();
+    ads.WatchVideo();
+    ads.world.engine.GetClock().SetTimeScale(0.5f);
+    SocialSdk::Instance->ShowInterface(true);
+    EXPECT_EQ(ads.world.engine.GetClock().TimeScale(), 0.0f);
+    const std::string frozen = Countdown(0);
+    const float angle = ads.Angles().at(0);
+    ads.Step(60 * 40);
+    EXPECT_EQ(Countdown(0), frozen) << "the countdown stands still";
+    EXPECT_EQ(ads.Angles().at(0), angle) << "so does the line";
+    EXPECT_TRUE(GlobalVariables::Is2XActive);
+
+    SocialSdk::Instance->ShowInterface(false);
+    EXPECT_EQ(ads.world.engine.GetClock().TimeScale(), 1.0f) << "1, not the scale before";
+    ads.Step(60 * 31);
+    EXPECT_FALSE(GlobalVariables::Is2XActive);
+}
