@@ -119,11 +119,14 @@ void BuildPopups(Scene& scene, Transform& canvas, const UiBuilder& ui)
     const PopupTemplates templates(ui);
     popups.MainCanvas = &canvas;
     popups.PrfExtraRopeAfterMergePopup = templates.ExtraRopeOffer();
-    popups.Prf2xMoneyFirstOfferPopup = templates.BonusFirstOffer("Popup2xMoney", "DOUBLE MONEY", "Earn twice as much for 30 s");
-    popups.PrfAutoClickFirstOfferPopup = templates.BonusFirstOffer("PopupAutoClick", "AUTO TAP", "The line taps itself for 30 s");
-    popups.Prf2xSpeedFirstOfferPopup = templates.BonusFirstOffer("Popup2xSpeed", "DOUBLE SPEED", "Twice the speed for 30 s");
-    popups.PrfSpecialRopeAddFirstOfferPopup =
-        templates.BonusFirstOffer("PopupSpecialRope", "SPECIAL ROPE", "A rope of gold for 30 s");
+    popups.Prf2xMoneyFirstOfferPopup =
+        templates.BonusFirstOffer("Popup2xMoney", BonusManager::Money2xSlot, "DOUBLE MONEY", "Earn twice as much for 30 s");
+    popups.PrfAutoClickFirstOfferPopup =
+        templates.BonusFirstOffer("PopupAutoClick", BonusManager::AutoClickSlot, "AUTO TAP", "The line taps itself for 30 s");
+    popups.Prf2xSpeedFirstOfferPopup =
+        templates.BonusFirstOffer("Popup2xSpeed", BonusManager::SpeedUpSlot, "DOUBLE SPEED", "Twice the speed for 30 s");
+    popups.PrfSpecialRopeAddFirstOfferPopup = templates.BonusFirstOffer(
+        "PopupSpecialRope", BonusManager::SpecialRopeSlot, "SPECIAL ROPE", "A golden rope for 30 s");
     popups.PrfRateUs = templates.RateUsPrompt();
 }
 

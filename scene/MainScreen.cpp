@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "objectflow/ObjectFlow.h"
+#include "scene/BonusLook.h"
 #include "scene/UiBuilder.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
@@ -21,6 +22,7 @@
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
+#include "upgrades/BonusManager.h"
 
 namespace
 {
@@ -158,36 +160,39 @@ private:
         struct Bonus
         {
             const char* handler;
-            const char* icon;
-            Color color;
             void (MenuGame::*press)();
         };
         const Bonus bonuses[] = {
-            {"OnClick_2X", "Bonus2X", Color(0.3f, 0.85f, 0.35f, 1.0f), &MenuGame::OnClick_2X},
-            {"OnClick_AutoClick", "BonusAutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f), &MenuGame::OnClick_AutoClick},
-            {"OnClick_AddNewColorRope", "BonusNewColor", Color(0.85f, 0.35f, 0.9f, 1.0f), &MenuGame::OnClick_AddNewColorRope},
-            {"OnClick_SpeedUp", "BonusSpeedUp", Color(0.3f, 0.7f, 1.0f, 1.0f), &MenuGame::OnClick_SpeedUp},
-            {"OnClick_SpecialRope", "BonusSpecialRope", Color(1.0f, 0.8f, 0.25f, 1.0f), &MenuGame::OnClick_SpecialRope},
+            {"OnClick_2X", &MenuGame::OnClick_2X},
+            {"OnClick_AutoClick", &MenuGame::OnClick_AutoClick},
+            {"OnClick_AddNewColorRope", &MenuGame::OnClick_AddNewColorRope},
+            {"OnClick_SpeedUp", &MenuGame::OnClick_SpeedUp},
+            {"OnClick_SpecialRope", &MenuGame::OnClick_SpecialRope},
         };
-        for (int slot = 0; slot < 5; ++slot)
+        for (int slot = 0; slot < BonusManager::SlotCount; ++slot)
         {
             const Bonus& bonus = bonuses[slot];
-            const float y = 280.0f + 72.0f * static_cast<float>(slot);
-            Button& button = Bind(bonus.handler, ui.PressButton(panel, std::string("BtnBonus") + std::to_string(slot),
-                                                                At(44.0f, y), {64.0f, 64.0f}, White,
+            const BonusLook& look = BonusLook::Of(slot);
+            const glm::vec2 at = At(44.0f, 280.0f + 72.0f * static_cast<float>(slot));
+            Button& button = Bind(bonus.handler, ui.PressButton(panel, std::string("BtnBonus") + std::to_string(slot), at,
+                                                                {64.0f, 64.0f}, White,
                                                                 [menu = menu, press = bonus.press] { (menu->*press)(); },
-                                                                Icon(bonus.icon, bonus.color)));
-            UiBuilder::Panel(button.GetTransform(), "ObjAds", {22.0f, -22.0f}, {24.0f, 24.0f}, White,
+                                                                Icon("RoundedSquare", look.Tint)));
+            look.Mark(button.GetTransform(), {0.0f, -8.0f}, 34.0f, White);
+            UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 20.0f}, {62.0f, 20.0f}, look.Caption, 14.0f);
+            UiBuilder::Panel(button.GetTransform(), "ObjAds", {24.0f, -24.0f}, {22.0f, 22.0f}, White,
                              Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
                 .RaycastTarget = false;
             button.GetGameObject().SetActive(false);
             menu->UIBonusButtons.push_back(&button.GetGameObject());
 
-            Image& state = UiBuilder::Panel(panel, std::string("UIBonusStateItem") + std::to_string(slot), At(112.0f, y),
-                                            {64.0f, 40.0f}, Bar);
+            // The countdown takes the button's place while the bonus runs.
+            Image& state = UiBuilder::Panel(panel, std::string("UIBonusStateItem") + std::to_string(slot), at,
+                                            {64.0f, 64.0f}, Bar, Icon("RoundedSquare", White));
             state.RaycastTarget = false;
             auto& item = state.GetGameObject().AddComponent<UIBonusStateItem>();
-            item.TxtTime = &UiBuilder::Label(state.GetTransform(), "TxtTime", {0.0f, 0.0f}, {60.0f, 36.0f}, "30", 28.0f);
+            look.Mark(state.GetTransform(), {0.0f, -14.0f}, 26.0f, look.Tint);
+            item.TxtTime = &UiBuilder::Label(state.GetTransform(), "TxtTime", {0.0f, 14.0f}, {60.0f, 30.0f}, "30", 26.0f);
             menu->UIBonusStateItems.push_back(&item);
         }
     }

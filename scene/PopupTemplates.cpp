@@ -1,11 +1,14 @@
 #include "scene/PopupTemplates.h"
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "scene/BonusLook.h"
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/RateUs.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
@@ -46,13 +49,18 @@ Button& CloseButton(const UiBuilder& ui, Transform& parent, std::function<void()
 }
 } // namespace
 
-Template PopupTemplates::BonusFirstOffer(const char* name, const char* title, const char* offer) const
+Template PopupTemplates::BonusFirstOffer(const char* name, int slot, const char* title, const char* offer) const
 {
-    return Template(name, [ui = ui, title, offer](GameObject& root) {
+    return Template(name, [ui = ui, slot, title, offer](GameObject& root) {
         Transform& window = Frame(root, title);
         auto& popup = root.AddComponent<BonusFirstOfferPopUp>();
-        UiBuilder::Label(window, "TxtOffer", {0.0f, -40.0f}, {400.0f, 80.0f}, offer, 26.0f);
-        WideButton(ui, window, "BtnClaim", 70.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        const BonusLook& look = BonusLook::Of(slot);
+        look.Mark(window, {0.0f, -62.0f}, 64.0f, look.Tint);
+        UiBuilder::Label(window, "TxtOffer", {0.0f, 8.0f}, {400.0f, 50.0f}, offer, 26.0f);
+        Button& claim = WideButton(ui, window, "BtnClaim", 95.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        UiBuilder::Panel(claim.GetTransform(), "ObjAds", {-100.0f, 0.0f}, {34.0f, 34.0f}, Color(1.0f),
+                         std::make_shared<Sprite>("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
+            .RaycastTarget = false;
         popup.ObjExitBtn = &CloseButton(ui, window, [&popup] { popup.OnClick_Close(); }).GetGameObject();
     });
 }

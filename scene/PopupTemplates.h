@@ -10,7 +10,8 @@ class PopupTemplates
 public:
     explicit PopupTemplates(UiBuilder ui) : ui(std::move(ui)) {}
 
-    Template BonusFirstOffer(const char* name, const char* title, const char* offer) const;
+    // The first offer of the bonus of `slot`, shown with its look.
+    Template BonusFirstOffer(const char* name, int slot, const char* title, const char* offer) const;
     Template ExtraRopeOffer() const;
     Template RateUsPrompt() const;
 

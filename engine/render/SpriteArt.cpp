@@ -77,6 +77,50 @@ Shape For(const std::string& name)
             const float r = std::sqrt(x * x + y * y);
             return std::pair{Smooth(0.85f - r), std::cos((x + y) * 9.0f) > 0.0f ? 1.0f : 0.6f};
         };
+    if (name == "BonusAutoClick" || name == "AutoClick")
+        return [](float x, float y) {
+            // A tap: a fingertip with two rings spreading from it.
+            const float r = std::sqrt(x * x + y * y);
+            const float tip = 0.28f - r;
+            const float rings = std::max(0.07f - std::abs(r - 0.55f), 0.06f - std::abs(r - 0.85f));
+            return std::pair{Smooth(std::max(tip, rings)), 1.0f};
+        };
+    if (name == "BonusSpeedUp")
+        return [](float x, float y) {
+            // Two chevrons pointing right.
+            auto chevron = [y](float x0) { return 0.16f - std::abs(x0 + 0.35f - (0.75f - std::abs(y)) * 0.6f); };
+            const float rows = 0.75f - std::abs(y);
+            return std::pair{Smooth(std::min(std::max(chevron(x + 0.32f), chevron(x - 0.32f)), rows)), 1.0f};
+        };
+    if (name == "BonusSpecialRope")
+        return [](float x, float y) {
+            // A five-pointed star, point up: within each tenth of the turn the edge runs
+            // straight from an outer point to an inner one.
+            constexpr float Pi = 3.14159265f;
+            constexpr float Outer = 0.95f;
+            constexpr float Inner = 0.4f;
+            const float r = std::sqrt(x * x + y * y);
+            float angle = std::fmod(std::atan2(x, -y) + 2.0f * Pi, 2.0f * Pi / 5.0f);
+            if (angle > Pi / 5.0f)
+                angle = 2.0f * Pi / 5.0f - angle;
+            const float px = r * std::cos(angle);
+            const float py = r * std::sin(angle);
+            const float bx = Inner * std::cos(Pi / 5.0f) - Outer;
+            const float by = Inner * std::sin(Pi / 5.0f);
+            // Positive on the centre's side of the edge from (Outer, 0) to the inner point.
+            const float side = ((px - Outer) * by - py * bx) / std::sqrt(bx * bx + by * by);
+            return std::pair{Smooth(-side), 1.0f};
+        };
+    if (name == "BonusNewColor")
+        return [](float x, float y) {
+            // Three overlapping reels of rope, each a shade of its own.
+            auto disc = [x, y](float cx, float cy) { return 0.42f - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)); };
+            const float top = disc(0.0f, -0.32f);
+            const float left = disc(-0.36f, 0.3f);
+            const float right = disc(0.36f, 0.3f);
+            const float brightness = top > 0.0f ? 1.0f : (left > 0.0f ? 0.7f : 0.85f);
+            return std::pair{Smooth(std::max({top, left, right})), brightness};
+        };
     if (EndsWith(name, "Icon"))
         return [](float x, float y) {
             // A reel seen from above: rings of wound rope.
