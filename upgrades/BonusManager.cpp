@@ -80,6 +80,12 @@ void BonusManager::OnDestroy()
 
 void BonusManager::Initialize()
 {
+    // The global flags outlive a scene: a reloaded one starts with no bonus running, as a
+    // restart does.
+    GlobalVariables::Is2XActive = false;
+    GlobalVariables::IsAutoClickActive = false;
+    GlobalVariables::IsSpeedUp = false;
+    GlobalVariables::IsAddSpecialRopeActive = false;
     Menu().SetBonusObserver(this);
     UpgradeManager::Instance->onRopeAdd.AddListener(
         [this](int totalRopeLevel, int addedRopeLevel) { OnRopeAdd(totalRopeLevel, addedRopeLevel); });

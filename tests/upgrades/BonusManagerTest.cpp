@@ -249,3 +249,16 @@ TEST(BonusManagerTest, TheSocialSdksInterfacePausesTheGameAndShowingItAgainRunsA
     ads.Step(60 * 31);
     EXPECT_FALSE(GlobalVariables::Is2XActive);
 }
+
+TEST(BonusManagerTest, AReloadedSceneStartsWithNoBonusRunning)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    Bonuses().On2xMoney();
+    ads.WatchVideo();
+    ASSERT_TRUE(GlobalVariables::Is2XActive);
+    ads.world.engine.LoadScene("Main");
+    ads.Step(2);
+    EXPECT_FALSE(GlobalVariables::Is2XActive) << "its routine went with the old scene";
+    EXPECT_FALSE(Bonuses().IsMoney2xActive);
+}
