@@ -23,6 +23,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         ->type_name("FILE");
     app.add_flag("--frame-stats", options.FrameStats,
                  "At exit print the frames' wall times: FRAMES n=N p50=Xus p99=Yus max=Zus");
+    app.add_flag("--knitting", options.Knitting, "Start in the knitting view");
     try
     {
         app.parse(argc, argv);

@@ -22,6 +22,8 @@ struct CommandLine
     std::string Screenshot;
     // At exit, one line "FRAMES n=N p50=Xus p99=Yus max=Zus" on standard output.
     bool FrameStats = false;
+    // Start in the knitting view.
+    bool Knitting = false;
 
     // Parses argv. On --help, or a bad flag (with a message saying what is wrong), returns
     // nothing and sets `exitCode` for main to return.

@@ -16,6 +16,8 @@
 #include "engine/platform/SilentHaptics.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/platform/TextFile.h"
+#include "flow/GameManager.h"
+#include "flow/MainLevelManager.h"
 #include "publisher/RemoteConfig.h"
 #include "scene/MainScene.h"
 #include "scene/SetupData.h"
@@ -102,7 +104,7 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 Game::Game(const CommandLine& options, bool withDevices)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files))
+      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting)
 {
     if (withDevices)
     {
@@ -136,6 +138,16 @@ Game::Game(const CommandLine& options, bool withDevices)
     engine->RegisterScene(std::string(MainScene::Name),
                           [this, setup](Scene& scene) { targets = MainScene::Build(scene, setup); });
     engine->LoadScene(std::string(MainScene::Name));
+}
+
+void Game::RunFrame(double realDeltaSeconds)
+{
+    engine->RunFrame(realDeltaSeconds);
+    if (startInKnitting && GameManager::Instance != nullptr && GameManager::Instance->IsSystemInitialized)
+    {
+        startInKnitting = false;
+        LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
+    }
 }
 
 Game::~Game()

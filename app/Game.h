@@ -29,7 +29,8 @@ public:
     Engine& GetEngine() { return *engine; }
     // The loaded main screen's pressable widgets.
     const PressTargets& Targets() const { return targets; }
-    void RunFrame(double realDeltaSeconds) { engine->RunFrame(realDeltaSeconds); }
+    // One frame; with --knitting, the first frame after start-up switches to the knitting view.
+    void RunFrame(double realDeltaSeconds);
 
     static constexpr const char* PrefsFileName = "prefs.db";
 
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Services::Scope> services;
     PressTargets targets;
+    bool startInKnitting = false;
     // Last, so it is destroyed first: the scene still uses the services on its way out.
     std::unique_ptr<Engine> engine;
 };

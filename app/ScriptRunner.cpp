@@ -10,6 +10,7 @@
 #include "app/StateDump.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/Log.h"
+#include "flow/MainLevelManager.h"
 #include "publisher/MXAdvertisementManager.h"
 
 namespace
@@ -164,6 +165,16 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     if (command == "screenshot" && arguments == 1)
     {
         driver.Screenshot(words[1]);
+        return true;
+    }
+    if (command == "knitting" && arguments == 1 && (words[1] == "enter" || words[1] == "exit"))
+    {
+        // As the knitting button and the home button do, whatever covers them.
+        auto* levels = LevelSystem::MainLevelManager::Instance;
+        if (levels != nullptr && words[1] == "enter")
+            levels->ToKnittingSystem();
+        else if (levels != nullptr)
+            levels->ToRopeSystem();
         return true;
     }
     if (command == "ads" && arguments == 2)

@@ -14,8 +14,12 @@
 #include "engine/platform/Services.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
 #include "flow/TutorialManager.h"
+#include "knitting/KnitItem.h"
+#include "knitting/KnitPoint.h"
+#include "knitting/KnittingSystem.h"
 #include "production/CustomRoll.h"
 #include "production/InputReelController.h"
 #include "production/InputReelGroup.h"
@@ -194,6 +198,18 @@ json Bonuses(const BonusManager& bonuses, const UI::MenuGame* menu)
     };
 }
 
+// The knitted piece: its points (knitted or not), the next to knit, and the levels knitted.
+json Knitting(const KnittingSystem& knitting)
+{
+    const KnitItem& item = *knitting.MItem;
+    return {
+        {"points", item.GetGameObject().GetComponentsInChildren<KnitPoint>(true).size()},
+        {"CurrentIndex", item.CurrentIndex},
+        {"IsKnitting", knitting.IsKnitting},
+        {"levels", knitting.KnittedLevels},
+    };
+}
+
 // Open popups, oldest first: their kind (the template's name) and whether they can be closed.
 json Popups(const FactoryPopup& factory)
 {
@@ -272,6 +288,10 @@ nlohmann::json StateDump::Build(Engine& engine)
     dump["effects"] = Effects(engine.ActiveScene());
     if (const BonusManager* bonuses = BonusManager::Instance)
         dump["bonuses"] = Bonuses(*bonuses, UI::MenuGame::Instance);
+    if (const auto* cameras = CameraSystem::CameraManager::Instance)
+        dump["camera"] = cameras->CurrentView() == CameraSystem::CameraManager::eCameraView::KNITTING ? "KNITTING" : "MAIN";
+    if (const auto* levels = LevelSystem::MainLevelManager::Instance; levels && levels->MKnittingSystem)
+        dump["knitting"] = Knitting(*levels->MKnittingSystem);
     if (const TutorialManager* tutorial = TutorialManager::Instance)
         dump["tutorialActive"] = tutorial->IsTutorialActive;
     if (const UpgradeManager* upgrades = UpgradeManager::Instance)

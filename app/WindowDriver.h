@@ -12,7 +12,7 @@ class Game;
 // Runs a game in its window on the system clock, in the same frame order as the headless
 // driver: window events become pointer events (mouse and touch, in canvas pixels), then the
 // frame, then the drawing. Space taps the play area; Escape closes the newest popup or panel
-// whose close button shows. Losing the focus checkpoints the preferences.
+// whose close button shows, or else leaves the knitting mode. Losing the focus checkpoints the preferences.
 class WindowDriver : public FrameDriver
 {
 public:

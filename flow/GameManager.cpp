@@ -9,7 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "ads/AdvertisingManager.h"
+#include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
+#include "knitting/MenuKnitting.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 #include "ui/MenuGame.h"
@@ -48,11 +50,13 @@ Routine GameManager::IStartLevel()
     LevelSystem::MainLevelManager::Instance->Initialize();
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
+    CameraSystem::CameraManager::Instance->Initialize();
     UpgradeManager::Instance->Initialize();
     BonusManager::Instance->Initialize();
     UI::MenuGame::Instance->Initialize();
     UI::MenuGame::Instance->RefreshUpgrades();
     UI::MenuSettings::Instance->Initialize();
+    UI::MenuKnitting::Instance->Initialize();
     co_await NextFrame();
 
     // The active system rebuilds its layout here, while IsSystemInitialized still refuses

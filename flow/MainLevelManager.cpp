@@ -5,8 +5,11 @@
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "flow/CameraManager.h"
 #include "flow/TutorialManager.h"
+#include "knitting/KnittingSystem.h"
 #include "production/RopeSystemController.h"
+#include "ui/MainSceneMenuTransition.h"
 
 namespace LevelSystem
 {
@@ -70,5 +73,34 @@ void MainLevelManager::StartSystem(RopeSystemController& system)
     system.StartSystem();
     if (TutorialManager::Instance != nullptr)
         TutorialManager::Instance->CheckTutorial();
+}
+void MainLevelManager::ToKnittingSystem()
+{
+    if (MKnittingSystem == nullptr)
+    {
+        Log::Error("MainLevelManager: MKnittingSystem is not set; there is no knitting mode");
+        return;
+    }
+    // The knitting world is shown only with its view.
+    MKnittingSystem->GetGameObject().SetActive(true);
+    if (!isKnittingInitialized)
+    {
+        MKnittingSystem->Initialize();
+        isKnittingInitialized = true;
+    }
+    UI::MainSceneMenuTransition::Instance->Activate(UI::MainSceneMenuTransition::KnittingPanel);
+    CameraSystem::CameraManager::Instance->SetCameraView(CameraSystem::CameraManager::eCameraView::KNITTING);
+}
+
+void MainLevelManager::ToRopeSystem()
+{
+    if (MKnittingSystem != nullptr)
+    {
+        if (MKnittingSystem->IsKnitting)
+            MKnittingSystem->StopKnitting();
+        MKnittingSystem->GetGameObject().SetActive(false);
+    }
+    UI::MainSceneMenuTransition::Instance->Activate(UI::MainSceneMenuTransition::GamePanel);
+    CameraSystem::CameraManager::Instance->SetCameraView(CameraSystem::CameraManager::eCameraView::MAIN);
 }
 } // namespace LevelSystem

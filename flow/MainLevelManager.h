@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 
+class KnittingSystem;
 class RopeSystemController;
 class Transform;
 
@@ -22,6 +23,8 @@ public:
     // In scene order; a system's position is its index, which names its save file.
     std::vector<RopeSystemController*> RopeSystems;
     RopeSystemController* ActiveRopeSystem = nullptr;
+    // Set in the scene: the knitting mode's system.
+    KnittingSystem* MKnittingSystem = nullptr;
 
     // Finds every rope system under LevelsParent (inactive ones too), initialises each with
     // its index while its object is active, and activates the one the preferences name (the
@@ -30,9 +33,18 @@ public:
     void StartCurrentSystem();
     // Makes `system` the only active system and starts it.
     void StartSystem(RopeSystemController& system);
+    // The knitting mode: its menu instead of the line's, the knitting camera and the knitting
+    // world shown; the knitting system is initialised the first time. The line runs on, unseen.
+    void ToKnittingSystem();
+    // Back to the line's menu and the main camera; a knitting in progress stops and the
+    // knitting world is hidden (the piece stays as it is).
+    void ToRopeSystem();
 
 protected:
     void Awake() override { Instance = this; }
     void OnDestroy() override;
+
+private:
+    bool isKnittingInitialized = false;
 };
 } // namespace LevelSystem

@@ -20,10 +20,12 @@
 #include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioSource.h"
 #include "flow/GameManager.h"
+#include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
 #include "flow/TutorialManager.h"
 #include "production/FactoryRope.h"
 #include "scene/EffectTemplates.h"
+#include "scene/KnittingBuilder.h"
 #include "scene/LineTemplates.h"
 #include "scene/MainScreen.h"
 #include "scene/PopupTemplates.h"
@@ -70,10 +72,11 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
     config.FreeIncomeDisableTimeAfterUse = setup.FreeIncomeDisableTimeAfterUse;
 }
 
-void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels)
+void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, KnittingSystem& knitting)
 {
     GameObject& managerObject = scene.CreateGameObject("MainLevelManager");
     auto& levels = managerObject.AddComponent<LevelSystem::MainLevelManager>();
+    levels.MKnittingSystem = &knitting;
     GameObject& levelsParent = scene.CreateGameObject("LevelsParent", &managerObject.GetTransform());
     levels.LevelsParent = &levelsParent.GetTransform();
     RopeSystemBuilder::Build(levelsParent.GetTransform(), "RopeSystem", labels);
@@ -164,7 +167,9 @@ void BuildBonuses(Scene& scene, const SetupData& setup)
     scene.CreateGameObject("TutorialManager").AddComponent<TutorialManager>();
 }
 
-void BuildCamera(Scene& scene)
+// The main camera looks at the line, the knitting camera at the knitting item; the camera
+// manager keeps one of them on.
+void BuildCameras(Scene& scene, GameObject& knittingCamera)
 {
     GameObject& object = scene.CreateGameObject("MainCamera");
     // Far enough for the whole line, the ring seen a little from above.
@@ -172,6 +177,9 @@ void BuildCamera(Scene& scene)
     object.GetTransform().SetPosition({0.0f, 3.57f, 15.1f});
     object.GetTransform().SetLocalEulerAngles({-6.0f, 0.0f, 0.0f});
     object.AddComponent<Camera>().IsMain = true;
+    auto& cameras = scene.CreateGameObject("CameraManager").AddComponent<CameraSystem::CameraManager>();
+    cameras.MainCamera = &object;
+    cameras.KnittingCamera = &knittingCamera;
 }
 } // namespace
 
@@ -183,12 +191,16 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     BuildAds(scene, setup);
     BuildFactory(scene);
     BuildEffects(scene);
-    BuildCamera(scene);
+    const KnittingBuilder::Built knitting = KnittingBuilder::Build(scene);
+    BuildCameras(scene, *knitting.Camera);
     Transform& audioSources = BuildFeedback(scene);
     const auto click = std::make_shared<AudioClip>("Click", 0.08f);
-    MainScreen::Built screen = MainScreen::Build(scene, click, audioSources);
+    // A colour button per entry of the materials table and two more: the one after the last
+    // entry wraps to the first colour, the last is the special rope.
+    const int knittingColours = static_cast<int>(setup.RopeReelMaterials.size()) + 2;
+    MainScreen::Built screen = MainScreen::Build(scene, click, audioSources, knittingColours);
     BuildPopups(scene, *screen.Canvas, UiBuilder(click));
-    BuildLevels(scene, screen.LineLabels);
+    BuildLevels(scene, screen.LineLabels, *knitting.System);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("UpgradeManager").AddComponent<UpgradeManager>();
     BuildBonuses(scene, setup);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "objectflow/ObjectFlow.h"
 #include "scene/BonusLook.h"
+#include "scene/KnittingScreen.h"
 #include "scene/UiBuilder.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
@@ -50,7 +51,10 @@ std::shared_ptr<const Sprite> Icon(const char* name, Color color)
 class ScreenBuilder
 {
 public:
-    ScreenBuilder(Scene& scene, std::shared_ptr<const AudioClip> click) : scene(scene), ui(std::move(click)) {}
+    ScreenBuilder(Scene& scene, std::shared_ptr<const AudioClip> click, int colours)
+        : scene(scene), ui(std::move(click)), colours(colours)
+    {
+    }
 
     MainScreen::Built Build(Transform& audioSources)
     {
@@ -64,17 +68,20 @@ public:
         auto& transition = canvasObject.AddComponent<UI::MainSceneMenuTransition>();
         transition.MainCanvas = canvas;
 
-        BuildPlayArea();
+        // The two top-level panels, then what shows over both: the header, the settings
+        // panel and the sale's coins (popups come later still, over everything).
         Transform& gamePanel = UiBuilder::Node(*canvas, "GamePanel", {0.0f, 0.0f}).GetTransform();
         transition.Panels.push_back(&gamePanel.GetGameObject());
-        transition.ObjGlobals = &BuildHeader(gamePanel);
+        BuildPlayArea(gamePanel);
         BuildLineLabels(gamePanel);
         BuildSideButtons(gamePanel);
         BuildBonuses(gamePanel);
         BuildSell(gamePanel);
         BuildUpgrades(gamePanel);
         BuildMyRopes(gamePanel);
-        BuildSettings(gamePanel, audioSources);
+        transition.Panels.push_back(&KnittingScreen::Build(*canvas, ui, colours, built.Targets));
+        transition.ObjGlobals = &BuildHeader(*canvas);
+        BuildSettings(*canvas, audioSources);
         BuildCoinFlow();
         return std::move(built);
     }
@@ -89,9 +96,9 @@ private:
         return button;
     }
 
-    void BuildPlayArea()
+    void BuildPlayArea(Transform& panel)
     {
-        Image& area = UiBuilder::Panel(*canvas, "PlayArea", {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Clear);
+        Image& area = UiBuilder::Panel(panel, "PlayArea", {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Clear);
         auto& trigger = area.GetGameObject().AddComponent<PointerTrigger>();
         trigger.onPointerDown.AddListener([menu = menu](glm::vec2 position) { menu->OnDown_Touch(position); });
         trigger.onPointerUp.AddListener([menu = menu](glm::vec2) { menu->OnUp_Touch(); });
@@ -344,20 +351,23 @@ private:
             coin.SourceSprite = std::make_shared<Sprite>("Coin", Color(1.0f, 0.84f, 0.2f, 1.0f));
             coin.RaycastTarget = false;
         });
-        flow.Target = canvas->Find("GamePanel")->Find("ObjGlobals")->Find("ImgCoin");
+        flow.Target = canvas->Find("ObjGlobals")->Find("ImgCoin");
         flow.TargetPos = flow.Target->Position();
         menu->SellFlow = &flow;
     }
 
     Scene& scene;
     UiBuilder ui;
+    // Colour buttons of the knitting panel.
+    int colours;
     Transform* canvas = nullptr;
     MenuGame* menu = nullptr;
     MainScreen::Built built;
 };
 } // namespace
 
-MainScreen::Built MainScreen::Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources)
+MainScreen::Built MainScreen::Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources,
+                                    int knittingColours)
 {
-    return ScreenBuilder(scene, std::move(click)).Build(audioSources);
+    return ScreenBuilder(scene, std::move(click), knittingColours).Build(audioSources);
 }

@@ -9,10 +9,11 @@ class AudioClip;
 class Scene;
 class Transform;
 
-// Builds the main canvas: a portrait screen of 540 x 960 logical pixels with the play area,
-// the header, the line's labels, the sell buttons, the upgrade, bonus and panel buttons, the
-// my-ropes and settings panels and the coin flow, bound to the menu's handlers. The bottom
-// 50 pixels stay free for the banner.
+// Builds the main canvas: a portrait screen of 540 x 960 logical pixels with two panels, the
+// line's (the play area, the line's labels, the sell buttons, the upgrade, bonus and panel
+// buttons, the my-ropes panel) and the knitting mode's, and over both the header, the
+// settings panel and the coin flow, bound to the menus' handlers. The bottom 50 pixels stay
+// free for the banner.
 class MainScreen
 {
 public:
@@ -27,6 +28,8 @@ public:
         PressTargets Targets;
     };
 
-    // `audioSources` holds the sources the sound switch turns on and off.
-    static Built Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources);
+    // `audioSources` holds the sources the sound switch turns on and off; the knitting panel
+    // has `knittingColours` colour buttons.
+    static Built Build(Scene& scene, std::shared_ptr<const AudioClip> click, Transform& audioSources,
+                       int knittingColours);
 };

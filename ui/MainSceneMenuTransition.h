@@ -14,6 +14,10 @@ class MainSceneMenuTransition : public MenuTransition
 public:
     static inline MainSceneMenuTransition* Instance = nullptr;
 
+    // The panels, by their place in Panels.
+    static constexpr int GamePanel = 0;
+    static constexpr int KnittingPanel = 1;
+
     GameObject* ObjGlobals = nullptr;
     Transform* MainCanvas = nullptr;
 

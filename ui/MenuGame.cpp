@@ -284,6 +284,11 @@ void MenuGame::OnClick_SpecialRope()
         mBonusObserver->OnAddSpecialRope();
 }
 
+void MenuGame::OnClick_Knitting()
+{
+    LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
+}
+
 void MenuGame::OnClick_MyRopes()
 {
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;

@@ -114,8 +114,8 @@ public:
     void OnClick_MyRopesExit();
     void OnClick_Settings();
     void OnClick_ExitSettings();
-    // The knitting mode has no way in yet: the button does nothing.
-    void OnClick_Knitting() {}
+    // The way into the knitting mode.
+    void OnClick_Knitting();
 
 protected:
     void Awake() override { Instance = this; }

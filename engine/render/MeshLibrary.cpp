@@ -187,14 +187,57 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
         Tube(mesh, path, 0.035f, 6, -1);
         mesh.FixedColor = {1.0f, 0.85f, 0.3f, 1.0f};
     }
-    else if (name == "KnitPoint")
+    else if (name == "KnitStitch")
     {
-        // One stitch, in its rope's material.
-        Cylinder(mesh, 0.05f, -0.03f, 0.03f, 10, 0);
+        // One knitted stitch: a short twisted rope bent into a V (two legs meeting at the
+        // bottom), its strands twisted about each leg, facing +Z.
+        const float twist = 0.022f;
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const glm::vec3 top(0.13f * side, 0.13f, 0.0f);
+            const glm::vec3 bottom(0.0f, -0.13f, 0.02f);
+            const glm::vec3 along = glm::normalize(bottom - top);
+            const glm::vec3 across = glm::normalize(glm::cross(along, glm::vec3(0, 0, 1)));
+            const glm::vec3 out(0, 0, 1);
+            for (int s = 0; s < count; ++s)
+            {
+                std::vector<glm::vec3> path;
+                const float phase = Tau * static_cast<float>(s) / static_cast<float>(count);
+                for (int step = 0; step <= 8; ++step)
+                {
+                    const float t = static_cast<float>(step) / 8.0f;
+                    const float angle = phase + t * Tau;
+                    // Bulging toward the viewer in the middle of the leg, as yarn does.
+                    const glm::vec3 centre = top + (bottom - top) * t + out * (0.03f * std::sin(t * Tau * 0.5f));
+                    path.push_back(centre + (across * std::cos(angle) + out * std::sin(angle)) * twist);
+                }
+                Tube(mesh, path, 0.034f, 6, s);
+            }
+        }
+    }
+    else if (name == "KnitGhost")
+    {
+        // Where a stitch will go: a faint flat V on the backing.
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const glm::vec3 top(0.13f * side, 0.13f, 0.0f);
+            const glm::vec3 bottom(0.0f, -0.13f, 0.0f);
+            Tube(mesh, {top, bottom}, 0.02f, 4, -1);
+        }
+        mesh.FixedColor = {0.86f, 0.84f, 0.8f, 1.0f};
+    }
+    else if (name == "KnitBacking")
+    {
+        // The card the piece is knitted over, in the XY plane facing +Z.
+        Quad(mesh, {-1.0f, -1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {0, 0, 1},
+             {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, -1);
+        mesh.FixedColor = {0.96f, 0.94f, 0.9f, 1.0f};
     }
     else if (name == "Needle")
     {
-        Cylinder(mesh, 0.015f, -0.6f, 0.6f, 8, -1);
+        // A knitting needle along Y: a shaft with a knob on top.
+        Cylinder(mesh, 0.022f, -0.5f, 0.7f, 8, -1);
+        Cylinder(mesh, 0.05f, 0.7f, 0.78f, 10, -1);
         mesh.FixedColor = {0.8f, 0.82f, 0.86f, 1.0f};
     }
     else if (name == "Coin")

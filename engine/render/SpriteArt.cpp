@@ -121,6 +121,27 @@ Shape For(const std::string& name)
             const float brightness = top > 0.0f ? 1.0f : (left > 0.0f ? 0.7f : 0.85f);
             return std::pair{Smooth(std::max({top, left, right})), brightness};
         };
+    if (name == "Home")
+        return [](float x, float y) {
+            // A house: a roof over a body with a door.
+            const float roof = std::min(y + 0.85f - std::abs(x) * 0.95f, -0.05f - y + 0.2f);
+            const float body = std::min(0.6f - std::abs(x), std::min(y + 0.15f, 0.85f - y));
+            const float door = std::min(0.16f - std::abs(x), y - 0.35f);
+            return std::pair{Smooth(std::max(roof, body) * (door > 0.0f ? -1.0f : 1.0f)), 1.0f};
+        };
+    if (name == "Undo")
+        return [](float x, float y) {
+            // An arrow bending back: three quarters of a ring and a head at its open end.
+            constexpr float Pi = 3.14159265f;
+            const float r = std::sqrt(x * x + y * y);
+            const float angle = std::atan2(y, x);
+            const float ring = std::min(0.15f - std::abs(r - 0.55f), angle > -Pi * 0.5f && angle < 0.0f ? -1.0f : 1.0f);
+            // The head points left at the ring's top-left end, around (-0.55, -0.05).
+            const float hx = x + 0.55f;
+            const float hy = y + 0.1f;
+            const float head = std::min({0.32f - std::abs(hx) - hy * 0.0f, hy + 0.0f, 0.3f - hy - std::abs(hx) * 0.9f});
+            return std::pair{Smooth(std::max(ring, head)), 1.0f};
+        };
     if (EndsWith(name, "Icon"))
         return [](float x, float y) {
             // A reel seen from above: rings of wound rope.

@@ -1,0 +1,135 @@
+#include "knitting/KnittingSystem.h"
+
+#include <memory>
+
+#include "economy/CoinManager.h"
+#include "economy/Formulas.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
+#include "effects/FactoryEffect.h"
+#include "effects/HapticUtility.h"
+#include "engine/core/Animator.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Services.h"
+#include "knitting/KnitItem.h"
+#include "knitting/MenuKnitting.h"
+#include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
+
+void KnittingSystem::Initialize()
+{
+    IsKnitting = false;
+    MItem->Initialize();
+    KnittedLevels.clear();
+    Activate();
+    RefreshMenu();
+}
+
+void KnittingSystem::Activate()
+{
+    MNeedleAnimator->Enabled = false;
+    PlaceNeedle();
+}
+
+void KnittingSystem::PlaceNeedle() const
+{
+    MNeedle->SetPosition(MItem->GetCurrentPosition());
+    // Put down once the piece is finished, so that it shows whole.
+    MNeedle->GetGameObject().SetActive(!MItem->IsComplete());
+}
+
+void KnittingSystem::StartKnitting(int reelIndex)
+{
+    if (IsKnitting)
+        return;
+    IsKnitting = true;
+    StartRoutine(IKnitting(reelIndex));
+}
+
+void KnittingSystem::StopKnitting()
+{
+    StopAllRoutines();
+    IsKnitting = false;
+    MNeedleAnimator->Rebind();
+    MNeedleAnimator->Enabled = false;
+}
+
+void KnittingSystem::Knit(int reelIndex)
+{
+    // Nothing goes past the last point: the finished piece stays as it is.
+    if (MItem->IsComplete())
+    {
+        StopKnitting();
+        return;
+    }
+    const RopeReelMaterial& entry = GameConfigManager::Instance->GetRopeReelLevelElement(reelIndex);
+    MItem->Knit({entry.RopeMaterial, entry.RopeMaterial});
+    KnittedLevels.push_back(reelIndex);
+    FactoryEffect::Instance->Knit(MItem->GetCurrentPosition(), entry.MergeColor, KnitEffectScale);
+    PlaceNeedle();
+    RefreshMenu();
+    if (MItem->IsComplete())
+        StopKnitting();
+}
+
+Routine KnittingSystem::IKnitting(int reelIndex)
+{
+    MNeedleAnimator->Enabled = true;
+    while (IsKnitting)
+    {
+        Knit(reelIndex);
+        co_await WaitForSeconds(KnitPeriod);
+    }
+}
+
+void KnittingSystem::Undo()
+{
+    if (KnittedLevels.empty())
+        return;
+    StopKnitting();
+    MItem->Unknit();
+    KnittedLevels.pop_back();
+    PlaceNeedle();
+    RefreshMenu();
+}
+
+float KnittingSystem::SellPrice() const
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    return Utility::Formulas::SumOfGains(config.RollPartGainTerms(), KnittedLevels, Utility::PrefUtility::GetIncomeLevel());
+}
+
+bool KnittingSystem::IsSellable() const
+{
+    return MItem->IsComplete() && !KnittedLevels.empty();
+}
+
+void KnittingSystem::Sell()
+{
+    if (!IsSellable())
+        return;
+    const float price = SellPrice();
+    StopKnitting();
+    MItem->Restart();
+    KnittedLevels.clear();
+    Activate();
+    CoinManager::Instance->AddCoin(price);
+    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
+    FactoryEffect::Instance->UIText(*UI::MainSceneMenuTransition::Instance->MainCanvas, {middle, 0.0f},
+                                    "+" + Utility::TextUtility::Dollars(price, "0"));
+    Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
+    UI::MenuGame::Instance->RefreshUpgrades();
+    RefreshMenu();
+}
+
+void KnittingSystem::RefreshMenu() const
+{
+    if (UI::MenuKnitting* menu = UI::MenuKnitting::Instance)
+    {
+        menu->SetSellPrice(SellPrice());
+        menu->SetSellPriceButtonStatus(IsSellable());
+    }
+}

@@ -1,0 +1,54 @@
+#include "knitting/MenuKnitting.h"
+
+#include "economy/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/MainLevelManager.h"
+#include "knitting/KnittingSystem.h"
+#include "knitting/UIKnitItemColor.h"
+
+namespace UI
+{
+void MenuKnitting::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void MenuKnitting::Initialize()
+{
+    if (ColorsParent != nullptr)
+        UIKnitItemColors = ColorsParent->GetGameObject().GetComponentsInChildren<UIKnitItemColor>(true);
+    for (std::size_t i = 0; i < UIKnitItemColors.size(); ++i)
+        UIKnitItemColors[i]->Initialize(static_cast<int>(i));
+    SetSellPrice(0.0f);
+    SetSellPriceButtonStatus(false);
+}
+
+void MenuKnitting::SetSellPrice(float price)
+{
+    TxtSellPrice->Value = Utility::TextUtility::Dollars(price, "0");
+}
+
+void MenuKnitting::SetSellPriceButtonStatus(bool status)
+{
+    BtnSell->Interactable = status;
+    BtnSellDeactive->SetActive(!status);
+}
+
+void MenuKnitting::OnClick_Home()
+{
+    LevelSystem::MainLevelManager::Instance->ToRopeSystem();
+}
+
+void MenuKnitting::OnClick_Sell()
+{
+    LevelSystem::MainLevelManager::Instance->MKnittingSystem->Sell();
+}
+
+void MenuKnitting::OnClick_Undo()
+{
+    LevelSystem::MainLevelManager::Instance->MKnittingSystem->Undo();
+}
+} // namespace UI
