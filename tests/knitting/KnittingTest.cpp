@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/CameraManager.h"
+#include "knitting/KnitItem.h"
+#include "knitting/KnitPoint.h"
+#include "knitting/KnittingSystem.h"
+#include "knitting/MenuKnitting.h"
+#include "knitting/UIKnitItemColor.h"
+#include "scene/KnittingBuilder.h"
+#include "support/LineWorld.h"
+#include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
+
+using ::testing::ElementsAre;
+using eCameraView = CameraSystem::CameraManager::eCameraView;
+
+namespace
+{
+constexpr int Points = KnittingBuilder::Columns * KnittingBuilder::Rows;
+
+KnittingSystem& Knitting()
+{
+    return *LevelSystem::MainLevelManager::Instance->MKnittingSystem;
+}
+
+UI::MenuKnitting& Menu()
+{
+    return *UI::MenuKnitting::Instance;
+}
+
+UIKnitItemColor& Colour(int level)
+{
+    return *Menu().UIKnitItemColors.at(static_cast<std::size_t>(level));
+}
+
+// In the knitting mode, as its button leads there.
+void Enter(LineWorld& line)
+{
+    UI::MenuGame::Instance->OnClick_Knitting();
+    line.Step();
+}
+
+// Holds colour `level` for `frames` frames.
+void Hold(LineWorld& line, int level, int frames)
+{
+    Colour(level).OnTouchDown();
+    line.Step(frames);
+    Colour(level).OnTouchUp();
+}
+
+void KnitAll(LineWorld& line, int level)
+{
+    Hold(line, level, 60 * (Points / 10 + 2));
+}
+} // namespace
+
+TEST(KnittingTest, TheKnittingButtonSwitchesMenuCameraAndWorldAndHomeSwitchesBack)
+{
+    LineWorld line;
+    line.AddReels({0});
+    ASSERT_FALSE(Knitting().GetGameObject().ActiveSelf()) << "unseen until its view is chosen";
+    Enter(line);
+    const auto& panels = UI::MainSceneMenuTransition::Instance->Panels;
+    EXPECT_TRUE(panels.at(UI::MainSceneMenuTransition::KnittingPanel)->ActiveSelf());
+    EXPECT_FALSE(panels.at(UI::MainSceneMenuTransition::GamePanel)->ActiveSelf());
+    EXPECT_EQ(CameraSystem::CameraManager::Instance->CurrentView(), eCameraView::KNITTING);
+    EXPECT_EQ(Knitting().MItem->MPoints.size(), static_cast<std::size_t>(Points)) << "collected on the way in";
+
+    const float before = CoinManager::Instance->Money;
+    line.Step(60 * 20);
+    EXPECT_GT(CoinManager::Instance->Money, before) << "the line earns while the knitting shows";
+
+    Hold(line, 1, 3);
+    Menu().OnClick_Home();
+    EXPECT_TRUE(panels.at(UI::MainSceneMenuTransition::GamePanel)->ActiveSelf());
+    EXPECT_EQ(CameraSystem::CameraManager::Instance->CurrentView(), eCameraView::MAIN);
+    Enter(line);
+    EXPECT_EQ(Knitting().MItem->MPoints.size(), static_cast<std::size_t>(Points)) << "collected once";
+    EXPECT_EQ(Knitting().MItem->CurrentIndex, 1) << "the piece waits as it was left";
+}
+
+TEST(KnittingTest, APressAndReleaseInOneFrameKnitsOnePointAndASecondColourChangesNothing)
+{
+    LineWorld line;
+    Enter(line);
+    Colour(2).OnTouchDown();
+    Colour(2).OnTouchUp();
+    EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(2));
+    EXPECT_FALSE(Knitting().IsKnitting);
+    EXPECT_TRUE(Knitting().MItem->MPoints[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Knitting().MItem->MPoints[1]->GetGameObject().ActiveSelf());
+
+    // Level 0 held; level 3 pressed on top of it: still level 0, and either release stops.
+    Colour(0).OnTouchDown();
+    EXPECT_TRUE(Knitting().MNeedleAnimator->Enabled);
+    Colour(3).OnTouchDown();
+    line.Step(12);
+    Colour(3).OnTouchUp();
+    EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(2, 0, 0, 0));
+    EXPECT_FALSE(Knitting().IsKnitting);
+    EXPECT_FALSE(Knitting().MNeedleAnimator->Enabled);
+    line.Step(30);
+    EXPECT_EQ(Knitting().KnittedLevels.size(), 4u);
+}
+
+TEST(KnittingTest, TheLastPointStopsTheKnittingAndAHoldOnAFinishedPieceKnitsNothing)
+{
+    LineWorld line;
+    Enter(line);
+    KnitAll(line, 4);
+    EXPECT_EQ(Knitting().MItem->CurrentIndex, Points);
+    EXPECT_EQ(Knitting().KnittedLevels.size(), static_cast<std::size_t>(Points));
+    EXPECT_FALSE(Knitting().IsKnitting) << "stopped by itself at the last point";
+    EXPECT_FALSE(Knitting().MNeedle->GetGameObject().ActiveSelf()) << "the needle is put down";
+
+    Colour(1).OnTouchDown();
+    EXPECT_FALSE(Knitting().IsKnitting);
+    line.Step(30);
+    Colour(1).OnTouchUp();
+    EXPECT_EQ(Knitting().KnittedLevels.size(), static_cast<std::size_t>(Points)) << "nothing past the end";
+}
+
+TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGains)
+{
+    LineWorld line;
+    Enter(line);
+    Hold(line, 3, 1);
+    Hold(line, 5, 1);
+    Menu().OnClick_Undo();
+    EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(3));
+    EXPECT_FALSE(Knitting().MItem->MPoints[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Menu().BtnSell->Interactable) << "an unfinished piece does not sell";
+    const float money = CoinManager::Instance->Money;
+    Menu().OnClick_Sell();
+    EXPECT_EQ(CoinManager::Instance->Money, money);
+
+    KnitAll(line, 3);
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const float price = Points * config.GetRollSingleRopeGain(3, Utility::PrefUtility::GetIncomeLevel());
+    EXPECT_NEAR(Knitting().SellPrice(), price, price * 1e-5f);
+    EXPECT_TRUE(Menu().BtnSell->Interactable);
+    EXPECT_FALSE(Menu().BtnSellDeactive->ActiveSelf());
+    EXPECT_EQ(Menu().TxtSellPrice->Value, "$" + std::to_string(static_cast<int>(std::round(price))));
+
+    const float before = CoinManager::Instance->Money;
+    Menu().OnClick_Sell();
+    EXPECT_NEAR(CoinManager::Instance->Money - before, price, price * 1e-4f);
+    EXPECT_EQ(Knitting().MItem->CurrentIndex, 0) << "a fresh piece";
+    EXPECT_TRUE(Knitting().KnittedLevels.empty());
+    EXPECT_FALSE(Knitting().MItem->MPoints.back()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Menu().TxtSellPrice->Value, "$0");
+}
+
+TEST(KnittingTest, ColourButtonsPastTheTableWrapAndTheLastIsTheSpecialRope)
+{
+    LineWorld line;
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const int entries = config.RopeReelMaterialsCount();
+    ASSERT_EQ(Menu().UIKnitItemColors.size(), static_cast<std::size_t>(entries + 2));
+    EXPECT_EQ(Colour(entries).imgSource->SourceSprite, config.RopeReelMaterials[0].MaterialSprite);
+    EXPECT_EQ(Colour(entries + 1).imgSource->SourceSprite, config.SpecialRopeReelMaterial.MaterialSprite);
+    Enter(line);
+    Hold(line, entries, 1);
+    EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(entries)) << "knits its own level, drawn like level 0";
+}
