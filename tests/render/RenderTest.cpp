@@ -90,6 +90,29 @@ TEST(RenderTest, TheMainSceneDrawsTheReelsInTheirColoursTheMoneyAndLeavesTheBann
     std::filesystem::remove(later);
 }
 
+TEST(RenderTest, TheKnittingViewShowsThePieceInTheKnittedColours)
+{
+    const GameProcess game;
+    const std::string empty = game.DataDir() + "-empty.png";
+    const std::string knitted = game.DataDir() + "-knitted.png";
+    // Half the scarf green (level 3), the rest red (level 0).
+    const auto run = game.Run("frames 3\nknitting enter\nframes 2\nscreenshot " + empty +
+                              "\nhold color:3 4.7\nhold color:0 5\nframes 2\nscreenshot " + knitted + "\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto red = [](glm::vec3 c) { return c.r > 0.4f && c.g < c.r * 0.5f && c.b < c.r * 0.5f; };
+    const auto green = [](glm::vec3 c) { return c.g > 0.3f && c.g > c.r * 1.3f && c.g > c.b * 1.3f; };
+    // The piece's region, between the title bar and the price; the colour buttons below it
+    // are left out.
+    const Picture before = Load(empty);
+    ASSERT_EQ(before.Width, 540) << run.Err;
+    EXPECT_LT(before.Count(90, 170, 450, 630, red) + before.Count(90, 170, 450, 630, green), 50) << "nothing knitted yet";
+    const Picture after = Load(knitted);
+    EXPECT_GT(after.Count(90, 400, 450, 630, green), 3000) << "the lower half, knitted first";
+    EXPECT_GT(after.Count(90, 170, 450, 400, red), 3000) << "the upper half";
+    std::filesystem::remove(empty);
+    std::filesystem::remove(knitted);
+}
+
 TEST(RenderTest, NoWidgetOfTheMainScreenReachesIntoTheBannerStrip)
 {
     LineWorld line;
