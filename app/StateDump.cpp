@@ -20,6 +20,7 @@
 #include "knitting/KnitItem.h"
 #include "knitting/KnitPoint.h"
 #include "knitting/KnittingSystem.h"
+#include "objectflow/ObjectFlow.h"
 #include "production/CustomRoll.h"
 #include "production/InputReelController.h"
 #include "production/InputReelGroup.h"
@@ -170,6 +171,8 @@ void AddMenu(const UI::MenuGame& menu, json& dump)
     }
     if (menu.Sell5XButtonText != nullptr)
         dump["texts"]["Sell5XButtonText"] = menu.Sell5XButtonText->Value;
+    if (menu.SellFlow != nullptr)
+        dump["coins"] = {{"inFlight", menu.SellFlow->InFlight().size()}};
 }
 
 // By bonus slot: whether each button may show and each bonus runs, and the countdown shown.

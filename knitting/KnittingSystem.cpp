@@ -13,7 +13,6 @@
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Services.h"
 #include "knitting/KnitItem.h"
 #include "knitting/MenuKnitting.h"
 #include "ui/MainSceneMenuTransition.h"
@@ -117,9 +116,7 @@ void KnittingSystem::Sell()
     KnittedLevels.clear();
     Activate();
     CoinManager::Instance->AddCoin(price);
-    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
-    FactoryEffect::Instance->UIText(*UI::MainSceneMenuTransition::Instance->MainCanvas, {middle, 0.0f},
-                                    "+" + Utility::TextUtility::Dollars(price, "0"));
+    UI::MainSceneMenuTransition::ShowMessage("+" + Utility::TextUtility::Dollars(price, "0"));
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
     UI::MenuGame::Instance->RefreshUpgrades();
     RefreshMenu();

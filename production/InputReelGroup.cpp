@@ -8,6 +8,7 @@
 #include "economy/TextUtility.h"
 #include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
+#include "effects/RotationFixer.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -305,6 +306,16 @@ Routine InputReelGroup::IMerge()
             }
         }
 
+        // Each reel and its label go with the end of its strand, shrinking and spinning with
+        // it, so that no strand hangs loose in the air.
+        for (const auto& reel : mergingReels)
+        {
+            for (Transform* part : {reel->ReelMesh, &reel->MRotationFixer->GetTransform()})
+            {
+                if (part->Parent() != reel->BottomTip)
+                    part->SetParent(reel->BottomTip);
+            }
+        }
         const float deltaTime = Time().DeltaTime();
         for (const auto& reel : mergingReels)
             reel->BottomTip->SetPosition(MoveTowards(reel->BottomTip->Position(), meetingPoint, MergeTipSpeed * deltaTime));

@@ -33,9 +33,10 @@ Template LineTemplates::InputReel()
         reel.ReelMesh = &mesh.GetTransform();
         reel.MReelRenderer = &mesh.AddComponent<MeshRenderer>("Reel");
 
-        // The rope leaves the top of the reel and rises to the plane of the top rotator.
+        // The rope leaves the top of the reel and rises to the plane of the top rotator, where
+        // it meets the twisted rope at the ring's centre (on the strands' twist radius).
         reel.BottomTip = &Child(root, "BottomTip", {0.0f, 0.9f, RingRadius}).GetTransform();
-        reel.TopTip = &Child(root, "TopTip", {0.0f, 1.6f, RingRadius * 0.35f}).GetTransform();
+        reel.TopTip = &Child(root, "TopTip", {0.0f, 1.6f, 0.06f}).GetTransform();
         // The rope between the tips: a straight segment that follows them.
         auto& rope = Child(root, "Rope", {0.0f, 0.0f, 0.0f}).AddComponent<LineRenderer>();
         rope.From = reel.BottomTip;

@@ -34,7 +34,9 @@ const Color Bar(0.08f, 0.09f, 0.14f, 0.85f);
 const Color ButtonBlue(0.2f, 0.45f, 0.85f, 1.0f);
 const Color SellGreen(0.24f, 0.7f, 0.32f, 1.0f);
 const Color Cover(0.25f, 0.25f, 0.28f, 0.7f);
-const Color PanelColor(0.14f, 0.16f, 0.24f, 0.96f);
+const Color PanelColor(0.14f, 0.16f, 0.24f, 1.0f);
+// Behind an open panel: drawing only, the taps go through to what lies under it.
+const Color Dim(0.0f, 0.0f, 0.0f, 0.45f);
 const Color White(1.0f);
 const Color CloseRed(0.55f, 0.2f, 0.2f, 1.0f);
 
@@ -148,8 +150,9 @@ private:
             &Bind("OnClick_MyRopes", IconButton(panel, "MyRopesButton", At(44.0f, 120.0f), "MyRopes",
                                                 [menu = menu] { menu->OnClick_MyRopes(); }))
                  .GetGameObject();
-        // What the new-map button leads to is not part of this game yet: it only shows.
-        menu->BtnNewMap = &Bind("BtnNewMap", IconButton(panel, "BtnNewMap", At(44.0f, 196.0f), "NewMap", nullptr))
+        // There is one map so far: the new-map button says so.
+        menu->BtnNewMap = &Bind("BtnNewMap", IconButton(panel, "BtnNewMap", At(44.0f, 196.0f), "NewMap",
+                                                        [menu = menu] { menu->OnClick_NewMap(); }))
                                .GetGameObject();
         Bind("OnClick_Knitting", IconButton(panel, "BtnKnitting", At(496.0f, 120.0f), "Knitting",
                                             [menu = menu] { menu->OnClick_Knitting(); }));
@@ -256,7 +259,8 @@ private:
             Image& cover = UiBuilder::Panel(node, "ObjDeactive", {0.0f, 0.0f}, {164.0f, 104.0f}, Cover);
             cover.RaycastTarget = false;
             item.ObjDeactive = &cover.GetGameObject();
-            Image& ads = UiBuilder::Panel(node, "ObjAds", {66.0f, -38.0f}, {36.0f, 36.0f}, White,
+            // In the corner, clear of the name and the price.
+            Image& ads = UiBuilder::Panel(node, "ObjAds", {70.0f, -40.0f}, {26.0f, 26.0f}, White,
                                           Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)));
             ads.RaycastTarget = false;
             ads.GetGameObject().SetActive(false);
@@ -273,11 +277,20 @@ private:
         menu->ObjTutorialArrowMerge = &arrowMerge.GetGameObject();
     }
 
+    // A panel's object: a dimmed full screen that takes no taps, with the panel's window on it.
+    static Image& Backdrop(Transform& parent, const std::string& name)
+    {
+        Image& backdrop = UiBuilder::Panel(parent, name, {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Dim);
+        backdrop.RaycastTarget = false;
+        return backdrop;
+    }
+
     void BuildMyRopes(Transform& panel)
     {
-        Image& window = UiBuilder::Panel(panel, "ObjMyRopes", At(270.0f, 470.0f), {470.0f, 660.0f}, PanelColor);
+        Image& backdrop = Backdrop(panel, "ObjMyRopes");
+        Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 470.0f), {470.0f, 660.0f}, PanelColor);
         Transform& node = window.GetTransform();
-        menu->ObjMyRopes = &window.GetGameObject();
+        menu->ObjMyRopes = &backdrop.GetGameObject();
         UiBuilder::Label(node, "TxtTitle", {0.0f, -290.0f}, {400.0f, 50.0f}, "MY ROPES", 38.0f);
         CloseLabel(Bind("OnClick_MyRopesExit", ui.PressButton(node, "BtnClose", {200.0f, -295.0f}, {52.0f, 52.0f},
                                                               CloseRed, [menu = menu] { menu->OnClick_MyRopesExit(); })));
@@ -293,19 +306,25 @@ private:
             element.TxtLevel = &UiBuilder::Label(slotNode, "TxtLevel", {34.0f, -20.0f}, {130.0f, 36.0f}, "", 26.0f);
             element.TxtPrice = &UiBuilder::Label(slotNode, "TxtPrice", {34.0f, 20.0f}, {130.0f, 36.0f}, "", 26.0f,
                                                  Color(1.0f, 0.9f, 0.5f, 1.0f));
-            element.Locked = &UiBuilder::Panel(slotNode, "Locked", {0.0f, 0.0f}, {212.0f, 100.0f},
-                                               Color(0.05f, 0.05f, 0.08f, 0.8f), Icon("Lock", Color(0.7f, 0.7f, 0.75f, 1)))
-                                  .GetGameObject();
+            // Locked: the tile greyed over, a padlock and the word.
+            Image& locked = UiBuilder::Panel(slotNode, "Locked", {0.0f, 0.0f}, {212.0f, 100.0f}, Color(0.1f, 0.11f, 0.16f, 1.0f));
+            UiBuilder::Panel(locked.GetTransform(), "ImgLock", {-60.0f, 0.0f}, {44.0f, 44.0f}, White,
+                             Icon("Lock", Color(0.72f, 0.74f, 0.8f, 1)))
+                .RaycastTarget = false;
+            UiBuilder::Label(locked.GetTransform(), "TxtLocked", {30.0f, 0.0f}, {130.0f, 36.0f}, "LOCKED", 24.0f,
+                             Color(0.72f, 0.74f, 0.8f, 1.0f));
+            element.Locked = &locked.GetGameObject();
         }
     }
 
     void BuildSettings(Transform& panel, Transform& audioSources)
     {
         // Above the screen centre, so that a tap there still reaches the play area (and closes it).
-        Image& window = UiBuilder::Panel(panel, "ObjSettings", At(270.0f, 300.0f), {420.0f, 300.0f}, PanelColor);
+        Image& backdrop = Backdrop(panel, "ObjSettings");
+        Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 300.0f), {420.0f, 300.0f}, PanelColor);
         Transform& node = window.GetTransform();
-        menu->ObjSettings = &window.GetGameObject();
-        auto& settings = window.GetGameObject().AddComponent<UI::MenuSettings>();
+        menu->ObjSettings = &backdrop.GetGameObject();
+        auto& settings = backdrop.GetGameObject().AddComponent<UI::MenuSettings>();
         settings.SoundsParent = &audioSources;
         UiBuilder::Label(node, "TxtTitle", {0.0f, -125.0f}, {360.0f, 50.0f}, "SETTINGS", 38.0f);
         CloseLabel(Bind("OnClick_ExitSettings", ui.PressButton(node, "BtnClose", {180.0f, -130.0f}, {52.0f, 52.0f},

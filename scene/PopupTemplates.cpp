@@ -16,7 +16,7 @@
 namespace
 {
 const Color Backdrop(0.0f, 0.0f, 0.0f, 0.55f);
-const Color Window(0.16f, 0.18f, 0.26f, 0.97f);
+const Color Window(0.16f, 0.18f, 0.26f, 1.0f);
 const Color Claim(0.26f, 0.72f, 0.33f, 1.0f);
 const Color Close(0.55f, 0.2f, 0.2f, 1.0f);
 
@@ -41,6 +41,14 @@ Button& WideButton(const UiBuilder& ui, Transform& parent, const char* name, flo
     return button;
 }
 
+// The video badge at the left end of a claim button.
+void AdBadge(Button& claim)
+{
+    UiBuilder::Panel(claim.GetTransform(), "ObjAds", {-100.0f, 0.0f}, {34.0f, 34.0f}, Color(1.0f),
+                     std::make_shared<Sprite>("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
+        .RaycastTarget = false;
+}
+
 Button& CloseButton(const UiBuilder& ui, Transform& parent, std::function<void()> handler)
 {
     Button& button = ui.PressButton(parent, "BtnClose", {190.0f, -140.0f}, {52.0f, 52.0f}, Close, std::move(handler));
@@ -58,9 +66,7 @@ Template PopupTemplates::BonusFirstOffer(const char* name, int slot, const char*
         look.Mark(window, {0.0f, -62.0f}, 64.0f, look.Tint);
         UiBuilder::Label(window, "TxtOffer", {0.0f, 8.0f}, {400.0f, 50.0f}, offer, 26.0f);
         Button& claim = WideButton(ui, window, "BtnClaim", 95.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
-        UiBuilder::Panel(claim.GetTransform(), "ObjAds", {-100.0f, 0.0f}, {34.0f, 34.0f}, Color(1.0f),
-                         std::make_shared<Sprite>("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
-            .RaycastTarget = false;
+        AdBadge(claim);
         popup.ObjExitBtn = &CloseButton(ui, window, [&popup] { popup.OnClick_Close(); }).GetGameObject();
     });
 }
@@ -70,8 +76,10 @@ Template PopupTemplates::ExtraRopeOffer() const
     return Template("PopupExtraRope", [ui = ui](GameObject& root) {
         Transform& window = Frame(root, "EXTRA ROPE!");
         auto& popup = root.AddComponent<UIExtraRopeOfferAfterMerge>();
-        popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -30.0f}, {110.0f, 110.0f}, Color(1.0f));
-        WideButton(ui, window, "BtnClaim", 100.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -50.0f}, {90.0f, 90.0f}, Color(1.0f));
+        popup.TxtOffer = &UiBuilder::Label(window, "TxtOffer", {0.0f, 22.0f}, {400.0f, 40.0f}, "", 28.0f);
+        Button& claim = WideButton(ui, window, "BtnClaim", 95.0f, "WATCH AD", [&popup] { popup.OnClick_Claim(); });
+        AdBadge(claim);
         popup.ObjExitBtn = &CloseButton(ui, window, [&popup] { popup.OnClick_Close(); }).GetGameObject();
     });
 }

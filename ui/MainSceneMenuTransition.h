@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/MenuTransition.h"
 
 class GameObject;
@@ -20,6 +22,10 @@ public:
 
     GameObject* ObjGlobals = nullptr;
     Transform* MainCanvas = nullptr;
+
+    // A floating text rising from the centre of the screen, under the main canvas: the
+    // player's messages ("AD IS NOT READY!", a sale's "+$").
+    static void ShowMessage(const std::string& text);
 
 protected:
     void Awake() override { Instance = this; }

@@ -8,6 +8,7 @@
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -17,6 +18,7 @@
 #include "ui/IMenuGameBonusObserver.h"
 #include "ui/IMenuGameTouchObserver.h"
 #include "ui/IMenuGameUpgradesObserver.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
@@ -137,7 +139,10 @@ void MenuGame::SellBtnFlow(int rollCount, glm::vec3 screenPosition)
 {
     if (SellFlow == nullptr)
         return;
-    SellFlow->GetTransform().SetPosition(screenPosition);
+    // A screen point is x, y on the canvas; its z (the depth before the camera) is not a
+    // place on it. The flow starts in its target's plane, or its coins would never arrive.
+    const float plane = SellFlow->Target != nullptr ? SellFlow->Target->Position().z : SellFlow->TargetPos.z;
+    SellFlow->GetTransform().SetPosition({screenPosition.x, screenPosition.y, plane});
     SellFlow->Amount = std::clamp(CoinsPerRoll * rollCount, MinCoins, MaxCoins);
     SellFlow->Flow();
 }
@@ -287,6 +292,11 @@ void MenuGame::OnClick_SpecialRope()
 void MenuGame::OnClick_Knitting()
 {
     LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
+}
+
+void MenuGame::OnClick_NewMap()
+{
+    MainSceneMenuTransition::ShowMessage("NEW MAP COMING SOON");
 }
 
 void MenuGame::OnClick_MyRopes()

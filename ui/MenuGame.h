@@ -79,7 +79,8 @@ public:
     // Each bonus button shows while its bonus may be shown and is not running; the two that
     // add a reel only while the ring can take one.
     void RefreshBonusUI();
-    // Coins from the sold rolls' screen position: five a roll, 5 to 25.
+    // Coins from the sold rolls' screen position (x, y in canvas pixels) to the header's coin:
+    // five a roll, 5 to 25.
     void SellBtnFlow(int rollCount, glm::vec3 screenPosition);
     void SetBtnFlowVisibility(bool state);
     // The sell button's grey cover shows while there is nothing to sell.
@@ -116,6 +117,8 @@ public:
     void OnClick_ExitSettings();
     // The way into the knitting mode.
     void OnClick_Knitting();
+    // Until a second map exists: "NEW MAP COMING SOON" at the screen centre.
+    void OnClick_NewMap();
 
 protected:
     void Awake() override { Instance = this; }

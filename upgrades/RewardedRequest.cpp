@@ -1,10 +1,6 @@
 #include "upgrades/RewardedRequest.h"
 
-#include <glm/vec2.hpp>
-
 #include "ads/AdvertisingManager.h"
-#include "effects/FactoryEffect.h"
-#include "engine/platform/Services.h"
 #include "ui/MainSceneMenuTransition.h"
 
 void RewardedRequest::Show(std::function<void()> granted, std::function<void()> canceled)
@@ -31,7 +27,5 @@ void RewardedRequest::Show(std::function<void()> granted, std::function<void()> 
 
 void RewardedRequest::ShowAdNotReady()
 {
-    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
-    FactoryEffect::Instance->UIText(*UI::MainSceneMenuTransition::Instance->MainCanvas, {middle, 0.0f},
-                                    "AD IS NOT READY!");
+    UI::MainSceneMenuTransition::ShowMessage("AD IS NOT READY!");
 }

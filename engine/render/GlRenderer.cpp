@@ -316,8 +316,9 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     if (const Camera* camera = contents.MainCamera)
     {
         glEnable(GL_DEPTH_TEST);
-        DrawWorld(*camera, CanvasSize.x / CanvasSize.y, scene.GetEngine().GetClock().GameTime());
+        DrawWorld(*camera, CanvasSize.x / CanvasSize.y);
         glDisable(GL_DEPTH_TEST);
+        DrawParticles(*camera, scene.GetEngine().GetClock().GameTime());
         DrawWorldTexts(*camera);
     }
     std::ranges::stable_sort(contents.Canvases, {}, [](const Canvas* c) { return c->SortOrder; });
@@ -352,7 +353,7 @@ void GlRenderer::Gather(Scene& scene)
     }
 }
 
-void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
+void GlRenderer::DrawWorld(const Camera& camera, float aspect)
 {
     viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
     // Each plane is the last row of the matrix plus or minus one of the others.
@@ -413,37 +414,6 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect, double now)
         }
     }
     DrawInstanced(camera);
-
-    // Particles: camera-facing quads flying out from their system, fading over their life.
-    const glm::mat4 view = camera.ViewMatrix();
-    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
-    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-    for (const ParticleSystem* particles : contents.Bursts)
-    {
-        const float age = static_cast<float>(now - particles->StartTime());
-        const float life = age / std::max(particles->Lifetime, 0.01f);
-        if (life >= 1.0f)
-            continue;
-        const glm::vec3 origin = particles->GetTransform().Position();
-        const float scale = particles->GetTransform().LossyScale().x;
-        const auto seed = reinterpret_cast<std::size_t>(particles);
-        for (int i = 0; i < particles->Count; ++i)
-        {
-            const float theta = Hash(seed, i) * 6.2831853f;
-            const float z = Hash(seed, i + 1000) * 2.0f - 1.0f;
-            const float r = std::sqrt(1.0f - z * z);
-            const glm::vec3 direction(r * std::cos(theta), z, r * std::sin(theta));
-            const glm::vec3 centre = origin + direction * particles->Speed * scale * age;
-            Color color = particles->StartColor.Evaluate(Hash(seed, i + 2000)) * particles->ColorOverLifetime.Evaluate(life);
-            color.a *= 1.0f - life;
-            const float half = particles->Size * scale * 0.5f;
-            const glm::vec3 normal = -glm::vec3(view[0][2], view[1][2], view[2][2]);
-            const glm::vec3 a = centre - (right + up) * half, b = centre + (right - up) * half;
-            const glm::vec3 c = centre + (right + up) * half, d = centre - (right - up) * half;
-            worldBatch.insert(worldBatch.end(), {{a, normal, color}, {b, normal, color}, {c, normal, color},
-                                                 {a, normal, color}, {c, normal, color}, {d, normal, color}});
-        }
-    }
 
     if (worldBatch.empty())
         return;
@@ -553,6 +523,40 @@ void GlRenderer::DrawInstanced(const Camera& camera)
     }
     glBindVertexArray(0);
     instancedThisFrame.clear();
+}
+
+void GlRenderer::DrawParticles(const Camera& camera, double now)
+{
+    // Soft round sprites flying out from their system, in their gradient colours (unlit),
+    // fading over their life; over the world, under its labels and the canvas.
+    const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    const Region& dot = SpriteRegion("SoftDot");
+    for (const ParticleSystem* particles : contents.Bursts)
+    {
+        const float age = static_cast<float>(now - particles->StartTime());
+        const float life = age / std::max(particles->Lifetime, 0.01f);
+        if (life >= 1.0f)
+            continue;
+        const glm::vec3 origin = particles->GetTransform().Position();
+        const float scale = particles->GetTransform().LossyScale().x;
+        const auto seed = reinterpret_cast<std::size_t>(particles);
+        for (int i = 0; i < particles->Count; ++i)
+        {
+            const float theta = Hash(seed, i) * 6.2831853f;
+            const float z = Hash(seed, i + 1000) * 2.0f - 1.0f;
+            const float r = std::sqrt(1.0f - z * z);
+            const glm::vec3 direction(r * std::cos(theta), z, r * std::sin(theta));
+            const glm::vec3 screen =
+                camera.WorldToScreenPoint(origin + direction * particles->Speed * scale * age, CanvasSize);
+            if (screen.z <= camera.NearClip)
+                continue;
+            Color color = particles->StartColor.Evaluate(Hash(seed, i + 2000)) * particles->ColorOverLifetime.Evaluate(life);
+            color.a *= 1.0f - life;
+            const float half = particles->Size * scale * 0.5f * focal / screen.z;
+            const glm::vec2 centre(screen);
+            QueueQuad(centre - half, centre + half, {0, 0}, {1, 1}, color, dot);
+        }
+    }
 }
 
 void GlRenderer::DrawWorldTexts(const Camera& camera)

@@ -117,7 +117,8 @@ private:
     void DrawInstanced(const Camera& camera);
     // Whether a sphere in world space lies wholly outside the view of viewProjection.
     bool IsOutOfView(glm::vec3 centre, float radius) const;
-    void DrawWorld(const Camera& camera, float aspect, double gameTime);
+    void DrawWorld(const Camera& camera, float aspect);
+    void DrawParticles(const Camera& camera, double now);
     void DrawWorldTexts(const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
     void DrawImage(const Image& image);

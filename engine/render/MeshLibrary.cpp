@@ -127,19 +127,21 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     }
     else if (name == "RopeSegment")
     {
-        // One helical strand per material, twisted about the rope's axis over its 0.5 length.
-        const float twist = 0.07f;
+        // One helical strand per material, twisted about the rope's axis a whole turn over its
+        // 0.5 length, so that each strand runs on into the next segment's; a rope of one
+        // strand is that strand, straight.
+        const float twist = count > 1 ? 0.07f : 0.0f;
         for (int s = 0; s < count; ++s)
         {
             std::vector<glm::vec3> path;
             const float phase = Tau * static_cast<float>(s) / static_cast<float>(count);
-            for (int step = 0; step <= 8; ++step)
+            for (int step = 0; step <= 12; ++step)
             {
-                const float t = static_cast<float>(step) / 8.0f;
-                const float angle = phase + t * Tau * 0.5f;
+                const float t = static_cast<float>(step) / 12.0f;
+                const float angle = phase + t * Tau;
                 path.emplace_back(std::cos(angle) * twist, t * 0.5f, std::sin(angle) * twist);
             }
-            Tube(mesh, path, count > 6 ? 0.03f : 0.045f, 6, s);
+            Tube(mesh, path, count == 1 ? 0.07f : (count > 6 ? 0.03f : 0.045f), 6, s);
         }
     }
     else if (name == "RollPart")

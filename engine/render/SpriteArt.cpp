@@ -58,13 +58,13 @@ Shape For(const std::string& name)
                                        std::min(0.22f - std::abs(y), 0.8f - std::abs(x)));
             return std::pair{Smooth(bar), 1.0f};
         };
-    if (name == "IconMerge" || name == "MyRopes")
+    if (name == "IconMerge")
         return [](float x, float y) {
             // Three reels seen from above.
             auto disc = [x, y](float cx, float cy) { return 0.34f - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)); };
             return std::pair{Smooth(std::max({disc(-0.48f, 0.38f), disc(0.48f, 0.38f), disc(0.0f, -0.45f)})), 1.0f};
         };
-    if (name == "IconIncome" || name == "NewMap")
+    if (name == "IconIncome")
         return [](float x, float y) {
             // An arrow pointing up.
             const float head = std::min({(y + 0.9f) * 0.7f - std::abs(x), 0.05f - y + 0.0f * x, y + 0.9f});
@@ -120,6 +120,29 @@ Shape For(const std::string& name)
             const float right = disc(0.36f, 0.3f);
             const float brightness = top > 0.0f ? 1.0f : (left > 0.0f ? 0.7f : 0.85f);
             return std::pair{Smooth(std::max({top, left, right})), brightness};
+        };
+    if (name == "MyRopes")
+        return [](float x, float y) {
+            // The collection: four reels seen from above, two by two.
+            const float cx = x < 0.0f ? -0.45f : 0.45f;
+            const float cy = y < 0.0f ? -0.45f : 0.45f;
+            const float r = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            return std::pair{Smooth(std::min(0.38f - r, r - 0.1f)), std::cos(r * 40.0f) > 0.0f ? 1.0f : 0.7f};
+        };
+    if (name == "NewMap")
+        return [](float x, float y) {
+            // A map pin: a round head with a hole, narrowing to its point at the bottom.
+            const float r = std::sqrt(x * x + (y + 0.3f) * (y + 0.3f));
+            const float head = 0.5f - r;
+            const float tail = y > -0.3f ? std::min(0.9f - y, 0.45f * (0.9f - y) / 1.2f - std::abs(x)) : -1.0f;
+            return std::pair{Smooth(std::min(std::max(head, tail), r - 0.18f)), 1.0f};
+        };
+    if (name == "SoftDot")
+        return [](float x, float y) {
+            // A particle: full in the middle, fading smoothly to nothing at the rim.
+            const float r = std::min(std::sqrt(x * x + y * y), 1.0f);
+            const float fade = 1.0f - r * r;
+            return std::pair{fade * fade, 1.0f};
         };
     if (name == "Home")
         return [](float x, float y) {
