@@ -1,6 +1,9 @@
 #include "effects/RotationFixer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
 void RotationFixer::SetText(const std::string& text)
@@ -10,7 +13,25 @@ void RotationFixer::SetText(const std::string& text)
         TextLabel->Value = text;
 }
 
+void RotationFixer::Awake()
+{
+    restingPosition = GetTransform().LocalPosition();
+}
+
 void RotationFixer::Update()
 {
-    GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Transform& transform = GetTransform();
+    transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const Transform* circle = transform.Parent();
+    if (DepthLift == 0.0f || circle == nullptr)
+        return;
+    // How far round to the back of its parent's circle the label is: 0 in front (toward +Z,
+    // the camera), 1 behind.
+    transform.SetLocalPosition(restingPosition);
+    const glm::vec3 offset = transform.Position() - circle->Position();
+    const float radius = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+    if (radius <= 0.0f)
+        return;
+    const float back = (1.0f - offset.z / radius) * 0.5f;
+    transform.SetPosition(transform.Position() + glm::vec3(0.0f, DepthLift * back, 0.0f));
 }

@@ -116,7 +116,7 @@ void KnittingSystem::Sell()
     KnittedLevels.clear();
     Activate();
     CoinManager::Instance->AddCoin(price);
-    UI::MainSceneMenuTransition::ShowMessage("+" + Utility::TextUtility::Dollars(price, "0"));
+    UI::MainSceneMenuTransition::ShowMessage(std::string("+").append(Utility::TextUtility::Dollars(price, "0")));
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
     UI::MenuGame::Instance->RefreshUpgrades();
     RefreshMenu();

@@ -43,12 +43,16 @@ Template LineTemplates::InputReel()
         rope.To = reel.TopTip;
         reel.MRopeRenderer = &rope;
 
-        GameObject& label = Child(root, "PriceLabel", {0.0f, 1.25f, RingRadius + 0.25f});
+        // Outside the ring; on a full ring the labels behind rise above those in front, and
+        // each has a plate, so that all twelve stay readable.
+        GameObject& label = Child(root, "PriceLabel", {0.0f, 1.05f, RingRadius + 0.35f});
         auto& text = label.AddComponent<Text>();
         text.Size = {1.0f, 0.3f};
-        text.FontSize = 0.25f;
+        text.FontSize = 0.22f;
+        text.Plate = Color(0.08f, 0.09f, 0.14f, 0.75f);
         reel.MRotationFixer = &label.AddComponent<RotationFixer>();
         reel.MRotationFixer->TextLabel = &text;
+        reel.MRotationFixer->DepthLift = 0.75f;
     });
 }
 

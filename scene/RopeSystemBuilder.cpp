@@ -37,7 +37,7 @@ InputReelGroup& BuildRing(Transform& system, const RopeSystemBuilder::Labels& la
     }
     ring.ReelSitPointsFill.assign(ring.ReelSitPoints.size(), false);
 
-    GameObject& point = Node(ringNode, "MoneyPoint", {0.0f, 0.9f, LineTemplates::RingRadius + 0.45f});
+    GameObject& point = Node(ringNode, "MoneyPoint", {0.0f, 0.95f, LineTemplates::RingRadius - 0.5f});
     auto& moneyPoint = point.AddComponent<MoneyPoint>();
     for (const char* look : {"Normal", "Double"})
     {

@@ -561,13 +561,25 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
 
 void GlRenderer::DrawWorldTexts(const Camera& camera)
 {
+    // The farthest first, so that nearer labels are drawn over them.
     const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    worldTextOrder.clear();
     for (const Text* text : contents.WorldTexts)
     {
         const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), CanvasSize);
-        if (screen.z <= camera.NearClip)
-            continue;
-        DrawTextLabel(*text, glm::vec2(screen), text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z);
+        if (screen.z > camera.NearClip)
+            worldTextOrder.push_back({screen, text});
+    }
+    std::ranges::stable_sort(worldTextOrder, std::ranges::greater{}, [](const auto& entry) { return entry.first.z; });
+    for (const auto& [screen, text] : worldTextOrder)
+    {
+        const float fontSize = text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z;
+        if (text->Plate.a > 0.0f && !text->Value.empty() && fontSize > 0.5f)
+        {
+            const float width = font->Measure(text->Value) * fontSize / font->LineHeight();
+            DrawRect(glm::vec2(screen), {width + fontSize * 0.5f, fontSize * 1.15f}, text->Plate);
+        }
+        DrawTextLabel(*text, glm::vec2(screen), fontSize);
     }
 }
 

@@ -111,6 +111,8 @@ private:
         std::vector<const Text*> WorldTexts;
         std::vector<const Canvas*> Canvases;
     };
+    // The world texts of a frame with their screen points, farthest first.
+    std::vector<std::pair<glm::vec3, const Text*>> worldTextOrder;
 
     void Gather(Scene& scene);
     InstancedMesh& Instanced(const std::string& name, int strands);

@@ -24,4 +24,7 @@ public:
     // Height of a line in canvas pixels.
     float FontSize = 32.0f;
     eAlignment Alignment = eAlignment::CENTER;
+    // A world label's backing, drawn behind its text when not transparent, so that labels
+    // in front cover those behind them instead of mixing with them.
+    Color Plate{0.0f, 0.0f, 0.0f, 0.0f};
 };

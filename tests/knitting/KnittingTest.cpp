@@ -149,7 +149,7 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     EXPECT_NEAR(Knitting().SellPrice(), price, price * 1e-5f);
     EXPECT_TRUE(Menu().BtnSell->Interactable);
     EXPECT_FALSE(Menu().BtnSellDeactive->ActiveSelf());
-    EXPECT_EQ(Menu().TxtSellPrice->Value, "$" + std::to_string(static_cast<int>(std::round(price))));
+    EXPECT_EQ(Menu().TxtSellPrice->Value, std::string("$").append(std::to_string(static_cast<int>(std::round(price)))));
 
     const float before = CoinManager::Instance->Money;
     Menu().OnClick_Sell();
