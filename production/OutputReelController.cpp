@@ -69,6 +69,8 @@ void OutputReelController::AddRoll()
     const float x = RollStartPointParent->LocalPosition().x + static_cast<float>(column) * RollSpacing;
     CustomRoll* previous = column != 0 ? Rolls.back() : nullptr;
     const float scale = 1.0f + LineScaleStep * static_cast<float>(row);
+    const float fit = std::min(1.0f, FitLineScale / scale);
+    RollRotatorParent->SetLocalScale({1.0f, fit, fit});
     Rolls.push_back(FactoryRope::Instance->CustomRoll(*MSystem, *RollRotatorParent, {x, 0.0f, 0.0f}, previous, scale));
     MObserver->OnRollCreated(RollCount());
 }
@@ -103,6 +105,7 @@ void OutputReelController::ClearRolls()
     for (CustomRoll* roll : Rolls)
         GetScene().DestroyImmediate(roll->GetGameObject());
     Rolls.clear();
+    RollRotatorParent->SetLocalScale(glm::vec3(1.0f));
     rollsValue.Reset();
     RotationToRoll = 0.0f;
     MObserver->OnRollSell();

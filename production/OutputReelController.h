@@ -28,6 +28,10 @@ public:
     static constexpr float RollSpeedFactor = 0.25f;
     static constexpr float RollSpacing = -0.15f;
     static constexpr float LineScaleStep = 0.2f;
+    // The outermost line is drawn no thicker than a roll of this scale: past it the whole
+    // winding is flattened toward the bar (never along it), so that however many lines a
+    // long run winds, they stay between the labels above the bar and the rope below.
+    static constexpr float FitLineScale = 1.4f;
 
     std::vector<CustomRoll*> Rolls;
     Transform* IncomingRopesParent = nullptr;

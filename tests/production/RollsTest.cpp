@@ -60,6 +60,34 @@ TEST(RollsTest, RollsWindInLinesOfTenAndTheEleventhStartsANewLargerLine)
     EXPECT_EQ(first.ActiveIndex, firstIndex) << "once eleven rolls exist the first no longer takes parts";
 }
 
+TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAsTheFitAndASaleRestoresIt)
+{
+    LineWorld line;
+    line.AddReels({0});
+    OutputReelController& output = line.Output();
+    const auto outerThickness = [&] { return output.Rolls.back()->GetTransform().LossyScale(); };
+    Turn(line, 244.0f, 25);
+    ASSERT_EQ(output.RollCount() / output.MaxLineCount, 0);
+    EXPECT_NEAR(outerThickness().y, 1.0f, 1e-4f) << "one line is drawn as it is";
+
+    // A dozen lines and more: the outer one is over three times as thick as a first roll.
+    Turn(line, 244.0f, 700);
+    const int outerLine = (output.RollCount() - 1) / output.MaxLineCount;
+    ASSERT_GE(outerLine, 11);
+    EXPECT_FLOAT_EQ(output.Rolls.back()->GetTransform().LocalScale().y, 1.0f + 0.2f * static_cast<float>(outerLine))
+        << "the roll keeps its scale";
+    EXPECT_NEAR(outerThickness().y, OutputReelController::FitLineScale, 1e-3f);
+    EXPECT_NEAR(outerThickness().z, OutputReelController::FitLineScale, 1e-3f);
+    EXPECT_NEAR(output.Rolls[1]->GetTransform().Position().x - output.Rolls[0]->GetTransform().Position().x, -0.15f,
+                1e-4f)
+        << "never squeezed along the bar";
+
+    line.Line().SellRolls(1.0f);
+    Turn(line, 244.0f, 3);
+    ASSERT_EQ(output.RollCount(), 1);
+    EXPECT_NEAR(outerThickness().y, 1.0f, 1e-4f);
+}
+
 TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
 {
     LineWorld line;
