@@ -306,15 +306,13 @@ Routine InputReelGroup::IMerge()
             }
         }
 
-        // Each reel and its label go with the end of its strand, shrinking and spinning with
-        // it, so that no strand hangs loose in the air.
+        // Each reel goes with the end of its strand, shrinking and spinning with it, so that
+        // no strand hangs loose in the air; its price label, no longer earning, goes out.
         for (const auto& reel : mergingReels)
         {
-            for (Transform* part : {reel->ReelMesh, &reel->MRotationFixer->GetTransform()})
-            {
-                if (part->Parent() != reel->BottomTip)
-                    part->SetParent(reel->BottomTip);
-            }
+            if (reel->ReelMesh->Parent() != reel->BottomTip)
+                reel->ReelMesh->SetParent(reel->BottomTip);
+            reel->MRotationFixer->GetGameObject().SetActive(false);
         }
         const float deltaTime = Time().DeltaTime();
         for (const auto& reel : mergingReels)

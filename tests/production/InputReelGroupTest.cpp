@@ -129,6 +129,9 @@ TEST(InputReelGroupTest, TheMergeAnimatesThenRebuildsTheRingSavesAndCallsBackOnc
     EXPECT_TRUE(line.Ring().IsMerging);
     EXPECT_LT(glm::length(merged->BottomTip->Position()), glm::length(tipBefore)) << "the first step is at once";
     EXPECT_EQ(line.Ring().InputReelCount, 2);
+    EXPECT_EQ(merged->ReelMesh->Parent(), merged->BottomTip) << "the reel flies with the end of its strand";
+    EXPECT_FALSE(merged->MRotationFixer->GetGameObject().ActiveSelf()) << "its price label goes out";
+    EXPECT_TRUE(line.Ring().Ropes[1]->MRotationFixer->GetGameObject().ActiveSelf()) << "the level-2 reel stays";
 
     line.Line().MergeInputReel([&](int, int) { ++calls; });
     line.Line().SellRolls(1.0f);
