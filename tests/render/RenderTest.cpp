@@ -113,6 +113,87 @@ TEST(RenderTest, TheKnittingViewShowsThePieceInTheKnittedColours)
     std::filesystem::remove(knitted);
 }
 
+TEST(RenderTest, ASalesCoinsFlyToTheHeaderAndNoneStaysThere)
+{
+    const GameProcess game;
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":3},{"ReelLevel":5}]}]})";
+    const std::string before = game.DataDir() + "-before.png";
+    const std::string after = game.DataDir() + "-after.png";
+    const auto run = game.Run("frames 2\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    game.StoreInt("PREF_IS_TUTORIAL_DONE", 1);
+    const auto played = game.Run("wait 20\nscreenshot " + before + "\npress OnClick_Sell\nwait 0.3\ndump\nwait 4\ndump\nscreenshot " +
+                                 after + "\n");
+    ASSERT_EQ(played.ExitCode, 0) << played.Err;
+    ASSERT_EQ(played.Dumps.size(), 2u);
+    EXPECT_GT(played.Dumps[0]["coins"]["inFlight"].get<int>(), 0) << "the sale sends its coins";
+    EXPECT_EQ(played.Dumps[1]["coins"]["inFlight"], 0) << "and every one arrives";
+
+    // The header's coin (left of the money) looks as it did before the sale.
+    const Picture still = Load(before);
+    const Picture arrived = Load(after);
+    ASSERT_EQ(still.Width, 540);
+    ASSERT_EQ(arrived.Width, 540);
+    int changed = 0;
+    for (int y = 15; y < 65; ++y)
+        for (int x = 120; x < 180; ++x)
+            changed += glm::distance(still.At(x, y), arrived.At(x, y)) > 0.05f ? 1 : 0;
+    EXPECT_LT(changed, 20);
+    std::filesystem::remove(before);
+    std::filesystem::remove(after);
+}
+
+TEST(RenderTest, TheSettingsAndMyRopesPanelsCoverTheMovingLineUnderThem)
+{
+    const GameProcess game;
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":3},{"ReelLevel":5}]}]})";
+    ASSERT_EQ(game.Run("frames 2\nquit\n").ExitCode, 0);
+    game.StoreInt("PREF_IS_TUTORIAL_DONE", 1);
+    game.StoreInt("PREF_ADD_ROPE_LEVEL", 3);
+    struct Panel
+    {
+        const char* open;
+        const char* close;
+        // Inside the panel's window, a little in from its edges (540 x 960 canvas pixels).
+        int x0, y0, x1, y1;
+    };
+    for (const Panel& panel : {Panel{"OnClick_Settings", "OnClick_ExitSettings", 66, 156, 474, 444},
+                               Panel{"OnClick_MyRopes", "OnClick_MyRopesExit", 41, 146, 499, 794}})
+    {
+        // The screen bare and with the panel open, twice, the line having turned on between.
+        std::vector<std::string> shots;
+        std::string script = "wait 3\n";
+        for (int time = 0; time < 2; ++time)
+        {
+            for (const char* what : {"-bare", "-panel"})
+                shots.push_back(game.DataDir() + what + std::to_string(time) + ".png");
+            script += "screenshot " + shots[shots.size() - 2] + "\npress " + panel.open + "\nwait 0.4\nscreenshot " +
+                      shots.back() + "\npress " + panel.close + "\nwait 1.3\n";
+        }
+        const auto run = game.Run(script);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << run.Out;
+        std::vector<Picture> pictures;
+        for (const std::string& shot : shots)
+        {
+            pictures.push_back(Load(shot));
+            ASSERT_EQ(pictures.back().Width, 540) << run.Err;
+            std::filesystem::remove(shot);
+        }
+        const auto differ = [&](const Picture& a, const Picture& b) {
+            int count = 0;
+            for (int y = panel.y0; y < panel.y1; ++y)
+                for (int x = panel.x0; x < panel.x1; ++x)
+                    count += glm::distance(a.At(x, y), b.At(x, y)) > 0.01f ? 1 : 0;
+            return count;
+        };
+        EXPECT_GT(differ(pictures[0], pictures[2]), 200) << panel.open << ": under the panel the line moves";
+        EXPECT_EQ(differ(pictures[1], pictures[3]), 0) << panel.open << ": none of it shows through the panel";
+    }
+}
+
 TEST(RenderTest, NoWidgetOfTheMainScreenReachesIntoTheBannerStrip)
 {
     LineWorld line;
