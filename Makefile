@@ -3,16 +3,14 @@
 
 JOBS ?= $(shell nproc)
 
+# Flags for the game: make run ARGS="--data-dir saves"
+ARGS ?=
+
 run: build
-	@./scripts/run
+	@./scripts/run $(ARGS)
 
 test: bootstrap
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	ctest --preset release -j $(JOBS)
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	@JOBS=$(JOBS) ./scripts/test
 
 build: bootstrap
 	cmake --preset release

@@ -19,14 +19,6 @@ namespace
 // second. A script line asking for more is a typo or an attack, not a test.
 constexpr double MaxSeconds = 604800.0;
 constexpr int MaxCount = 36288000;
-// Script text quoted back in an error line is cut to this many characters.
-constexpr std::size_t MaxQuoted = 200;
-
-std::string Quoted(const std::string& text)
-{
-    return "'" + (text.size() > MaxQuoted ? text.substr(0, MaxQuoted) + "..." : text) + "'";
-}
-
 std::vector<std::string> Words(const std::string& line)
 {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -127,7 +119,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto seconds = ParseSeconds(words[1]);
         if (!seconds)
-            return fail("'wait' takes a number of seconds up to a week, not " + Quoted(words[1]));
+            return fail("'wait' takes a number of seconds up to a week, not " + Log::Quoted(words[1]));
         driver.RunSeconds(*seconds);
         return true;
     }
@@ -135,7 +127,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto count = ParseCount(words[1]);
         if (!count)
-            return fail("'frames' takes a whole number up to 36288000, not " + Quoted(words[1]));
+            return fail("'frames' takes a whole number up to 36288000, not " + Log::Quoted(words[1]));
         driver.RunFrames(*count);
         return true;
     }
@@ -143,7 +135,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto count = arguments == 1 ? ParseCount(words[1]) : std::optional<int>(1);
         if (!count)
-            return fail("'tap' takes a whole number up to 36288000, not " + Quoted(words[1]));
+            return fail("'tap' takes a whole number up to 36288000, not " + Log::Quoted(words[1]));
         driver.Tap(*count);
         return true;
     }
@@ -157,7 +149,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const auto seconds = ParseSeconds(words[2]);
         if (!seconds)
-            return fail("'hold' takes a number of seconds up to a week, not " + Quoted(words[2]));
+            return fail("'hold' takes a number of seconds up to a week, not " + Log::Quoted(words[2]));
         if (!WidgetPresser(driver).Hold(words[1], *seconds))
             out << "IGNORED " << words[1] << std::endl;
         return true;
@@ -178,6 +170,6 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         return true;
     }
     if (command == "ads" && arguments == 2)
-        return Ads(words[1], words[2]) ? true : fail(Quoted("ads " + words[1] + " " + words[2]) + " is not an ads command");
-    return fail("unknown command " + Quoted(command) + " with " + std::to_string(arguments) + " argument(s)");
+        return Ads(words[1], words[2]) ? true : fail(Log::Quoted("ads " + words[1] + " " + words[2]) + " is not an ads command");
+    return fail("unknown command " + Log::Quoted(command) + " with " + std::to_string(arguments) + " argument(s)");
 }

@@ -20,22 +20,42 @@ std::optional<std::string_view> RemoteConfig::Find(std::string_view key) const
     return std::string_view(found->second);
 }
 
+namespace
+{
+// The text under a key as `parse` reads it. A text that does not parse is a fault of the
+// configuration, not of the player: one error line, and the game plays on the default.
+template <class Value, class Parse>
+Value Parsed(std::optional<std::string_view> text, std::string_view key, Value defaultValue, Parse parse,
+             std::string_view kind)
+{
+    if (!text)
+        return defaultValue;
+    if (const std::optional<Value> value = parse(*text))
+        return *value;
+    Log::Error(std::string("Remote value ")
+                   .append(key)
+                   .append(" = ")
+                   .append(Log::Quoted(*text))
+                   .append(" is not ")
+                   .append(kind)
+                   .append("; the default is used"));
+    return defaultValue;
+}
+} // namespace
+
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) const
 {
-    const auto text = Find(key);
-    return text ? RemoteValueParser::ParseInt(*text).value_or(defaultValue) : defaultValue;
+    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseInt, "a whole number");
 }
 
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const
 {
-    const auto text = Find(key);
-    return text ? RemoteValueParser::ParseFloat(*text).value_or(defaultValue) : defaultValue;
+    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseFloat, "a number");
 }
 
 bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const
 {
-    const auto text = Find(key);
-    return text ? RemoteValueParser::ParseBool(*text).value_or(defaultValue) : defaultValue;
+    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseBool, "true or false");
 }
 
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)

@@ -26,7 +26,8 @@ public:
     static RemoteConfig& GetInstance();
 
     // The value under `key` parsed as a 32-bit integer, a 32-bit real or a boolean (see
-    // RemoteValueParser); `defaultValue` when the key is absent or its text does not parse.
+    // RemoteValueParser); `defaultValue` when the key is absent or its text does not parse
+    // (which costs one error line naming the key).
     int GetInt(std::string_view key, int defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;

@@ -13,4 +13,13 @@ void Error(std::string_view text)
 {
     spdlog::error("{}", text);
 }
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted.append(text.substr(0, MaxQuoted));
+    if (text.size() > MaxQuoted)
+        quoted.append("...");
+    return quoted.append("'");
+}
 } // namespace Log

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 // The platform log: one entry per line, the entry's own text unchanged at the end of the
@@ -9,4 +11,9 @@ namespace Log
 {
 void Info(std::string_view text);
 void Error(std::string_view text);
+
+// Outside text (a script line, a remote value) quoted for a log line, cut to MaxQuoted
+// characters so that a hostile input cannot flood the log.
+constexpr std::size_t MaxQuoted = 200;
+std::string Quoted(std::string_view text);
 } // namespace Log

@@ -54,12 +54,22 @@ TEST(RemoteValueParserTest, BooleansAreTrueOrFalseInAnyCase)
 
 TEST(RemoteConfigTest, LookupsGiveTheDefaultWhenTheKeyIsAbsentOrItsTextDoesNotParse)
 {
+    LogCapture log;
     RemoteConfig config;
-    config.Activate({{"IntersitialPeriod", "45"}, {"PopupPeriod", "60.5"}, {"DefaultRotatingSpeed", "nan"}});
+    config.Activate({{"IntersitialPeriod", "45"},
+                     {"PopupPeriod", "60.5"},
+                     {"DefaultRotatingSpeed", "nan"},
+                     {"ResetIntersitialAfterRewardedWatch", std::string(5000, 'y')}});
     EXPECT_EQ(config.GetInt("IntersitialPeriod", 60), 45);
+    EXPECT_EQ(log.ErrorCount(), 0);
     EXPECT_EQ(config.GetInt("PopupPeriod", 60), 60) << "a fraction is no integer";
+    EXPECT_TRUE(log.Contains("Remote value PopupPeriod = '60.5' is not a whole number; the default is used"));
     EXPECT_EQ(config.GetFloat("DefaultRotatingSpeed", 175.0f), 175.0f);
+    EXPECT_EQ(config.GetBool("ResetIntersitialAfterRewardedWatch", true), true);
+    EXPECT_TRUE(log.Contains("ResetIntersitialAfterRewardedWatch = '" + std::string(200, 'y') + "...' is not true or false"))
+        << "a long text is quoted cut short";
     EXPECT_EQ(config.GetBool("Missing", true), true);
+    EXPECT_EQ(log.ErrorCount(), 3) << "one line per value that does not parse; an absent key is no fault";
 }
 
 TEST(RemoteConfigTest, AFetchReplacesTheCacheAndARunWithoutOneStartsOnTheCache)
