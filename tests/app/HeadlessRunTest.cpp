@@ -249,6 +249,21 @@ TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)
     EXPECT_EQ(run.Out.find("IGNORED add"), std::string::npos);
 }
 
+TEST(HeadlessRunTest, TheNewMapButtonShowsFromTheEighthRopeAndSaysANewMapIsComing)
+{
+    const GameProcess game;
+    const auto early = game.Run("frames 2\npress BtnNewMap\n");
+    ASSERT_EQ(early.ExitCode, 0) << early.Err;
+    EXPECT_NE(early.Out.find("IGNORED BtnNewMap"), std::string::npos) << "hidden before the eighth rope";
+
+    game.StoreInt("PREF_ADD_ROPE_LEVEL", 8);
+    const auto run = game.Run("frames 2\npress BtnNewMap\nframes 2\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Dumps.at(0)["visible"]["BtnNewMap"], true);
+    EXPECT_EQ(run.Dumps.at(0)["effects"], nlohmann::json::array({"NEW MAP COMING SOON"}));
+}
+
 TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
 {
     const GameProcess game;
