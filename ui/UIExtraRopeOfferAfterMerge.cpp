@@ -1,8 +1,8 @@
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 
-#include "economy/GameConfigManager.h"
 #include <string>
 
+#include "economy/GameConfigManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "upgrades/UpgradeManager.h"
