@@ -57,7 +57,7 @@ const char* StateName(GameManager::eState state)
     return "MENU";
 }
 
-// The eleven stored values as a read with each key's default returns them; booleans as
+// The twelve stored values as a read with each key's default returns them; booleans as
 // their stored integers.
 json Prefs()
 {
@@ -73,6 +73,7 @@ json Prefs()
         {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, PrefUtility::GetIncomeLevel()},
         {PrefUtility::PREF_RATE_US, MathUtility::bool2int(PrefUtility::IsRateUsAsked())},
         {PrefUtility::PREF_RATE_US_ACCEPTED, MathUtility::bool2int(PrefUtility::IsRateUsAccepted())},
+        {PrefUtility::PREF_LAST_SEEN_TIME, PrefUtility::GetLastSeenTime()},
     };
 }
 

@@ -138,4 +138,14 @@ void PrefUtility::SetRateUsAskedAccepted(bool status)
 {
     SetBool(PREF_RATE_US_ACCEPTED, status);
 }
+
+int PrefUtility::GetLastSeenTime()
+{
+    return Services::Prefs().GetInt(PREF_LAST_SEEN_TIME, NeverSeen);
+}
+
+void PrefUtility::SetLastSeenTime(int seconds)
+{
+    SetInt(PREF_LAST_SEEN_TIME, seconds);
+}
 } // namespace Utility

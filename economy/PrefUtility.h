@@ -4,7 +4,7 @@
 
 namespace Utility
 {
-// The only code that touches the preference store: the eleven keys and a typed getter and
+// The only code that touches the preference store: the twelve keys and a typed getter and
 // setter for each. Every call goes straight to the store; nothing is cached. Booleans are
 // stored as integers (MathUtility).
 class PrefUtility
@@ -21,9 +21,12 @@ public:
     static constexpr std::string_view PREF_INCOME_UPGRADE_LEVEL = "PREF_INCOME_UPGRADE_LEVEL";
     static constexpr std::string_view PREF_RATE_US = "PREF_RATE_US";
     static constexpr std::string_view PREF_RATE_US_ACCEPTED = "PREF_RATE_US_ACCEPTED";
+    static constexpr std::string_view PREF_LAST_SEEN_TIME = "PREF_LAST_SEEN_TIME";
 
     // Money on a fresh installation.
     static constexpr float DefaultMoney = 15.0f;
+    // The last-seen time of a game that never stored one.
+    static constexpr int NeverSeen = -1;
 
     static float GetMoney();
     static void SetMoney(float money);
@@ -47,5 +50,8 @@ public:
     static void SetRateUsAsked(bool status);
     static bool IsRateUsAccepted();
     static void SetRateUsAskedAccepted(bool status);
+    // When the player was last in the game: seconds since 2025-01-01 00:00 UTC.
+    static int GetLastSeenTime();
+    static void SetLastSeenTime(int seconds);
 };
 } // namespace Utility

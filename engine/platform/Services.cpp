@@ -1,5 +1,7 @@
 #include "engine/platform/Services.h"
 
+#include <chrono>
+
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/RecorderUrlOpener.h"
@@ -79,4 +81,12 @@ glm::ivec2 Services::ScreenSize()
 void Services::SetScreenSize(glm::ivec2 size)
 {
     Current().ScreenSize = size;
+}
+
+std::int64_t Services::WallSeconds()
+{
+    if (Current().WallClock)
+        return Current().WallClock();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }

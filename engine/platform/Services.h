@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/platform/NumberFormat.h"
@@ -11,8 +14,8 @@ class IPrefsStore;
 class UrlOpener;
 
 // The platform services the game reaches without an object at hand: the preference store,
-// the data directory, the haptics, the link opener, the audio device, the number format and
-// the screen size. The driver installs the real
+// the data directory, the haptics, the link opener, the audio device, the number format, the
+// screen size and the wall clock. The driver installs the real
 // backends, a test its own, with a Services::Scope; until one is installed, in-memory
 // backends serve. This is the engine's one process-wide access point, in the manner of a
 // game engine's static platform API.
@@ -28,6 +31,8 @@ public:
         AudioDevice* Audio = nullptr;
         NumberFormat Numbers;
         glm::ivec2 ScreenSize{540, 960};
+        // Seconds since the Unix epoch; empty: the system clock.
+        std::function<std::int64_t()> WallClock;
     };
 
     // Installs `backends` for its lifetime and restores what was there before.
@@ -52,6 +57,9 @@ public:
     // Screen width and height in pixels.
     static glm::ivec2 ScreenSize();
     static void SetScreenSize(glm::ivec2 size);
+    // The device's calendar time in whole seconds since the Unix epoch. Unlike the engine's
+    // clocks it can jump either way: its owner may set it.
+    static std::int64_t WallSeconds();
 
 private:
     static Backends& Current();

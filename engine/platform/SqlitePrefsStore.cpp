@@ -47,7 +47,7 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
     // no file locks of its own (they were most of its cost) and a second game on the same
     // data directory cannot interleave its writes. Set before the first use of the log, so
     // the log's index lives in memory rather than in a shared file.
-    // A new file gets small pages: each write puts one page into the log, and eleven values
+    // A new file gets small pages: each write puts one page into the log, and twelve values
     // fit in 512 bytes as well as in 4096, at an eighth of the copying and checksumming, and
     // with that much less for the checkpoint (every 1000 pages) to sync. A file that exists
     // keeps the size it has.

@@ -21,6 +21,7 @@ TEST(PrefUtilityTest, AFreshInstallationReadsTheDefaults)
     EXPECT_EQ(PrefUtility::GetIncomeLevel(), 0);
     EXPECT_FALSE(PrefUtility::IsRateUsAsked());
     EXPECT_FALSE(PrefUtility::IsRateUsAccepted());
+    EXPECT_EQ(PrefUtility::GetLastSeenTime(), PrefUtility::NeverSeen);
 }
 
 TEST(PrefUtilityTest, BooleansAreStoredAsOneOrZeroAndReadAsAboveZero)
