@@ -147,6 +147,31 @@ void TavrinEventManager::RewardedFailedx5Sell(int x)
     RewardedFailed("RW_Fail_SellX" + std::to_string(x));
 }
 
+void TavrinEventManager::OfflineEarningsShown()
+{
+    UpgradeUsed("OfflineEarnings_Shown");
+}
+
+void TavrinEventManager::OfflineEarningsCollect()
+{
+    UpgradeUsed("OfflineEarnings_Collect");
+}
+
+void TavrinEventManager::RewardedClickOfflineEarnings()
+{
+    RewardedClicked("RW_Click_OfflineEarnings");
+}
+
+void TavrinEventManager::RewardedOfflineEarnings()
+{
+    RewardedSuccess("RW_OfflineEarnings");
+}
+
+void TavrinEventManager::RewardedFailedOfflineEarnings()
+{
+    RewardedFailed("RW_Fail_OfflineEarnings");
+}
+
 void TavrinEventManager::RewardedClickAutoClick(bool isPopup)
 {
     RewardedClicked(Choose(isPopup, "RW_Click_AutoClickPopup", "RW_Click_AutoClick"));

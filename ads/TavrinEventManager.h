@@ -39,6 +39,11 @@ public:
     void RewardedFailedMergeRopes();
     void RewardedFailedIncomeUpgrade();
     void RewardedFailedx5Sell(int x);
+    void OfflineEarningsShown();
+    void OfflineEarningsCollect();
+    void RewardedClickOfflineEarnings();
+    void RewardedOfflineEarnings();
+    void RewardedFailedOfflineEarnings();
     // No part of the game sends these; they are here for controls the scene may bind.
     void RewardedClickAutoClick(bool isPopup);
     void RewardedClickX2Money(bool isPopup);

@@ -24,6 +24,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_flag("--frame-stats", options.FrameStats,
                  "At exit print the frames' wall times: FRAMES n=N p50=Xus p99=Yus max=Zus");
     app.add_flag("--knitting", options.Knitting, "Start in the knitting view");
+    app.add_option("--away", options.Away, "Start as if the player had been away this long since last seen")
+        ->type_name("SECONDS");
     try
     {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct CommandLine
     bool FrameStats = false;
     // Start in the knitting view.
     bool Knitting = false;
+    // Seconds the start-up sees since the player was last seen (any sign), instead of the
+    // clock's; nothing waits for them.
+    std::optional<std::int64_t> Away;
 
     // Parses argv. On --help, or a bad flag (with a message saying what is wrong), returns
     // nothing and sets `exitCode` for main to return.

@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "economy/PrefUtility.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/DiskDataFiles.h"
 #include "engine/platform/Log.h"
@@ -104,7 +106,8 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 Game::Game(const CommandLine& options, bool withDevices)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting)
+      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting), headless(options.Headless),
+      launchWallSeconds(Services::SystemWallSeconds())
 {
     if (withDevices)
     {
@@ -129,7 +132,10 @@ Game::Game(const CommandLine& options, bool withDevices)
     backends.Links = links.get();
     backends.Audio = audio.get();
     backends.Numbers = NumberFormat::FromSystemLocale();
+    backends.WallClock = [this] { return WallSeconds(); };
     services = std::make_unique<Services::Scope>(std::move(backends));
+    if (options.Away)
+        ShiftWallClock(*options.Away);
 
     RemoteConfig::GetInstance().Start(*files, FetchedRemoteValues(options));
 
@@ -148,6 +154,29 @@ void Game::RunFrame(double realDeltaSeconds)
         startInKnitting = false;
         LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
     }
+}
+
+std::int64_t Game::WallSeconds() const
+{
+    if (!headless)
+        return Services::SystemWallSeconds() + wallShift;
+    const double played = engine != nullptr ? engine->GetClock().RealtimeSinceStartup() : 0.0;
+    return launchWallSeconds + static_cast<std::int64_t>(played);
+}
+
+void Game::ShiftWallClock(std::int64_t away)
+{
+    const int lastSeen = Utility::PrefUtility::GetLastSeenTime();
+    if (lastSeen < 0)
+    {
+        Log::Info("--away: no last-seen time is stored; the clock is left as it is");
+        return;
+    }
+    // Far beyond any time the store can hold, and far from overflowing.
+    constexpr std::int64_t farthest = std::int64_t{1} << 40;
+    const std::int64_t wanted = Utility::PrefUtility::LastSeenEpoch + lastSeen + std::clamp(away, -farthest, farthest);
+    wallShift = wanted - launchWallSeconds;
+    launchWallSeconds = wanted;
 }
 
 Game::~Game()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -35,6 +36,13 @@ public:
     static constexpr const char* PrefsFileName = "prefs.db";
 
 private:
+    // The calendar time the game sees: the system clock's, moved by --away; headless, it
+    // runs on the virtual clock from the launch, as every other clock there does.
+    std::int64_t WallSeconds() const;
+    // Moves the calendar time so that start-up sees `away` seconds since the stored
+    // last-seen time.
+    void ShiftWallClock(std::int64_t away);
+
     std::unique_ptr<DiskDataFiles> files;
     std::unique_ptr<IPrefsStore> prefs;
     std::unique_ptr<Haptics> haptics;
@@ -43,6 +51,10 @@ private:
     std::unique_ptr<Services::Scope> services;
     PressTargets targets;
     bool startInKnitting = false;
+    bool headless = false;
+    // Seconds added to the system clock, and its moved time at the launch.
+    std::int64_t wallShift = 0;
+    std::int64_t launchWallSeconds = 0;
     // Last, so it is destroyed first: the scene still uses the services on its way out.
     std::unique_ptr<Engine> engine;
 };

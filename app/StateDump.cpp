@@ -4,6 +4,7 @@
 #include "economy/CoinManager.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "upgrades/BonusManager.h"
+#include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/MathUtility.h"
@@ -214,21 +215,25 @@ json Knitting(const KnittingSystem& knitting)
     };
 }
 
-// Open popups, oldest first: their kind (the template's name) and whether they can be closed.
+// Open popups, oldest first: their kind (the template's name) and whether they can be closed
+// (the welcome-back popup cannot: taking the earnings closes it).
 json Popups(const FactoryPopup& factory)
 {
     json popups = json::array();
-    if (factory.MainCanvas == nullptr)
-        return popups;
-    for (const Transform* child : factory.MainCanvas->Children())
+    for (const GameObject* object : factory.OpenPopups())
     {
-        const GameObject& object = child->GetGameObject();
-        if (const auto* offer = object.GetComponent<UICommonPopup>())
-            popups.push_back({{"kind", object.GetName()}, {"exitButton", offer->IsExitButtonShown()}});
-        else if (object.GetComponent<RateUs>() != nullptr)
-            popups.push_back({{"kind", object.GetName()}, {"exitButton", true}});
+        bool closable = object->GetComponent<RateUs>() != nullptr;
+        if (const auto* offer = object->GetComponent<UICommonPopup>())
+            closable = offer->IsExitButtonShown();
+        popups.push_back({{"kind", object->GetName()}, {"exitButton", closable}});
     }
     return popups;
+}
+
+// Earnings while away: the absence offered at start-up, its amount, and whether it was taken.
+json Offline(const OfflineEarnings& earnings)
+{
+    return {{"away", earnings.Away}, {"amount", earnings.Amount}, {"collected", earnings.IsCollected}};
 }
 
 // The texts of the live floating texts, world ones first.
@@ -289,6 +294,8 @@ nlohmann::json StateDump::Build(Engine& engine)
         dump["texts"]["txtGold"] = globals->txtGold->Value;
     if (const FactoryPopup* popups = FactoryPopup::Instance)
         dump["popups"] = Popups(*popups);
+    if (const OfflineEarnings* earnings = OfflineEarnings::Instance)
+        dump["offline"] = Offline(*earnings);
     dump["effects"] = Effects(engine.ActiveScene());
     if (const BonusManager* bonuses = BonusManager::Instance)
         dump["bonuses"] = Bonuses(*bonuses, UI::MenuGame::Instance);

@@ -1,6 +1,7 @@
 #include "app/WidgetPresser.h"
 
 #include <map>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/FrameDriver.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "ui/FactoryPopup.h"
-#include "ui/RateUs.h"
-#include "ui/UICommonPopup.h"
 
 namespace
 {
@@ -18,6 +17,7 @@ const std::map<std::string, std::string, std::less<>> PopupButtons = {
     {"OnClick_Claim", "BtnClaim"},
     {"OnClick_Close", "BtnClose"},
     {"OnClick_Rate", "BtnRate"},
+    {"OnClick_Collect", "BtnCollect"},
 };
 
 Button* FindButtonNamed(Transform& node, const std::string& name)
@@ -33,11 +33,6 @@ Button* FindButtonNamed(Transform& node, const std::string& name)
             return found;
     }
     return nullptr;
-}
-
-bool IsPopup(const GameObject& object)
-{
-    return object.GetComponent<UICommonPopup>() != nullptr || object.GetComponent<RateUs>() != nullptr;
 }
 
 glm::vec2 CentreOf(const Button& button)
@@ -58,15 +53,10 @@ Button* WidgetPresser::Find(const std::string& name) const
         return found != buttons.end() ? found->second.Get() : nullptr;
     }
     const FactoryPopup* popups = FactoryPopup::Instance;
-    if (popups == nullptr || popups->MainCanvas == nullptr)
+    if (popups == nullptr)
         return nullptr;
-    const auto& children = popups->MainCanvas->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-    {
-        if (IsPopup((*it)->GetGameObject()))
-            return FindButtonNamed(**it, popupButton->second);
-    }
-    return nullptr;
+    const std::vector<GameObject*> open = popups->OpenPopups();
+    return open.empty() ? nullptr : FindButtonNamed(open.back()->GetTransform(), popupButton->second);
 }
 
 bool WidgetPresser::IsPressable(const Button& button) const

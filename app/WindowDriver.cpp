@@ -23,7 +23,7 @@ WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
 void WindowDriver::Escape()
 {
     WidgetPresser presser(*this);
-    for (const char* close : {"OnClick_Close", "OnClick_ExitSettings", "OnClick_MyRopesExit", "OnClick_Home"})
+    for (const char* close : {"OnClick_Close", "OnClick_Collect", "OnClick_ExitSettings", "OnClick_MyRopesExit", "OnClick_Home"})
     {
         if (presser.Press(close))
             return;

@@ -26,4 +26,9 @@ float Formulas::SumOfGains(const GainTerms& terms, std::span<const int> ropeLeve
         sum += SingleRopeGain(terms, level, incLevel);
     return sum;
 }
+
+float Formulas::IncomePerSecond(float degreesPerSecond, float payout)
+{
+    return (1.0f / (360.0f / degreesPerSecond)) * 2.0f * payout;
+}
 } // namespace Utility

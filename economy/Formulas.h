@@ -34,5 +34,7 @@ public:
     // The single-rope gains of `ropeLevels`, added up in their order from 0: a payout of the
     // money point, or the value of a roll part's strands.
     static float SumOfGains(const GainTerms& terms, std::span<const int> ropeLevels, int incLevel);
+    // What a ring turning at `degreesPerSecond` earns per second: two payouts per turn.
+    static float IncomePerSecond(float degreesPerSecond, float payout);
 };
 } // namespace Utility

@@ -99,6 +99,10 @@ void GameConfigManager::Initialize()
     BaseIncomePrice = RemoteFloat("BaseIncomePrice", D::BaseIncomePrice);
     IncrementalIncomePrice = RemoteFloat("IncrementalIncomePrice", D::IncrementalIncomePrice);
     ExponentialIncomePrice = RemoteFloat("ExponentialIncomePrice", D::ExponentialIncomePrice);
+    OfflineEarningsEnabled = RemoteBool("OfflineEarningsEnabled", D::OfflineEarningsEnabled);
+    OfflineEarningsMinSeconds = RemoteInt("OfflineEarningsMinSeconds", D::OfflineEarningsMinSeconds);
+    OfflineEarningsMaxSeconds = RemoteInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
+    OfflineEarningsFactor = RemoteFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const

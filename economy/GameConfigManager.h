@@ -58,6 +58,11 @@ public:
         static constexpr float BaseIncomePrice = 100.0f;
         static constexpr float IncrementalIncomePrice = 750.0f;
         static constexpr float ExponentialIncomePrice = 2.5f;
+        static constexpr bool OfflineEarningsEnabled = true;
+        static constexpr int OfflineEarningsMinSeconds = 300;
+        // Four hours.
+        static constexpr int OfflineEarningsMaxSeconds = 14400;
+        static constexpr float OfflineEarningsFactor = 0.5f;
     };
 
     // Set in the scene; never read from the remote configuration.
@@ -107,6 +112,12 @@ public:
     float BaseIncomePrice = Defaults::BaseIncomePrice;
     float IncrementalIncomePrice = Defaults::IncrementalIncomePrice;
     float ExponentialIncomePrice = Defaults::ExponentialIncomePrice;
+    // Earnings while away: paid for an absence of at least the minimum, counted up to the
+    // maximum, at this fraction of the idle income.
+    bool OfflineEarningsEnabled = Defaults::OfflineEarningsEnabled;
+    int OfflineEarningsMinSeconds = Defaults::OfflineEarningsMinSeconds;
+    int OfflineEarningsMaxSeconds = Defaults::OfflineEarningsMaxSeconds;
+    float OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();

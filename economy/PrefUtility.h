@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace Utility
@@ -27,6 +28,9 @@ public:
     static constexpr float DefaultMoney = 15.0f;
     // The last-seen time of a game that never stored one.
     static constexpr int NeverSeen = -1;
+    // The zero of the last-seen time, 2025-01-01 00:00 UTC, in seconds since the Unix epoch:
+    // the store's 32-bit integers then hold the time until 2093.
+    static constexpr std::int64_t LastSeenEpoch = 1735689600;
 
     static float GetMoney();
     static void SetMoney(float money);

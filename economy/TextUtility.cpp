@@ -46,4 +46,18 @@ std::string TextUtility::Dollars(float money, std::string_view defaultStringfy)
     text += MoneyToString(money, defaultStringfy);
     return text;
 }
+
+std::string TextUtility::Duration(std::int64_t seconds)
+{
+    if (seconds < 60)
+        return std::to_string(std::max<std::int64_t>(seconds, 0)).append(" s");
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    std::string text;
+    if (hours > 0)
+        text.append(std::to_string(hours)).append(" h");
+    if (minutes > 0)
+        text.append(hours > 0 ? " " : "").append(std::to_string(minutes)).append(" min");
+    return text;
+}
 } // namespace Utility

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Utility
 {
-// The short text of an amount of money shown everywhere in the interface, without the "$".
+// The short texts the interface shows: an amount of money (without the "$") and a span of
+// time.
 class TextUtility
 {
 public:
@@ -19,5 +21,8 @@ public:
     static std::string MoneyToString(float money, std::string_view defaultStringfy);
     // The label form: "$" and the short text.
     static std::string Dollars(float money, std::string_view defaultStringfy);
+    // Hours and whole minutes, the units left out where they are 0: "2 h 13 min", "4 h",
+    // "45 min"; under a minute, the seconds ("30 s"). A negative span reads as "0 s".
+    static std::string Duration(std::int64_t seconds);
 };
 } // namespace Utility

@@ -13,6 +13,7 @@
 #include "flow/MainLevelManager.h"
 #include "knitting/MenuKnitting.h"
 #include "upgrades/BonusManager.h"
+#include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuSettings.h"
@@ -63,6 +64,8 @@ Routine GameManager::IStartLevel()
     // saves, so the rebuild is not written back.
     StartGame();
     IsSystemInitialized = true;
+    // With the saved ring running, what it earned while the game was closed can be valued.
+    OfflineEarnings::Instance->CheckAbsence();
     co_await NextFrame();
 }
 

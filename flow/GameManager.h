@@ -3,7 +3,8 @@
 #include "engine/core/Component.h"
 
 // The game state and the start-up sequence: on its first frame it initialises every manager
-// in a fixed order, one frame later starts the active rope system and enters GAME.
+// in a fixed order, one frame later starts the active rope system, enters GAME and offers
+// what the line earned while the game was closed.
 class GameManager : public Component
 {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/CoinManager.h"
+#include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
@@ -365,9 +366,8 @@ Routine InputReelGroup::IIncomeLabel()
     {
         if (MSystem->GetSpeed() > 0.0f && TxtPerSec != nullptr)
         {
-            // Turns per second, two payouts per turn, one payout's worth.
-            const float value = (1.0f / (360.0f / MSystem->GetSpeedRegulated())) * 2.0f *
-                                MMoneyPoint->CalculateMoney(LevelsNow());
+            const float value =
+                Utility::Formulas::IncomePerSecond(MSystem->GetSpeedRegulated(), MMoneyPoint->CalculateMoney(LevelsNow()));
             TxtPerSec->Value = perSecondText.For(value);
         }
         co_await WaitForSeconds(IncomeLabelPeriod);

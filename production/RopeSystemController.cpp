@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
 #include "economy/SaveSystem.h"
 #include "effects/HapticUtility.h"
 #include "engine/core/Camera.h"
@@ -174,6 +176,14 @@ float RopeSystemController::GetSpeedRegulated() const
     if (rotateSpeedMultiplier <= 0.5f)
         speed *= config.IdleRotatingSpeedMultiplier;
     return GlobalVariables::IsSpeedUp ? speed * 2.0f : speed;
+}
+
+float RopeSystemController::IdleIncomePerSecond() const
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const std::vector<int> levels = GetCurrentRopeLevels();
+    const float payout = Utility::Formulas::SumOfGains(config.MoneyPointGainTerms(), levels, Utility::PrefUtility::GetIncomeLevel());
+    return Utility::Formulas::IncomePerSecond(config.DefaultRotatingSpeed * config.IdleRotatingSpeedMultiplier, payout);
 }
 
 void RopeSystemController::Activate2XMoney()

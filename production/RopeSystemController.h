@@ -84,6 +84,9 @@ public:
     // The speed the income-per-second label shows: full speed while the player taps briskly
     // (multiplier above 0.5), otherwise the idle speed; doubled during the speed bonus.
     float GetSpeedRegulated() const;
+    // What the ring's reels earn per second at the idle speed and the stored income level, as
+    // the income label shows it, with no bonus counted.
+    float IdleIncomePerSecond() const;
 
     void Activate2XMoney();
     void Deactivate2XMoney();

@@ -35,6 +35,7 @@
 #include "publisher/TavrinCore.h"
 #include "ui/FactoryPopup.h"
 #include "upgrades/BonusManager.h"
+#include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
 #include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
@@ -131,6 +132,7 @@ void BuildPopups(Scene& scene, Transform& canvas, const UiBuilder& ui)
     popups.PrfSpecialRopeAddFirstOfferPopup = templates.BonusFirstOffer(
         "PopupSpecialRope", BonusManager::SpecialRopeSlot, "SPECIAL ROPE", "A golden rope for 30 s");
     popups.PrfRateUs = templates.RateUsPrompt();
+    popups.PrfOfflineEarnings = templates.OfflineEarnings();
 }
 
 // The publisher's SDK lives as long as the program: built with the first scene, kept after.
@@ -165,6 +167,7 @@ void BuildBonuses(Scene& scene, const SetupData& setup)
     // can switch it off in setup.json.
     bonuses.IsAddNewColorRopeCanShow = setup.IsAddNewColorRopeCanShow;
     scene.CreateGameObject("TutorialManager").AddComponent<TutorialManager>();
+    scene.CreateGameObject("OfflineEarnings").AddComponent<OfflineEarnings>();
 }
 
 // The main camera looks at the line, the knitting camera at the knitting item; the camera

@@ -12,6 +12,7 @@
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/RateUs.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
+#include "ui/UIOfflineEarnings.h"
 
 namespace
 {
@@ -19,6 +20,8 @@ const Color Backdrop(0.0f, 0.0f, 0.0f, 0.55f);
 const Color Window(0.16f, 0.18f, 0.26f, 1.0f);
 const Color Claim(0.26f, 0.72f, 0.33f, 1.0f);
 const Color Close(0.55f, 0.2f, 0.2f, 1.0f);
+// The button that doubles a reward for a video.
+const Color Double(0.93f, 0.55f, 0.12f, 1.0f);
 
 // The backdrop (the popup's own object, full screen) and its window.
 Transform& Frame(GameObject& root, const char* title)
@@ -41,10 +44,10 @@ Button& WideButton(const UiBuilder& ui, Transform& parent, const char* name, flo
     return button;
 }
 
-// The video badge at the left end of a claim button.
-void AdBadge(Button& claim)
+// The video badge at the left end of a claim button `width` pixels wide.
+void AdBadge(Button& claim, float width = 260.0f)
 {
-    UiBuilder::Panel(claim.GetTransform(), "ObjAds", {-100.0f, 0.0f}, {34.0f, 34.0f}, Color(1.0f),
+    UiBuilder::Panel(claim.GetTransform(), "ObjAds", {30.0f - width * 0.5f, 0.0f}, {34.0f, 34.0f}, Color(1.0f),
                      std::make_shared<Sprite>("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
         .RaycastTarget = false;
 }
@@ -95,5 +98,26 @@ Template PopupTemplates::RateUsPrompt() const
         UiBuilder::Label(content.GetTransform(), "TxtAsk", {0.0f, -40.0f}, {400.0f, 80.0f}, "Rate us on the store", 28.0f);
         WideButton(ui, content.GetTransform(), "BtnRate", 70.0f, "RATE", [&prompt] { prompt.OnClick_Rate(); });
         CloseButton(ui, content.GetTransform(), [&prompt] { prompt.OnClick_Close(); });
+    });
+}
+
+Template PopupTemplates::OfflineEarnings() const
+{
+    return Template("PopupOfflineEarnings", [ui = ui](GameObject& root) {
+        Transform& window = Frame(root, "WELCOME BACK!");
+        auto& popup = root.AddComponent<UIOfflineEarnings>();
+        popup.TxtAway = &UiBuilder::Label(window, "TxtAway", {0.0f, -78.0f}, {400.0f, 36.0f}, "", 24.0f,
+                                          Color(0.78f, 0.82f, 0.9f, 1.0f));
+        UiBuilder::Label(window, "TxtEarned", {0.0f, -38.0f}, {400.0f, 34.0f}, "THE LINE EARNED", 24.0f);
+        popup.TxtAmount = &UiBuilder::Label(window, "TxtAmount", {0.0f, 14.0f}, {400.0f, 64.0f}, "", 56.0f,
+                                            Color(1.0f, 0.85f, 0.1f, 1.0f));
+        constexpr float width = 190.0f;
+        Button& collect = ui.PressButton(window, "BtnCollect", {-105.0f, 105.0f}, {width, 70.0f}, Claim,
+                                         [&popup] { popup.OnClick_Collect(); });
+        UiBuilder::Label(collect.GetTransform(), "TxtLabel", {0.0f, 0.0f}, {180.0f, 60.0f}, "COLLECT", 30.0f);
+        Button& claim = ui.PressButton(window, "BtnClaim", {105.0f, 105.0f}, {width, 70.0f}, Double,
+                                       [&popup] { popup.OnClick_Claim(); });
+        UiBuilder::Label(claim.GetTransform(), "TxtLabel", {12.0f, 0.0f}, {140.0f, 60.0f}, "x2", 34.0f);
+        AdBadge(claim, width);
     });
 }

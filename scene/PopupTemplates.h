@@ -4,7 +4,7 @@
 #include "scene/UiBuilder.h"
 
 // The popup templates: a dimmed backdrop that keeps presses from the screen behind, and a
-// window with the offer and its buttons ("BtnClaim", "BtnClose", "BtnRate").
+// window with the offer and its buttons ("BtnClaim", "BtnClose", "BtnRate", "BtnCollect").
 class PopupTemplates
 {
 public:
@@ -14,6 +14,7 @@ public:
     Template BonusFirstOffer(const char* name, int slot, const char* title, const char* offer) const;
     Template ExtraRopeOffer() const;
     Template RateUsPrompt() const;
+    Template OfflineEarnings() const;
 
 private:
     UiBuilder ui;

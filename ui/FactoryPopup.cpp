@@ -5,7 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
 #include "ui/RateUs.h"
+#include "ui/UICommonPopup.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
+#include "ui/UIOfflineEarnings.h"
 
 void FactoryPopup::OnDestroy()
 {
@@ -16,6 +18,21 @@ void FactoryPopup::OnDestroy()
 bool FactoryPopup::CanShowPopup(float time) const
 {
     return Time().RealtimeSinceStartup() - LastPopupTime > time;
+}
+
+std::vector<GameObject*> FactoryPopup::OpenPopups() const
+{
+    std::vector<GameObject*> popups;
+    if (MainCanvas == nullptr)
+        return popups;
+    for (Transform* child : MainCanvas->Children())
+    {
+        GameObject& object = child->GetGameObject();
+        if (object.GetComponent<UICommonPopup>() != nullptr || object.GetComponent<::RateUs>() != nullptr ||
+            object.GetComponent<UIOfflineEarnings>() != nullptr)
+            popups.push_back(&object);
+    }
+    return popups;
 }
 
 GameObject& FactoryPopup::Create(const Template& from)
@@ -43,6 +60,14 @@ GameObject& FactoryPopup::ExtraRopeOfferAfterMerge(int ropeLevel)
     GameObject& popup = Create(PrfExtraRopeAfterMergePopup);
     popup.GetComponent<UIExtraRopeOfferAfterMerge>()->Initialize(ropeLevel);
     Record(popup, true);
+    return popup;
+}
+
+GameObject& FactoryPopup::OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount)
+{
+    GameObject& popup = Create(PrfOfflineEarnings);
+    popup.GetComponent<UIOfflineEarnings>()->Initialize(awaySeconds, maxSeconds, amount);
+    Record(popup, false);
     return popup;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -24,6 +26,7 @@ public:
     Template Prf2xSpeedFirstOfferPopup;
     Template PrfSpecialRopeAddFirstOfferPopup;
     Template PrfRateUs;
+    Template PrfOfflineEarnings;
     Ref<GameObject> LastPopup;
     // Real time since start-up when the last popup was created; 0 before the first.
     float LastPopupTime = 0.0f;
@@ -33,10 +36,13 @@ public:
     bool IsPopUpActive() const { return static_cast<bool>(LastPopup); }
     // More than `time` seconds of real time since the last popup (or the start).
     bool CanShowPopup(float time) const;
+    // The popups open under the canvas, oldest first.
+    std::vector<GameObject*> OpenPopups() const;
 
     // Method names match the classes they create, so those classes are named with ::.
     void RateUs();
     GameObject& ExtraRopeOfferAfterMerge(int ropeLevel);
+    GameObject& OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount);
     GameObject& x2MoneyFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
                                        ::BonusFirstOfferPopUp::CloseCallback closeCb);
     GameObject& AutoClickFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,

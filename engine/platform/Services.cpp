@@ -85,8 +85,11 @@ void Services::SetScreenSize(glm::ivec2 size)
 
 std::int64_t Services::WallSeconds()
 {
-    if (Current().WallClock)
-        return Current().WallClock();
+    return Current().WallClock ? Current().WallClock() : SystemWallSeconds();
+}
+
+std::int64_t Services::SystemWallSeconds()
+{
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }

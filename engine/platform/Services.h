@@ -57,9 +57,12 @@ public:
     // Screen width and height in pixels.
     static glm::ivec2 ScreenSize();
     static void SetScreenSize(glm::ivec2 size);
-    // The device's calendar time in whole seconds since the Unix epoch. Unlike the engine's
-    // clocks it can jump either way: its owner may set it.
+    // The device's calendar time in whole seconds since the Unix epoch: the installed wall
+    // clock's, or the system clock's. Unlike the engine's clocks it can jump either way: its
+    // owner may set it.
     static std::int64_t WallSeconds();
+    // The system clock's calendar time, in the same unit.
+    static std::int64_t SystemWallSeconds();
 
 private:
     static Backends& Current();

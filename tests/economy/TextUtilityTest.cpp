@@ -39,3 +39,14 @@ TEST(TextUtilityTest, ShortFormsReadWithAPointEvenWhereTheDeviceUsesAComma)
     EXPECT_EQ(TextUtility::MoneyToString(1500.0f, "0"), "1.50k");
     EXPECT_EQ(TextUtility::MoneyToString(7.5f, "0.0"), "7,5");
 }
+
+TEST(TextUtilityTest, DurationsReadInHoursAndMinutesWithTheEmptyUnitsLeftOut)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {-5, "0 s"},      {0, "0 s"},       {59, "59 s"},          {60, "1 min"},
+        {299, "4 min"},   {3600, "1 h"},    {7980, "2 h 13 min"},  {14400, "4 h"},
+        {14459, "4 h"},   {90061, "25 h 1 min"},
+    };
+    for (const auto& [seconds, expected] : cases)
+        EXPECT_EQ(TextUtility::Duration(seconds), expected) << seconds;
+}

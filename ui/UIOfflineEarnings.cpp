@@ -1,0 +1,35 @@
+#include "ui/UIOfflineEarnings.h"
+
+#include <string>
+
+#include "economy/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "upgrades/OfflineEarnings.h"
+
+using Utility::TextUtility;
+
+void UIOfflineEarnings::Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount)
+{
+    std::string away = std::string("AWAY ").append(TextUtility::Duration(awaySeconds));
+    if (awaySeconds > maxSeconds)
+        away.append(" (MAX ").append(TextUtility::Duration(maxSeconds)).append(")");
+    TxtAway->Value = away;
+    TxtAmount->Value = TextUtility::Dollars(amount, "0");
+}
+
+void UIOfflineEarnings::OnClick_Collect()
+{
+    OfflineEarnings::Instance->Collect(*this);
+}
+
+void UIOfflineEarnings::OnClick_Claim()
+{
+    OfflineEarnings::Instance->ClaimDouble(*this);
+}
+
+void UIOfflineEarnings::SelfDestroy()
+{
+    GetScene().Destroy(GetGameObject());
+}

@@ -1,0 +1,144 @@
+#include "upgrades/OfflineEarnings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ads/TavrinEventManager.h"
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Services.h"
+#include "flow/GameManager.h"
+#include "flow/MainLevelManager.h"
+#include "production/RopeSystemController.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MainSceneMenuTransition.h"
+#include "ui/UIOfflineEarnings.h"
+#include "upgrades/RewardedRequest.h"
+
+using Utility::PrefUtility;
+
+namespace
+{
+TavrinEventManager& Events()
+{
+    return *TavrinEventManager::Instance;
+}
+} // namespace
+
+void OfflineEarnings::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+int OfflineEarnings::NowSeconds()
+{
+    const std::int64_t seconds = Services::WallSeconds() - PrefUtility::LastSeenEpoch;
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+void OfflineEarnings::CheckAbsence()
+{
+    const int lastSeen = PrefUtility::GetLastSeenTime();
+    const int now = NowSeconds();
+    isChecked = true;
+    RememberNow();
+    StartRoutine(IRememberLastSeen());
+
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    if (GameManager::Instance->IsFirstGame || !config.OfflineEarningsEnabled)
+        return;
+    if (lastSeen < 0)
+    {
+        // Only a game from before earnings while away has none; anything else is damage.
+        if (lastSeen != PrefUtility::NeverSeen)
+            Log::Error("The stored last-seen time " + std::to_string(lastSeen) + " is not a time; nothing is paid for the time away");
+        return;
+    }
+    const std::int64_t away = static_cast<std::int64_t>(now) - lastSeen;
+    if (away < 0)
+    {
+        Log::Info("The clock is " + std::to_string(-away) + " s behind the last-seen time; nothing is paid for the time away");
+        return;
+    }
+    if (away < config.OfflineEarningsMinSeconds)
+        return;
+    const std::int64_t counted = std::min<std::int64_t>(away, config.OfflineEarningsMaxSeconds);
+    const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    const float amount = line.IdleIncomePerSecond() * static_cast<float>(counted) * config.OfflineEarningsFactor;
+    if (!std::isfinite(amount) || amount <= 0.0f)
+        return;
+
+    Away = away;
+    Amount = amount;
+    Log::Info("Away " + std::to_string(away) + " s; offered " + Utility::TextUtility::Dollars(amount, "0"));
+    FactoryPopup::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount);
+    Events().OfflineEarningsShown();
+}
+
+void OfflineEarnings::Collect(UIOfflineEarnings& popup)
+{
+    if (IsCollected)
+        return;
+    Pay(Amount, &popup);
+    Events().OfflineEarningsCollect();
+}
+
+void OfflineEarnings::ClaimDouble(UIOfflineEarnings& popup)
+{
+    if (IsCollected)
+        return;
+    Events().RewardedClickOfflineEarnings();
+    const Ref<UIOfflineEarnings> offer(popup);
+    RewardedRequest::Show(
+        [this, offer] {
+            // The popup is modal, so nothing but this video can have paid in the meantime.
+            if (IsCollected)
+                return;
+            Pay(Amount * 2.0f, offer.Get());
+            Events().RewardedOfflineEarnings();
+        },
+        [] { Events().RewardedFailedOfflineEarnings(); });
+}
+
+void OfflineEarnings::Pay(float amount, UIOfflineEarnings* popup)
+{
+    IsCollected = true;
+    CoinManager::Instance->AddCoin(amount);
+    UI::MainSceneMenuTransition::ShowMessage(std::string("+").append(Utility::TextUtility::Dollars(amount, "0")));
+    if (popup != nullptr)
+        popup->SelfDestroy();
+}
+
+void OfflineEarnings::OnApplicationQuit()
+{
+    RememberNow();
+}
+
+void OfflineEarnings::OnApplicationPause(bool paused)
+{
+    if (paused)
+        RememberNow();
+}
+
+void OfflineEarnings::RememberNow()
+{
+    if (isChecked)
+        PrefUtility::SetLastSeenTime(NowSeconds());
+}
+
+Routine OfflineEarnings::IRememberLastSeen()
+{
+    while (true)
+    {
+        co_await WaitForSeconds(LastSeenPeriod);
+        RememberNow();
+    }
+}
