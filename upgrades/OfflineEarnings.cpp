@@ -65,7 +65,8 @@ void OfflineEarnings::CheckAbsence()
     const std::int64_t away = static_cast<std::int64_t>(now) - lastSeen;
     if (away < 0)
     {
-        Log::Info("The clock is " + std::to_string(-away) + " s behind the last-seen time; nothing is paid for the time away");
+        Log::Info("The clock is " + std::to_string(-away) +
+                  " s behind the last-seen time; nothing is paid for the time away, and the last-seen time is kept");
         return;
     }
     if (away < config.OfflineEarningsMinSeconds)
@@ -130,8 +131,10 @@ void OfflineEarnings::OnApplicationPause(bool paused)
 
 void OfflineEarnings::RememberNow()
 {
+    // The stored time never moves back: a clock set back and then forward again would
+    // otherwise pay the same hours twice.
     if (isChecked)
-        PrefUtility::SetLastSeenTime(NowSeconds());
+        PrefUtility::SetLastSeenTime(std::max(NowSeconds(), PrefUtility::GetLastSeenTime()));
 }
 
 Routine OfflineEarnings::IRememberLastSeen()

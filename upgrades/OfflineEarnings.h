@@ -9,7 +9,8 @@ class UIOfflineEarnings;
 // Earnings while away: pays for the time the line stood still between two games. The time
 // the player was last in the game is stored when the game quits or goes to the background,
 // every 30 s of play, and when the start-up check has read it, so one absence is paid once
-// and a crash loses at most 30 s of it. At the start-up of a later game, an absence of at
+// and a crash loses at most 30 s of it; it never moves back, so a clock set back pays nothing
+// until it has caught up again. At the start-up of a later game, an absence of at
 // least the minimum is offered in a popup: the idle income per second of the saved ring for
 // the time away (up to the maximum), at the configured fraction; a video doubles it.
 class OfflineEarnings : public Component

@@ -1,0 +1,161 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "economy/Formulas.h"
+#include "economy/GameConfigManager.h"
+#include "support/GameProcess.h"
+
+using nlohmann::json;
+
+namespace
+{
+using D = GameConfigManager::Defaults;
+
+// What one reel of the first level earns per second at idle on a fresh game, as the income
+// label shows it.
+float OneReelIdleIncome()
+{
+    const Utility::Formulas::GainTerms gain{
+        {D::ExponentialMoneyPointGain, D::IncrementalMoneyPointGain, D::BaseMoneyPointGain},
+        D::IncomeMultiplierMoneyPointGain};
+    const int levels[] = {0};
+    return Utility::Formulas::IncomePerSecond(D::DefaultRotatingSpeed * D::IdleRotatingSpeedMultiplier,
+                                              Utility::Formulas::SumOfGains(gain, levels, 0));
+}
+
+std::vector<std::string> Away(long long seconds)
+{
+    return {"--away", std::to_string(seconds)};
+}
+
+int LastSeen(const json& dump)
+{
+    return dump["prefs"]["PREF_LAST_SEEN_TIME"].get<int>();
+}
+
+// A later game of one first-level reel, its absences offered so far taken by nobody.
+class OfflineEarningsRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto first = game.Run("frames 3\ndump\n");
+        ASSERT_EQ(first.Dumps.size(), 1u) << first.Err;
+        EXPECT_EQ(first.Dumps[0]["popups"], json::array()) << "never on the first game";
+        const auto empty = game.Run("frames 3\ndump\npress add\nframes 2\n", Away(3600));
+        ASSERT_EQ(empty.Dumps.size(), 1u) << empty.Err;
+        EXPECT_EQ(empty.Dumps[0]["popups"], json::array()) << "an empty ring earns nothing";
+    }
+
+    // Start-up with `away` seconds since last seen: the dump after start-up.
+    json StartAway(long long away, const std::vector<std::string>& more = {}) const
+    {
+        std::vector<std::string> arguments = Away(away);
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const auto run = game.Run("frames 3\ndump\n", arguments);
+        EXPECT_EQ(run.Dumps.size(), 1u) << run.Err;
+        return run.Dumps.empty() ? json::object() : run.Dumps[0];
+    }
+
+    GameProcess game;
+};
+} // namespace
+
+TEST_F(OfflineEarningsRunTest, AnAbsenceIsOfferedOnceAtHalfTheIdleIncomeOfItsTimeUpToFourHours)
+{
+    struct Case
+    {
+        long long away;
+        // Seconds paid for; 0: nothing is offered.
+        long long counted;
+        std::vector<std::string> more;
+    };
+    const Case cases[] = {
+        {-100, 0, {}},  // the clock went back
+        {60, 0, {}},      {299, 0, {}},     {300, 300, {}},
+        {3600, 3600, {}}, {14400, 14400, {}}, {30000, 14400, {}},
+        {3600, 0, {"--remote", "OfflineEarningsEnabled=false"}},
+        {10000, 7200, {"--remote", "OfflineEarningsMaxSeconds=7200", "--remote", "OfflineEarningsFactor=1"}},
+    };
+    int lastSeen = StartAway(0)["prefs"]["PREF_LAST_SEEN_TIME"];
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("away " + std::to_string(c.away) + (c.more.empty() ? "" : " " + c.more.back()));
+        const json dump = StartAway(c.away, c.more);
+        const float factor = c.more.size() == 4 ? 1.0f : D::OfflineEarningsFactor;
+        const float expected = OneReelIdleIncome() * static_cast<float>(c.counted) * factor;
+        if (c.counted == 0)
+        {
+            EXPECT_EQ(dump["popups"], json::array());
+            EXPECT_EQ(dump["offline"]["amount"], 0.0);
+        }
+        else
+        {
+            EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}}));
+            EXPECT_EQ(dump["offline"]["away"], c.away);
+            EXPECT_EQ(dump["offline"]["amount"].get<float>(), expected);
+        }
+        // Stored as soon as start-up has read it, so the same absence is not offered again; a
+        // clock that went back leaves the stored time where it was.
+        EXPECT_EQ(LastSeen(dump), lastSeen + std::max(c.away, 0LL));
+        lastSeen = LastSeen(dump);
+    }
+    EXPECT_NEAR(OneReelIdleIncome() * 3600.0f * 0.5f, 262.5f, 0.01f) << "the label's idle income";
+}
+
+TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
+{
+    const float amount = OneReelIdleIncome() * 3600.0f * D::OfflineEarningsFactor;
+    const auto collect = game.Run("frames 3\ndump\npress OnClick_Collect\ndump\nframes 2\ndump\n", Away(3600));
+    ASSERT_EQ(collect.Dumps.size(), 3u) << collect.Err;
+    EXPECT_EQ(collect.Dumps[1]["money"].get<float>(), collect.Dumps[0]["money"].get<float>() + amount);
+    EXPECT_EQ(collect.Dumps[2]["popups"], json::array()) << "collecting closes the popup";
+    EXPECT_EQ(collect.Dumps[2]["offline"]["collected"], true);
+
+    // The same moments of a game with each kind of video: the money tells what was paid.
+    struct Case
+    {
+        const char* video;
+        bool paid;
+        const char* lastEvent;
+    };
+    const Case cases[] = {
+        {"skipped", false, "RW_Fail_OfflineEarnings"},
+        {"none", false, "RW_Click_OfflineEarnings"},
+        {"finished", true, "RW_OfflineEarnings"},
+    };
+    float unpaidMoney = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.video);
+        const auto run =
+            game.Run(std::string("frames 3\nads rewarded ").append(c.video).append("\nwait 2\ndump\npress OnClick_Claim\n"
+                                                                                   "frames 1\ndump\nwait 7\ndump\n"),
+                     Away(3600));
+        ASSERT_EQ(run.Dumps.size(), 3u) << run.Err;
+        const json& after = run.Dumps[2];
+        EXPECT_EQ(after["offline"]["collected"], c.paid);
+        EXPECT_EQ(after["popups"].size(), c.paid ? 0u : 1u) << "a video not watched leaves the popup open";
+        EXPECT_EQ(game.AnalyticsEvents().back(), c.lastEvent);
+        const float earned = after["money"].get<float>() - run.Dumps[0]["money"].get<float>();
+        if (c.paid)
+            EXPECT_NEAR(earned - unpaidMoney, 2.0f * amount, 0.01f);
+        else
+            unpaidMoney = earned;
+        if (std::string(c.video) == "none")
+        {
+            EXPECT_EQ(run.Dumps[1]["effects"], json::array({"AD IS NOT READY!"}));
+        }
+    }
+}
+
+TEST_F(OfflineEarningsRunTest, ACrashAfterThirtySecondsOfPlayKeepsTheLastSeenTimeOfThatPlay)
+{
+    const int before = LastSeen(StartAway(0));
+    // Killed long after 31 s of game time, while it still runs (no quit writes anything).
+    game.RunKilledAfter("wait 31\nwait 604800\n", Away(1000), 1000);
+    const int after = LastSeen(StartAway(0));
+    EXPECT_GE(after, before + 1000 + 29) << "written during play, not only at start-up";
+}
