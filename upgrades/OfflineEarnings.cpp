@@ -18,7 +18,7 @@
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
 #include "ui/FactoryPopup.h"
-#include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
 #include "ui/UIOfflineEarnings.h"
 #include "upgrades/RewardedRequest.h"
 
@@ -113,7 +113,9 @@ void OfflineEarnings::Pay(float amount, UIOfflineEarnings* popup)
 {
     IsCollected = true;
     CoinManager::Instance->AddCoin(amount);
-    UI::MainSceneMenuTransition::ShowMessage(std::string("+").append(Utility::TextUtility::Dollars(amount, "0")));
+    // The coins fly from the popup's amount, in the middle of the screen, to the header.
+    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
+    UI::MenuGame::Instance->SellBtnFlow(CoinFlowRolls, {middle.x, middle.y, 0.0f});
     if (popup != nullptr)
         popup->SelfDestroy();
 }

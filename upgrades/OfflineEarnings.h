@@ -20,6 +20,8 @@ public:
 
     // Seconds of play between two writes of the last-seen time.
     static constexpr float LastSeenPeriod = 30.0f;
+    // Taking the earnings sends as many coins to the header as a sale of this many rolls.
+    static constexpr int CoinFlowRolls = 5;
 
     // The absence found at start-up, seconds; 0 when nothing was offered.
     std::int64_t Away = 0;
