@@ -74,6 +74,7 @@ void MainLevelManager::StartSystem(RopeSystemController& system)
     if (TutorialManager::Instance != nullptr)
         TutorialManager::Instance->CheckTutorial();
 }
+
 void MainLevelManager::ToKnittingSystem()
 {
     if (MKnittingSystem == nullptr)
