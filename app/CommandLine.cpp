@@ -26,6 +26,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_flag("--knitting", options.Knitting, "Start in the knitting view");
     app.add_option("--away", options.Away, "Start as if the player had been away this long since last seen")
         ->type_name("SECONDS");
+    CLI::Option* script = app.get_option("--script");
+    app.add_option("--bot", options.Bot, "Let a bot play: idle, casual or greedy")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"idle", "casual", "greedy"}))
+        ->excludes(script);
+    app.add_option("--seed", options.Seed, "The seed of the bot's random choices (default 1)")->type_name("N");
+    app.add_option("--report", options.Report, "Write the bot's balancing report (Markdown) to FILE")
+        ->type_name("FILE.md");
+    app.add_option("--plot", options.Plot, "Write the bot's chart of money and income (SVG) to FILE")
+        ->type_name("FILE.svg");
     try
     {
         app.parse(argc, argv);

@@ -28,6 +28,16 @@ struct CommandLine
     // Seconds the start-up sees since the player was last seen (any sign), instead of the
     // clock's; nothing waits for them.
     std::optional<std::int64_t> Away;
+    // A bot that plays by itself (idle, casual or greedy); empty: none.
+    std::string Bot;
+    // Drives every random choice of the bot.
+    std::uint32_t Seed = 1;
+    // The bot's balancing report (Markdown) and chart (SVG); empty: not written.
+    std::string Report;
+    std::string Plot;
+    // Not a flag: set when DataDir is a directory made for this run alone and removed after
+    // it (a bot's), whose files need not survive a crash.
+    bool ThrowawayDataDir = false;
 
     // Parses argv. On --help, or a bad flag (with a message saying what is wrong), returns
     // nothing and sets `exitCode` for main to return.

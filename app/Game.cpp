@@ -109,6 +109,7 @@ Game::Game(const CommandLine& options, bool withDevices)
       prefs(OpenPrefs(*files)), startInKnitting(options.Knitting), headless(options.Headless),
       launchWallSeconds(Services::SystemWallSeconds())
 {
+    files->SetDurable(!options.ThrowawayDataDir);
     if (withDevices)
     {
         std::string problem;

@@ -7,7 +7,8 @@ class FrameDriver;
 
 // Presses the game's widgets by name as a player would: the pointer goes down and up at the
 // widget's centre through the canvas's hit test, a frame apart. Names are those of
-// PressTargets, and for the newest open popup OnClick_Claim, OnClick_Close and OnClick_Rate.
+// PressTargets, and for the newest open popup OnClick_Claim, OnClick_Close, OnClick_Rate and
+// OnClick_Collect.
 class WidgetPresser
 {
 public:

@@ -1,8 +1,16 @@
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "app/Bot.h"
+#include "app/BotPlot.h"
+#include "app/BotRecord.h"
+#include "app/BotReport.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/FrameStats.h"
@@ -45,10 +53,57 @@ bool RunScript(const CommandLine& options, FrameDriver& driver)
     return true;
 }
 
+// The remote values given, as the report names the tuning.
+std::string Tuning(const CommandLine& options)
+{
+    std::string tuning;
+    if (!options.RemoteFile.empty())
+        tuning = "file " + options.RemoteFile;
+    for (const std::string& pair : options.Remote)
+        tuning.append(tuning.empty() ? "" : ", ").append(pair);
+    return tuning;
+}
+
+bool WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (file.flush())
+        return true;
+    Log::Error("'" + path + "' cannot be written");
+    return false;
+}
+
+// The bot's game on `driver`, then its report and chart where asked, and its short form on
+// standard output (with the wall time it took, which the report leaves out).
+int PlayBot(const CommandLine& options, FrameDriver& driver)
+{
+    BotRecord record;
+    Bot bot(driver, *Bot::Find(options.Bot), options.Seed, record);
+    const BotReport::Run run{options.Bot, options.Seed, options.Seconds.value_or(DefaultHeadlessSeconds), Tuning(options)};
+    const auto start = std::chrono::steady_clock::now();
+    bot.Play(run.Seconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    int exitCode = 0;
+    if (!options.Report.empty() && !WriteText(options.Report, BotReport::Markdown(run, record)))
+        exitCode = 1;
+    if (!options.Plot.empty() && !WriteText(options.Plot, BotPlot::Svg(run, record)))
+        exitCode = 1;
+    char timing[160];
+    std::snprintf(timing, sizeof timing, "BOT %s seed %u: %.0f s of game time in %.2f s of wall time (%.0f x)",
+                  options.Bot.c_str(), static_cast<unsigned>(options.Seed), run.Seconds, wall,
+                  wall > 0.0 ? run.Seconds / wall : 0.0);
+    std::cout << timing << "\n" << BotReport::Summary(run, record) << std::flush;
+    return exitCode;
+}
+
 int RunHeadless(const CommandLine& options, FrameStats* stats)
 {
     Game game(options, false);
     HeadlessDriver driver(game, stats);
+    if (!options.Bot.empty())
+        return PlayBot(options, driver);
     if (!RunScript(options, driver))
         return 2;
     if (options.Seconds || options.Script.empty())
@@ -66,6 +121,12 @@ int RunWindow(const CommandLine& options, Display& display, FrameStats* stats)
 {
     Game game(options, true);
     WindowDriver driver(game, display, stats);
+    if (!options.Bot.empty())
+    {
+        // The bot's ads end by themselves, as a script's do.
+        driver.FollowScript();
+        return PlayBot(options, driver);
+    }
     if (!options.Script.empty())
     {
         // A scripted window runs the script, then its --seconds if given, then closes.
@@ -107,8 +168,28 @@ int main(int argc, char** argv)
     if (!options)
         return exitCode;
     LogSetup::ToStandardError(options->LogFile);
+    // A bot plays a first game in a directory of its own unless told where: never on the
+    // player's saves.
+    CommandLine run = *options;
+    std::string botDirectory;
+    if (!run.Bot.empty() && run.DataDir.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ropeline-bot-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+        {
+            Log::Error("No directory for the bot's game can be made in " + std::filesystem::temp_directory_path().string());
+            return 1;
+        }
+        botDirectory = run.DataDir = pattern;
+        run.ThrowawayDataDir = true;
+    }
     FrameStats stats;
-    exitCode = Run(*options, options->FrameStats ? &stats : nullptr);
+    exitCode = Run(run, options->FrameStats ? &stats : nullptr);
+    if (!botDirectory.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(botDirectory, ignored);
+    }
     if (options->FrameStats)
         std::cout << stats.Line() << std::endl;
     return exitCode;

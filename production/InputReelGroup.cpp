@@ -236,6 +236,11 @@ std::vector<int> InputReelGroup::GetCurrentRopeLevels() const
     return levels;
 }
 
+float InputReelGroup::IncomePerSecond()
+{
+    return Utility::Formulas::IncomePerSecond(MSystem->GetSpeedRegulated(), MMoneyPoint->CalculateMoney(LevelsNow()));
+}
+
 const std::vector<int>& InputReelGroup::LevelsNow()
 {
     ListLevels(levelsNow);
@@ -366,9 +371,7 @@ Routine InputReelGroup::IIncomeLabel()
     {
         if (MSystem->GetSpeed() > 0.0f && TxtPerSec != nullptr)
         {
-            const float value =
-                Utility::Formulas::IncomePerSecond(MSystem->GetSpeedRegulated(), MMoneyPoint->CalculateMoney(LevelsNow()));
-            TxtPerSec->Value = perSecondText.For(value);
+            TxtPerSec->Value = perSecondText.For(IncomePerSecond());
         }
         co_await WaitForSeconds(IncomeLabelPeriod);
     }

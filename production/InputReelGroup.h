@@ -90,6 +90,9 @@ public:
     void CompleteMerge();
     std::vector<std::shared_ptr<Material>> GetCurrentMaterials() const;
     std::vector<int> GetCurrentRopeLevels() const;
+    // What the income label shows: the payouts per second at the line's regulated speed, for
+    // the reels now, double money counted.
+    float IncomePerSecond();
     // Every physics step: `amount` degrees.
     void Rotate(float amount);
     void ClearFill();

@@ -78,14 +78,15 @@ bool DiskDataFiles::Write(std::string_view fileName, std::string_view text)
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && (!durable || ::fsync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0)
     {
         std::remove(temporary.c_str());
         return false;
     }
-    SyncDirectory(directory);
+    if (durable)
+        SyncDirectory(directory);
     return true;
 }
 

@@ -14,6 +14,9 @@ public:
 
     const std::string& Directory() const { return directory; }
     bool IsUsable() const { return usable; }
+    // Off: writes still replace files whole, but are not synced to the disk first; for a
+    // directory that is thrown away after the run, where no crash can leave anything to keep.
+    void SetDurable(bool durable) { this->durable = durable; }
 
     std::string PathOf(std::string_view fileName) const override;
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
@@ -23,4 +26,5 @@ public:
 private:
     std::string directory;
     bool usable = false;
+    bool durable = true;
 };

@@ -1,0 +1,238 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "app/BotRecord.h"
+#include "app/FrameDriver.h"
+#include "app/Game.h"
+#include "app/WidgetPresser.h"
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "engine/core/GameObject.h"
+#include "flow/MainLevelManager.h"
+#include "production/OutputReelController.h"
+#include "production/RopeSystemController.h"
+#include "publisher/MXAdvertisementManager.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/UIUpgradeItem.h"
+
+using Utility::PrefUtility;
+
+namespace
+{
+constexpr std::array<Bot::Profile, 3> Profiles = {{
+    // Never taps, takes nothing, buys the cheapest.
+    {"idle", 1.0, 0, 0.0, 0, 0.0, Bot::eChoice::CHEAPEST},
+    // A burst of a dozen taps three times a minute, takes half of what is offered.
+    {"casual", 0.5, 0, 20.0, 12, 0.5, Bot::eChoice::EITHER},
+    // Four taps a second, takes everything, buys the dearest it can.
+    {"greedy", 0.25, 1, 0.0, 0, 1.0, Bot::eChoice::BEST},
+}};
+
+// The left column's bonus buttons, then the five-times sale.
+constexpr std::array<const char*, 6> OfferButtons = {"OnClick_2X",      "OnClick_AutoClick",   "OnClick_AddNewColorRope",
+                                                     "OnClick_SpeedUp", "OnClick_SpecialRope", "OnClick_Sell5X"};
+// The upgrade buttons in the menu's order, as scripts name them.
+constexpr std::array<const char*, 3> UpgradeButtons = {"add", "merge", "income"};
+// A sale is worth making once the rolls are worth this share of the money.
+constexpr float SellShare = 0.2f;
+
+// The price of the next step of each upgrade, in the menu's order.
+std::array<float, 3> UpgradePrices()
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    return {config.GetAddRopePrice(PrefUtility::GetAddLevel()), config.GetMergePrice(PrefUtility::GetMergeLevel()),
+            config.GetIncomePrice(PrefUtility::GetIncomeLevel())};
+}
+} // namespace
+
+const Bot::Profile* Bot::Find(std::string_view name)
+{
+    for (const Profile& profile : Profiles)
+    {
+        if (profile.Name == name)
+            return &profile;
+    }
+    return nullptr;
+}
+
+Bot::Bot(FrameDriver& driver, const Profile& profile, std::uint32_t seed, BotRecord& record)
+    : driver(driver), profile(profile), record(record), random(seed)
+{
+}
+
+double Bot::Random()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random);
+}
+
+void Bot::Play(double seconds)
+{
+    const Clock& clock = driver.GetGame().GetEngine().GetClock();
+    record.Begin();
+    nextBurst = profile.BurstSeconds * Random();
+    while (played < seconds && driver.IsRunning())
+    {
+        record.Sample(played);
+        const double before = clock.GameTime();
+        Look();
+        const double acted = clock.GameTime() - before;
+        // While the time scale is 0 the wait counts real time, so a pause cannot hold the bot.
+        const double wait = std::min(profile.LookSeconds, seconds - played) - acted;
+        if (wait > 0.0)
+            driver.RunSeconds(wait);
+        played += acted + std::max(wait, 0.0);
+    }
+    record.Sample(played);
+}
+
+void Bot::Look()
+{
+    const TestAdNetwork& network = MXAdvertisementManager::Instance->Network();
+    // A full-screen ad covers everything until it ends.
+    if (network.IsShowingRewarded() || network.IsShowingInterstitial())
+        return;
+    if (AnswerPopup())
+        return;
+    if (profile.TapsPerLook > 0)
+    {
+        driver.Tap(profile.TapsPerLook);
+        record.Tapped(profile.TapsPerLook);
+    }
+    TapBurst();
+    if (!TakeBonus() && !BuyUpgrade())
+        Sell();
+}
+
+bool Bot::AnswerPopup()
+{
+    const FactoryPopup* popups = FactoryPopup::Instance;
+    const std::vector<GameObject*> open = popups != nullptr ? popups->OpenPopups() : std::vector<GameObject*>();
+    if (open.empty())
+        return false;
+    const std::string kind = open.back()->GetName();
+    if (popups->LastPopupTime != decidedPopup)
+    {
+        // The rate-us prompt is no offer: every bot closes it.
+        decidedPopup = popups->LastPopupTime;
+        takesPopup = kind != "PopupRateUs" && Random() < profile.TakeChance;
+        triedPopup = false;
+    }
+    if (takesPopup && !triedPopup && CanPress("OnClick_Claim"))
+    {
+        // If no video comes, the popup stays and is closed (or collected) at a later look.
+        triedPopup = true;
+        Press("OnClick_Claim");
+        record.Claimed(kind);
+        return true;
+    }
+    for (const char* close : {"OnClick_Collect", "OnClick_Close"})
+    {
+        if (Press(close))
+            return true;
+    }
+    // Its close button shows only after a delay.
+    return true;
+}
+
+void Bot::TapBurst()
+{
+    if (profile.BurstSeconds <= 0.0 || played < nextBurst)
+        return;
+    driver.Tap(profile.BurstTaps);
+    record.Tapped(profile.BurstTaps);
+    nextBurst = played + profile.BurstSeconds * (0.5 + Random());
+}
+
+bool Bot::Takes(const std::string& name)
+{
+    const auto [decision, isNew] = decisions.try_emplace(name, false);
+    if (isNew)
+        decision->second = Random() < profile.TakeChance;
+    return decision->second;
+}
+
+bool Bot::TakeBonus()
+{
+    // What is offered now; a decision lasts while its offer stays shown.
+    std::set<std::string> shown;
+    for (const char* button : OfferButtons)
+    {
+        if (CanPress(button))
+            shown.insert(button);
+    }
+    const UI::MenuGame& menu = *UI::MenuGame::Instance;
+    for (std::size_t i = 0; i < UpgradeButtons.size(); ++i)
+    {
+        const UIUpgradeItem& item = *menu.UpgradeButtons[i];
+        if (item.Status == UIUpgradeItem::eStatus::LOCKED_AD_ENABLED && item.IsAdsBadgeShown())
+            shown.insert(UpgradeButtons[i]);
+    }
+    std::erase_if(decisions, [&shown](const auto& entry) { return !shown.contains(entry.first); });
+    for (const std::string& name : shown)
+    {
+        if (Takes(name))
+            return Press(name);
+    }
+    return false;
+}
+
+bool Bot::BuyUpgrade()
+{
+    const UI::MenuGame& menu = *UI::MenuGame::Instance;
+    const std::array<float, 3> prices = UpgradePrices();
+    const bool cheapest = profile.Choice == eChoice::CHEAPEST || (profile.Choice == eChoice::EITHER && Random() < 0.5);
+    int chosen = -1;
+    for (int i = 0; i < static_cast<int>(UpgradeButtons.size()); ++i)
+    {
+        if (menu.UpgradeButtons[static_cast<std::size_t>(i)]->Status != UIUpgradeItem::eStatus::READY)
+            continue;
+        const float price = prices[static_cast<std::size_t>(i)];
+        const float best = chosen < 0 ? price : prices[static_cast<std::size_t>(chosen)];
+        if (chosen < 0 || (cheapest ? price < best : price > best))
+            chosen = i;
+    }
+    return chosen >= 0 && Press(UpgradeButtons[static_cast<std::size_t>(chosen)]);
+}
+
+bool Bot::Sell()
+{
+    const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    if (line == nullptr || !CanPress("OnClick_Sell"))
+        return false;
+    const float value = line->MOutputReelController->CalculateMoney();
+    const float money = CoinManager::Instance->Money;
+    // Worth it once the rolls are a good share of the money, or when they make up what the
+    // cheapest upgrade still lacks.
+    float next = std::numeric_limits<float>::infinity();
+    const UI::MenuGame& menu = *UI::MenuGame::Instance;
+    const std::array<float, 3> prices = UpgradePrices();
+    for (std::size_t i = 0; i < prices.size(); ++i)
+    {
+        if (menu.UpgradeButtons[i]->Status != UIUpgradeItem::eStatus::MAX)
+            next = std::min(next, prices[i]);
+    }
+    const bool worth = value > 1.0f && (value >= SellShare * money || (money < next && money + value >= next));
+    if (!worth || !Press("OnClick_Sell"))
+        return false;
+    record.Sold();
+    return true;
+}
+
+bool Bot::CanPress(const std::string& name) const
+{
+    WidgetPresser presser(driver);
+    const Button* button = presser.Find(name);
+    return button != nullptr && presser.IsPressable(*button);
+}
+
+bool Bot::Press(const std::string& name)
+{
+    return WidgetPresser(driver).Press(name);
+}

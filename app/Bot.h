@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+
+class BotRecord;
+class FrameDriver;
+
+// A player that plays by itself, through the same actions as a script: taps on the play area
+// and presses of the widgets a player can see and reach. It looks at the screen (the money,
+// the buttons' states, the newest popup) and never calls game code to act. Its seed drives
+// every random choice, so the same seed and tuning play the same game.
+class Bot
+{
+public:
+    enum class eChoice
+    {
+        // The cheapest upgrade it can pay for.
+        CHEAPEST,
+        // The dearest it can pay for: the one that moves the game furthest.
+        BEST,
+        // Either, at random, at each purchase.
+        EITHER,
+    };
+    // How a kind of player plays.
+    struct Profile
+    {
+        std::string_view Name;
+        // Game seconds between two looks at the screen.
+        double LookSeconds = 1.0;
+        // Taps at every look.
+        int TapsPerLook = 0;
+        // Bursts of taps: on average this many seconds apart (0: none), of BurstTaps taps.
+        double BurstSeconds = 0.0;
+        int BurstTaps = 0;
+        // The chance of taking an offer, a free variant, a bonus or a five-times sale (each
+        // decided once, when it appears); what is not taken is closed or left alone.
+        double TakeChance = 0.0;
+        eChoice Choice = eChoice::CHEAPEST;
+    };
+
+    // The bots by name: idle, casual, greedy.
+    static const Profile* Find(std::string_view name);
+
+    Bot(FrameDriver& driver, const Profile& profile, std::uint32_t seed, BotRecord& record);
+
+    // Plays `seconds` of game time, recording as it goes.
+    void Play(double seconds);
+
+private:
+    // One look at the screen and what the bot does about it; the game seconds it took.
+    void Look();
+    // A popup is open: it is taken or closed, or the bot waits for its close button.
+    bool AnswerPopup();
+    bool TakeBonus();
+    bool BuyUpgrade();
+    bool Sell();
+    void TapBurst();
+    // Whether to take what `name` offers, decided once while it stays shown.
+    bool Takes(const std::string& name);
+    bool CanPress(const std::string& name) const;
+    bool Press(const std::string& name);
+    double Random();
+
+    FrameDriver& driver;
+    const Profile& profile;
+    BotRecord& record;
+    std::mt19937 random;
+    // Decisions about what is shown now, by widget (popups by their creation time).
+    std::map<std::string, bool> decisions;
+    float decidedPopup = -1.0f;
+    bool takesPopup = false;
+    bool triedPopup = false;
+    double nextBurst = 0.0;
+    double played = 0.0;
+};

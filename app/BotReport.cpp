@@ -1,0 +1,178 @@
+#include "app/BotReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/BotRecord.h"
+#include "economy/TextUtility.h"
+
+namespace
+{
+std::string Money(float amount)
+{
+    return Utility::TextUtility::Dollars(amount, "0");
+}
+
+std::string PerSecond(float amount)
+{
+    return Utility::TextUtility::Dollars(amount, "0.0").append("/s");
+}
+
+std::string Tuning(const BotReport::Run& run)
+{
+    return run.Tuning.empty() ? "defaults" : run.Tuning;
+}
+
+// The game time of a milestone, or a dash when it was not reached.
+std::string TimeOf(const BotRecord& record, std::string_view what)
+{
+    for (const BotRecord::Milestone& milestone : record.Milestones)
+    {
+        if (milestone.What == what)
+            return BotReport::Clock(milestone.Time);
+    }
+    return "-";
+}
+
+std::string HighestRope(const BotRecord& record)
+{
+    for (auto it = record.Milestones.rbegin(); it != record.Milestones.rend(); ++it)
+    {
+        if (it->What.starts_with("level "))
+            return it->What.substr(0, it->What.size() - 5) + " (" + BotReport::Clock(it->Time) + ")";
+    }
+    return "level 1";
+}
+
+int Sum(const std::map<std::string, int>& counts)
+{
+    int sum = 0;
+    for (const auto& [name, count] : counts)
+        sum += count;
+    return sum;
+}
+
+// "12: A 3, B 9", or "0".
+std::string Counts(const std::map<std::string, int>& counts)
+{
+    std::string text = std::to_string(Sum(counts));
+    const char* separator = ": ";
+    for (const auto& [name, count] : counts)
+    {
+        text.append(separator).append(name).append(" ").append(std::to_string(count));
+        separator = ", ";
+    }
+    return text;
+}
+
+std::string OneDecimal(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return buffer;
+}
+
+std::string PerHour(int count, double seconds)
+{
+    return seconds > 0.0 ? OneDecimal(count * 3600.0 / seconds) : "-";
+}
+
+std::string Levels(const std::vector<int>& reels)
+{
+    std::string text;
+    for (const int level : reels)
+        text.append(text.empty() ? "" : " ").append(std::to_string(level + 1));
+    return text.empty() ? "none" : text;
+}
+
+// The milestones of the short form: its column title and the milestone's name.
+std::vector<std::pair<std::string, std::string>> SummaryMilestones()
+{
+    std::vector<std::pair<std::string, std::string>> milestones = {{BotRecord::FirstMerge, BotRecord::FirstMerge}};
+    for (const int level : BotRecord::AddLevels)
+        milestones.emplace_back("add-rope " + std::to_string(level), BotRecord::AddLevelMilestone(level));
+    for (const BotRecord::MoneyMark& mark : BotRecord::MoneyMarks)
+        milestones.emplace_back(mark.Name, BotRecord::MoneyMilestone(mark));
+    return milestones;
+}
+} // namespace
+
+std::string BotReport::Clock(double seconds)
+{
+    const long long whole = std::llround(std::floor(std::max(seconds, 0.0)));
+    char buffer[32];
+    if (whole >= 3600)
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", whole / 3600, whole % 3600 / 60, whole % 60);
+    else
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld", whole / 60, whole % 60);
+    return buffer;
+}
+
+std::string BotReport::Summary(const Run& run, const BotRecord& record)
+{
+    std::string header = "| tuning |";
+    std::string rule = "|---|";
+    std::string row = "| " + Tuning(run) + " |";
+    for (const auto& [column, milestone] : SummaryMilestones())
+    {
+        header.append(" ").append(column).append(" |");
+        rule.append("---|");
+        row.append(" ").append(TimeOf(record, milestone)).append(" |");
+    }
+    header += " highest rope | money | income/s | rewarded videos | interstitials/h | popups shown/claimed | bonuses |\n";
+    rule += "---|---|---|---|---|---|---|\n";
+    row.append(" ").append(HighestRope(record));
+    row.append(" | ").append(Money(record.Last.Money));
+    row.append(" | ").append(PerSecond(record.Last.IncomePerSecond));
+    row.append(" | ").append(std::to_string(record.RewardedVideos));
+    row.append(" | ").append(PerHour(record.Interstitials, run.Seconds));
+    row.append(" | ").append(std::to_string(Sum(record.PopupsShown))).append("/").append(std::to_string(Sum(record.PopupsClaimed)));
+    row.append(" | ").append(std::to_string(Sum(record.BonusesRun))).append(" |\n");
+    return header + rule + row;
+}
+
+std::string BotReport::Markdown(const Run& run, const BotRecord& record)
+{
+    std::string text = "# Ropeline bot report: " + run.Bot + ", seed " + std::to_string(run.Seed) + ", " +
+                       Clock(run.Seconds) + " of game time\n\n";
+    text += "Tuning: " + Tuning(run) + ".\n\n";
+
+    text += "## Milestones\n\n| milestone | game time |\n|---|---|\n";
+    for (const BotRecord::Milestone& milestone : record.Milestones)
+        text += "| " + milestone.What + " | " + Clock(milestone.Time) + " |\n";
+    std::string missed;
+    for (const auto& [column, milestone] : SummaryMilestones())
+    {
+        if (TimeOf(record, milestone) == "-")
+            missed.append(missed.empty() ? "" : ", ").append(milestone);
+    }
+    if (!missed.empty())
+        text += "\nNot reached: " + missed + ".\n";
+
+    text += "\n## Money and income\n\n| minute | money | income/s |\n|---|---|---|\n";
+    for (const auto& [minute, point] : record.AtMinute)
+        text += "| " + std::to_string(minute) + " | " + Money(point.Money) + " | " + PerSecond(point.IncomePerSecond) + " |\n";
+    text += "| end | " + Money(record.Last.Money) + " | " + PerSecond(record.Last.IncomePerSecond) + " |\n";
+
+    text += "\n## Ads, offers and bonuses\n\n| what | count |\n|---|---|\n";
+    text += "| rewarded videos | " + std::to_string(record.RewardedVideos) + " |\n";
+    text += "| interstitials | " + std::to_string(record.Interstitials) + " (" + PerHour(record.Interstitials, run.Seconds) +
+            " per hour) |\n";
+    text += "| popups shown | " + Counts(record.PopupsShown) + " |\n";
+    text += "| popups claimed | " + Counts(record.PopupsClaimed) + " |\n";
+    text += "| bonuses run | " + Counts(record.BonusesRun) + " |\n";
+    text += "| taps | " + std::to_string(record.Taps) + " |\n";
+    text += "| sales | " + std::to_string(record.Sales) + " |\n";
+
+    text += "\n## Final state\n\n| what | value |\n|---|---|\n";
+    text += "| money | " + Money(record.Last.Money) + " |\n";
+    text += "| income per second | " + PerSecond(record.Last.IncomePerSecond) + " |\n";
+    text += "| reels (rope levels) | " + Levels(record.Reels) + " |\n";
+    text += "| ropes bought, merges, income level | " + std::to_string(record.AddLevel) + ", " +
+            std::to_string(record.MergeLevel) + ", " + std::to_string(record.IncomeLevel) + " |\n";
+    text += "| rolls waiting | " + std::to_string(record.Rolls) + ", worth " + Money(record.RollValue) + " |\n";
+    return text;
+}
