@@ -83,8 +83,10 @@ void Bot::Play(double seconds)
         const double before = clock.GameTime();
         Look();
         const double acted = clock.GameTime() - before;
+        // A person's looks are not evenly spaced: each wait is within a fifth of the profile's.
         // While the time scale is 0 the wait counts real time, so a pause cannot hold the bot.
-        const double wait = std::min(profile.LookSeconds, seconds - played) - acted;
+        const double look = profile.LookSeconds * (0.8 + 0.4 * Random());
+        const double wait = std::min(look, seconds - played) - acted;
         if (wait > 0.0)
             driver.RunSeconds(wait);
         played += acted + std::max(wait, 0.0);

@@ -75,6 +75,7 @@ void BotRecord::Sample(double time)
     }
 
     Reels = line->GetCurrentRopeLevels();
+    SpecialLevel = GameConfigManager::Instance->SpecialRopeLevel();
     AddLevel = PrefUtility::GetAddLevel();
     MergeLevel = PrefUtility::GetMergeLevel();
     IncomeLevel = PrefUtility::GetIncomeLevel();

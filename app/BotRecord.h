@@ -67,7 +67,9 @@ public:
     int Sales = 0;
     // The last sample.
     Point Last;
+    // The ring's rope levels, counted from 0; the special rope's level is SpecialLevel.
     std::vector<int> Reels;
+    int SpecialLevel = -1;
     int AddLevel = 0;
     int MergeLevel = 0;
     int IncomeLevel = 0;

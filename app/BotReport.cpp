@@ -80,11 +80,12 @@ std::string PerHour(int count, double seconds)
     return seconds > 0.0 ? OneDecimal(count * 3600.0 / seconds) : "-";
 }
 
-std::string Levels(const std::vector<int>& reels)
+// Rope levels as the screen counts them, from 1.
+std::string Levels(const BotRecord& record)
 {
     std::string text;
-    for (const int level : reels)
-        text.append(text.empty() ? "" : " ").append(std::to_string(level + 1));
+    for (const int level : record.Reels)
+        text.append(text.empty() ? "" : " ").append(level == record.SpecialLevel ? "special" : std::to_string(level + 1));
     return text.empty() ? "none" : text;
 }
 
@@ -170,7 +171,7 @@ std::string BotReport::Markdown(const Run& run, const BotRecord& record)
     text += "\n## Final state\n\n| what | value |\n|---|---|\n";
     text += "| money | " + Money(record.Last.Money) + " |\n";
     text += "| income per second | " + PerSecond(record.Last.IncomePerSecond) + " |\n";
-    text += "| reels (rope levels) | " + Levels(record.Reels) + " |\n";
+    text += "| reels (rope levels) | " + Levels(record) + " |\n";
     text += "| ropes bought, merges, income level | " + std::to_string(record.AddLevel) + ", " +
             std::to_string(record.MergeLevel) + ", " + std::to_string(record.IncomeLevel) + " |\n";
     text += "| rolls waiting | " + std::to_string(record.Rolls) + ", worth " + Money(record.RollValue) + " |\n";

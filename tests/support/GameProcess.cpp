@@ -68,8 +68,9 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     if (Headless)
         words.push_back("--headless");
     words.insert(words.end(), {"--data-dir", otherDataDir.empty() ? dataDir : otherDataDir});
-    // The caller's own --script, if it gives one, stands for the script text.
-    if (std::ranges::find(extraArguments, "--script") == extraArguments.end())
+    // The caller's own --script, if it gives one, stands for the script text; an empty text
+    // gives none (a bot's run).
+    if (!script.empty() && std::ranges::find(extraArguments, "--script") == extraArguments.end())
         words.insert(words.end(), {"--script", (work / "script.txt").string()});
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::string command;

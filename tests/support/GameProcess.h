@@ -31,7 +31,8 @@ public:
     // Off: the game opens its window (give it a video driver through the Launcher).
     bool Headless = true;
     // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given (or on
-    // the script that a "--script" among `extraArguments` names).
+    // the script that a "--script" among `extraArguments` names; with an empty `script`, on
+    // none).
     Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},
                const std::string& otherDataDir = {}) const;
 
