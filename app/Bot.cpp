@@ -32,7 +32,7 @@ constexpr std::array<Bot::Profile, 3> Profiles = {{
     // A burst of a dozen taps three times a minute, takes half of what is offered.
     {"casual", 0.5, 0, 20.0, 12, 0.5, Bot::eChoice::EITHER},
     // Four taps a second, takes everything, buys the dearest it can.
-    {"greedy", 0.25, 1, 0.0, 0, 1.0, Bot::eChoice::BEST},
+    {"greedy", 0.5, 2, 0.0, 0, 1.0, Bot::eChoice::BEST},
 }};
 
 // The left column's bonus buttons, then the five-times sale.

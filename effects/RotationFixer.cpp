@@ -33,5 +33,12 @@ void RotationFixer::Update()
     if (radius <= 0.0f)
         return;
     const float back = (1.0f - offset.z / radius) * 0.5f;
-    transform.SetPosition(transform.Position() + glm::vec3(0.0f, DepthLift * back, 0.0f));
+    // The lift is along the world's up. In the parent's space that is the parent's rotation
+    // and scale undone (nothing on the line is skewed), which spares inverting its matrix for
+    // every label every frame; a parent shrunk to nothing (a reel growing into view) gets none.
+    const glm::vec3 scale = circle->LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)
+        return;
+    const glm::vec3 lift = glm::inverse(circle->Rotation()) * glm::vec3(0.0f, DepthLift * back, 0.0f);
+    transform.SetLocalPosition(restingPosition + lift / scale);
 }
