@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +14,7 @@ namespace fs = std::filesystem;
 
 std::string Slurp(const fs::path& path)
 {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return GameProcess::ReadText(path.string());
 }
 
 std::vector<std::string> Lines(const std::string& text)

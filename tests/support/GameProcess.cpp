@@ -23,14 +23,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Single quotes for the shell; the arguments come from the tests themselves.
 std::string Quote(const std::string& text)
 {
@@ -40,6 +32,14 @@ std::string Quote(const std::string& text)
     return quoted + "'";
 }
 } // namespace
+
+std::string GameProcess::ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 GameProcess::GameProcess()
 {
@@ -82,8 +82,8 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     Result result;
     const int status = std::system(command.c_str());
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = Slurp(work / "out.txt");
-    result.Err = Slurp(work / "err.txt");
+    result.Out = ReadText(work / "out.txt");
+    result.Err = ReadText(work / "err.txt");
     std::istringstream lines(result.Out);
     for (std::string line; std::getline(lines, line);)
     {

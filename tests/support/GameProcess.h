@@ -49,6 +49,9 @@ public:
     // impression brings is left out unless asked for.
     std::vector<std::string> AnalyticsEvents(bool withAdRevenue = false) const;
 
+    // The whole text of a file; empty when it cannot be read.
+    static std::string ReadText(const std::string& path);
+
 private:
     std::string dataDir;
 };
