@@ -18,6 +18,13 @@ public:
     virtual void RunFrame() = 0;
     // Writes the current frame as PNG; false, after an error line, when it cannot.
     virtual bool Screenshot(const std::string& file) = 0;
+    // A key press by name ("F1", "Escape", "Space"); false when the driver has no keyboard
+    // (headless) or no such key.
+    virtual bool PressKey(const std::string& name)
+    {
+        (void)name;
+        return false;
+    }
 
     void RunFrames(int count);
     // Runs frames until `seconds` more of game time have passed. While the time scale is 0

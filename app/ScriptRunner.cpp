@@ -154,7 +154,13 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
             out << "IGNORED " << words[1] << std::endl;
         return true;
     }
-    if (command == "screenshot" && arguments == 1)
+    if (command == "key" && arguments == 1)
+    {
+        if (!driver.PressKey(words[1]))
+            return fail("'key' presses F1, Escape or Space, in the window only, not " + Log::Quoted(words[1]));
+        return true;
+    }
+        if (command == "screenshot" && arguments == 1)
     {
         driver.Screenshot(words[1]);
         return true;

@@ -19,6 +19,7 @@ class FrameDriver;
 //   ads video S                                  length of a rewarded video
 //   dump        print "STATE " and the state dump as compact JSON
 //   screenshot FILE   draw the current frame offscreen and write it as PNG
+//   key NAME    (window) press F1, Escape or Space
 //   quit        stop
 // A line that is not a valid command costs one error line naming its number and is skipped.
 class ScriptRunner

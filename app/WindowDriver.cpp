@@ -1,8 +1,8 @@
 #include "app/WindowDriver.h"
 
-#include "app/AdScreens.h"
 #include <chrono>
 
+#include "app/AdScreens.h"
 #include "app/Display.h"
 #include "app/FrameStats.h"
 #include "app/Game.h"
@@ -13,7 +13,7 @@
 #include "ui/MenuGame.h"
 
 WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
-    : game(game), display(display), stats(stats)
+    : game(game), display(display), stats(stats), imgui(display.Window())
 {
     // A person closes the ad screens here.
     if (MXAdvertisementManager::Instance != nullptr)
@@ -71,11 +71,9 @@ void WindowDriver::RunFrame()
             engine.QueuePointer({PointerEvent::ePhase::UP, canvas});
             break;
         case WindowEvent::eKind::KEY_SPACE:
-            if (UI::MenuGame::Instance != nullptr)
-                UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
-            break;
         case WindowEvent::eKind::KEY_ESCAPE:
-            Escape();
+        case WindowEvent::eKind::KEY_F1:
+            Key(event.Kind);
             break;
         case WindowEvent::eKind::SUSPENDED:
             engine.ActiveScene().BroadcastApplicationPause(true);
@@ -93,7 +91,7 @@ void WindowDriver::RunFrame()
     const double now = SdlWindow::Now();
     game.RunFrame(now - previous);
     previous = now;
-    display.Draw(game);
+    Draw();
     if (stats != nullptr)
         stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(SdlWindow::Now() - now)));
     display.Present();
@@ -103,5 +101,50 @@ void WindowDriver::RunFrame()
 
 bool WindowDriver::Screenshot(const std::string& file)
 {
-    return display.Screenshot(game, file);
+    Draw();
+    return display.WriteScreenshot(file);
+}
+
+void WindowDriver::Draw()
+{
+    display.Draw(game);
+    if (!imgui.IsOn())
+        return;
+    imgui.BeginFrame();
+    overlay.Draw(game);
+    imgui.EndFrame();
+}
+
+void WindowDriver::Key(WindowEvent::eKind key)
+{
+    switch (key)
+    {
+    case WindowEvent::eKind::KEY_SPACE:
+        if (UI::MenuGame::Instance != nullptr)
+            UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
+        break;
+    case WindowEvent::eKind::KEY_ESCAPE:
+        Escape();
+        break;
+    case WindowEvent::eKind::KEY_F1:
+        imgui.SetOn(!imgui.IsOn());
+        break;
+    default:
+        break;
+    }
+}
+
+bool WindowDriver::PressKey(const std::string& name)
+{
+    const std::pair<const char*, WindowEvent::eKind> keys[] = {
+        {"F1", WindowEvent::eKind::KEY_F1}, {"Escape", WindowEvent::eKind::KEY_ESCAPE}, {"Space", WindowEvent::eKind::KEY_SPACE}};
+    for (const auto& [keyName, key] : keys)
+    {
+        if (name == keyName)
+        {
+            Key(key);
+            return true;
+        }
+    }
+    return false;
 }

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/DesignerOverlay.h"
 #include "app/FrameDriver.h"
+#include "engine/platform/WindowEvent.h"
+#include "engine/render/ImGuiLayer.h"
 
 class Display;
 class FrameStats;
@@ -12,7 +15,8 @@ class Game;
 // Runs a game in its window on the system clock, in the same frame order as the headless
 // driver: window events become pointer events (mouse and touch, in canvas pixels), then the
 // frame, then the drawing. Space taps the play area; Escape closes the newest popup or panel
-// whose close button shows, or else leaves the knitting mode. Losing the focus checkpoints the preferences.
+// whose close button shows, or else leaves the knitting mode; F1 shows and hides the
+// designer overlay. Losing the focus checkpoints the preferences.
 class WindowDriver : public FrameDriver
 {
 public:
@@ -32,15 +36,21 @@ public:
     bool IsRunning() const override { return running; }
     // Window events, one frame on the system clock, the drawing (capped at FrameCap).
     void RunFrame() override;
-    // The current frame, drawn in the window and read back.
+    // The current frame, drawn in the window (the overlay too, when shown) and read back.
     bool Screenshot(const std::string& file) override;
+    // "F1", "Escape" or "Space", as if pressed on the keyboard.
+    bool PressKey(const std::string& name) override;
 
 private:
+    void Draw();
+    void Key(WindowEvent::eKind key);
     void Escape();
 
     Game& game;
     Display& display;
     FrameStats* stats;
+    ImGuiLayer imgui;
+    DesignerOverlay overlay;
     bool running = true;
     // System time of the last frame; negative before the first.
     double previous = -1.0;

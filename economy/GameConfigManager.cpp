@@ -1,22 +1,14 @@
 #include "economy/GameConfigManager.h"
 
-#include <charconv>
 #include <string>
 
 #include "economy/PrefUtility.h"
 #include "engine/platform/Log.h"
 #include "publisher/RemoteConfig.h"
+#include "publisher/RemoteValueParser.h"
 
 namespace
 {
-// Shortest text that reads back as the same float: 90 -> "90", 90.5 -> "90.5".
-std::string ShortestText(float value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 int RemoteInt(const char* key, int defaultValue)
 {
     return RemoteConfig::GetInstance().GetInt(key, defaultValue);
@@ -75,8 +67,8 @@ void GameConfigManager::Initialize()
     PopUpTimeFirst = static_cast<float>(RemoteInt("PopUpTimeFirst", D::PopUpTimeFirst));
     PopupPeriod = static_cast<float>(RemoteInt("PopupPeriod", D::PopupPeriod));
 
-    Log::Info("PopUpTimeFirst:" + ShortestText(PopUpTimeFirst));
-    Log::Info("PopupPeriod:" + ShortestText(PopupPeriod));
+    Log::Info("PopUpTimeFirst:" + RemoteValueParser::Format(PopUpTimeFirst));
+    Log::Info("PopupPeriod:" + RemoteValueParser::Format(PopupPeriod));
 
     FreeAddRopeEnablingLevel = RemoteInt("FreeAddRopeEnablingLevel", D::FreeAddRopeEnablingLevel);
     FreeMergeRopesEnablingLevel = RemoteInt("FreeMergeRopesEnablingLevel", D::FreeMergeRopesEnablingLevel);

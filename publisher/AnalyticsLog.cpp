@@ -1,8 +1,19 @@
 #include "publisher/AnalyticsLog.h"
 
+#include <chrono>
+
 #include "engine/platform/IDataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
+
+namespace
+{
+double SecondsSinceStart()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
 
 AnalyticsLog& AnalyticsLog::GetInstance()
 {
@@ -22,8 +33,17 @@ void AnalyticsLog::Send(std::string record)
         overflowReported = true;
         pending.pop_front();
     }
+    if (recent.size() >= RecentCount)
+        recent.pop_front();
+    recent.push_back({SecondsSinceStart(), record});
     pending.push_back(std::move(record));
     ++sent;
+}
+
+std::vector<AnalyticsLog::Sent> AnalyticsLog::Recent() const
+{
+    const std::lock_guard lock(mutex);
+    return {recent.rbegin(), recent.rend()};
 }
 
 std::uint64_t AnalyticsLog::SentCount() const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // Where the publisher's analytics go: one JSON object per line in analytics.jsonl in the data
 // directory, in the order sent. Lines are buffered and appended in batches, so sending costs
@@ -29,9 +30,21 @@ public:
     std::uint64_t SentCount() const;
     std::uint64_t BatchCount() const;
 
+    // The records sent last, for the designer's overlay.
+    static constexpr std::size_t RecentCount = 200;
+    struct Sent
+    {
+        // Seconds since the program began, on the system's steady clock.
+        double Seconds = 0.0;
+        std::string Record;
+    };
+    // At most RecentCount, newest first.
+    std::vector<Sent> Recent() const;
+
 private:
     mutable std::mutex mutex;
     std::deque<std::string> pending;
+    std::deque<Sent> recent;
     bool failureReported = false;
     bool overflowReported = false;
     std::uint64_t sent = 0;

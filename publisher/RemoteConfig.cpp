@@ -22,40 +22,52 @@ std::optional<std::string_view> RemoteConfig::Find(std::string_view key) const
 
 namespace
 {
+const char* SourceName(RemoteConfig::eOrigin origin)
+{
+    return origin == RemoteConfig::eOrigin::CACHE ? "cache" : "remote fetch";
+}
+} // namespace
+
 // The text under a key as `parse` reads it. A text that does not parse is a fault of the
 // configuration, not of the player: one error line, and the game plays on the default.
 template <class Value, class Parse>
-Value Parsed(std::optional<std::string_view> text, std::string_view key, Value defaultValue, Parse parse,
-             std::string_view kind)
+Value RemoteConfig::Parsed(std::string_view key, Value defaultValue, Parse parse, std::string_view failure,
+                           std::string_view kindName) const
 {
+    Lookup& lookup = lookups[std::string(key)];
+    lookup = {std::string(kindName), RemoteValueParser::Format(defaultValue), RemoteValueParser::Format(defaultValue), "default"};
+    const std::optional<std::string_view> text = Find(key);
     if (!text)
         return defaultValue;
     if (const std::optional<Value> value = parse(*text))
+    {
+        lookup.Value = RemoteValueParser::Format(*value);
+        lookup.Source = SourceName(origin);
         return *value;
+    }
     Log::Error(std::string("Remote value ")
                    .append(key)
                    .append(" = ")
                    .append(Log::Quoted(*text))
                    .append(" is not ")
-                   .append(kind)
+                   .append(failure)
                    .append("; the default is used"));
     return defaultValue;
 }
-} // namespace
 
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) const
 {
-    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseInt, "a whole number");
+    return Parsed(key, defaultValue, RemoteValueParser::ParseInt, "a whole number", "integer");
 }
 
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const
 {
-    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseFloat, "a number");
+    return Parsed(key, defaultValue, RemoteValueParser::ParseFloat, "a number", "real");
 }
 
 bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const
 {
-    return Parsed(Find(key), key, defaultValue, RemoteValueParser::ParseBool, "true or false");
+    return Parsed(key, defaultValue, RemoteValueParser::ParseBool, "true or false", "boolean");
 }
 
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)
@@ -67,7 +79,7 @@ void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched
         // rather than cached for the next run to reject.
         if (json.size() <= MaxFileBytes)
         {
-            Activate(*fetched);
+            Activate(*fetched, eOrigin::FETCH);
             if (!files.Write(CacheFileName, json))
                 Log::Error("Remote configuration cache '" + files.PathOf(CacheFileName) + "' cannot be written");
             return;
@@ -81,7 +93,7 @@ void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched
         Activate({});
         return;
     }
-    Activate(ParseValues(*text, files.PathOf(CacheFileName)).value_or(Values{}));
+    Activate(ParseValues(*text, files.PathOf(CacheFileName)).value_or(Values{}), eOrigin::CACHE);
 }
 
 std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view json, std::string_view source)

@@ -18,6 +18,24 @@ class RemoteConfig
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
+    // Where the active values came from.
+    enum class eOrigin
+    {
+        NONE,
+        FETCH,
+        CACHE,
+    };
+    // What one lookup of the game found: the key, the kind of value it wants, the default it
+    // gave, the value it got (all as text) and where that came from ("default" when the key
+    // is absent or its text does not parse).
+    struct Lookup
+    {
+        std::string Kind;
+        std::string Default;
+        std::string Value;
+        std::string Source;
+    };
+
     static constexpr std::string_view CacheFileName = "remote_config.json";
     // Remote files are outside input: anything larger is refused before parsing.
     static constexpr std::size_t MaxFileBytes = 64 * 1024;
@@ -37,8 +55,14 @@ public:
     // key -> text costs one error line and is ignored.
     void Start(IDataFiles& files, const std::optional<Values>& fetched);
     // Replaces the active values.
-    void Activate(Values values) { active = std::move(values); }
+    void Activate(Values values, eOrigin from = eOrigin::NONE)
+    {
+        active = std::move(values);
+        origin = from;
+    }
     const Values& ActiveValues() const { return active; }
+    // Every key the game has looked up since the start, with what the last lookup found.
+    const std::map<std::string, Lookup, std::less<>>& Lookups() const { return lookups; }
 
     // Reads a JSON object of key -> text; numbers and booleans are taken as their JSON text.
     // Anything else costs one error line naming `source` and the problem, and gives nothing.
@@ -47,6 +71,12 @@ public:
 
 private:
     std::optional<std::string_view> Find(std::string_view key) const;
+    template <class Value, class Parse>
+    Value Parsed(std::string_view key, Value defaultValue, Parse parse, std::string_view kind,
+                 std::string_view kindName) const;
 
     Values active;
+    eOrigin origin = eOrigin::NONE;
+    // Lookups are reads; what they found is kept for the designer's overlay.
+    mutable std::map<std::string, Lookup, std::less<>> lookups;
 };

@@ -148,3 +148,20 @@ std::optional<bool> RemoteValueParser::ParseBool(std::string_view text)
         return false;
     return std::nullopt;
 }
+
+std::string RemoteValueParser::Format(int value)
+{
+    return std::to_string(value);
+}
+
+std::string RemoteValueParser::Format(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string RemoteValueParser::Format(bool value)
+{
+    return value ? "true" : "false";
+}

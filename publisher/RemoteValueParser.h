@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // How the remote configuration reads its text values, the same on every device whatever its
-// language (invariant culture). Each returns nothing when the text does not parse.
+// language (invariant culture), and writes them back. Each parser returns nothing when the
+// text does not parse.
 class RemoteValueParser
 {
 public:
@@ -18,4 +20,10 @@ public:
     static std::optional<float> ParseFloat(std::string_view text);
     // "true" or "false" in any letter case, with surrounding white space.
     static std::optional<bool> ParseBool(std::string_view text);
+
+    // The text each parser reads back as the same value: the shortest for a real ("90",
+    // "0.15"), "true" or "false".
+    static std::string Format(int value);
+    static std::string Format(float value);
+    static std::string Format(bool value);
 };

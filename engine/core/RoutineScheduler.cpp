@@ -93,3 +93,14 @@ void RoutineScheduler::ResumeDue()
     }
     std::erase_if(states, [](const auto& state) { return state->IsStopped; });
 }
+
+std::size_t RoutineScheduler::CountWaiting(RoutineWait::eKind kind) const
+{
+    std::size_t count = 0;
+    for (const auto& state : states)
+    {
+        if (state != nullptr && !state->IsFinished && !state->IsStopped && state->Wait.Kind == kind)
+            ++count;
+    }
+    return count;
+}

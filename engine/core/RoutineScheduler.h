@@ -78,6 +78,8 @@ public:
 
     const Clock& GetClock() const { return clock; }
     std::size_t Count() const { return states.size(); }
+    // How many kept routines wait on a wait of `kind` now.
+    std::size_t CountWaiting(RoutineWait::eKind kind) const;
 
 private:
     void Run(const std::shared_ptr<RoutineState>& state, std::coroutine_handle<> frame);

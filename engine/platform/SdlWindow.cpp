@@ -64,6 +64,8 @@ std::vector<WindowEvent> SdlWindow::PollEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {
+        if (rawEventHook && rawEventHook(event) && event.type != SDL_QUIT)
+            continue;
         switch (event.type)
         {
         case SDL_QUIT:
@@ -95,6 +97,8 @@ std::vector<WindowEvent> SdlWindow::PollEvents()
                 events.push_back({WindowEvent::eKind::KEY_SPACE});
             else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE)
                 events.push_back({WindowEvent::eKind::KEY_ESCAPE});
+            else if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1)
+                events.push_back({WindowEvent::eKind::KEY_F1});
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             events.push_back({WindowEvent::eKind::SUSPENDED});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/platform/WindowEvent.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 // The game's window with an OpenGL 3.3 core context, made current. Mouse and touch both
 // become the pointer (finger 0 only; touches do not also arrive as a mouse). Works under
@@ -25,6 +27,10 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
+    // Sees every event before it becomes a WindowEvent; true takes it from the game (a
+    // debugging overlay under the pointer, say). Empty: none.
+    using RawEventHook = std::function<bool(const SDL_Event&)>;
+    void SetRawEventHook(RawEventHook hook) { rawEventHook = std::move(hook); }
     std::vector<WindowEvent> PollEvents();
     glm::ivec2 FramebufferSize() const;
     void Present();
@@ -33,6 +39,9 @@ public:
     // Seconds since some fixed moment, from the system's high-resolution clock.
     static double Now();
     static void Sleep(double seconds);
+    // For libraries that draw into this window with its context.
+    SDL_Window* Handle() const { return window; }
+    void* GlContext() const { return context; }
 
 private:
     SdlWindow(SDL_Window* window, void* context, bool vsync) : window(window), context(context), vsync(vsync) {}
@@ -41,4 +50,5 @@ private:
     void* context;
     bool vsync;
     long long fingerDown = -1;
+    RawEventHook rawEventHook;
 };

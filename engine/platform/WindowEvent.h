@@ -12,6 +12,7 @@ struct WindowEvent
         POINTER_UP,
         KEY_SPACE,
         KEY_ESCAPE,
+        KEY_F1,
         // The game lost the focus to the system, or went to the background.
         SUSPENDED,
         RESUMED,
