@@ -35,14 +35,6 @@ void Tree(const std::string& label, const json& value)
     }
     ImGui::BulletText("%s: %s", label.c_str(), value.dump().c_str());
 }
-
-RemoteConfig::Values EditedValues(const std::map<std::string, std::string, std::less<>>& edits)
-{
-    RemoteConfig::Values values = RemoteConfig::GetInstance().ActiveValues();
-    for (const auto& [key, text] : edits)
-        values[key] = text;
-    return values;
-}
 } // namespace
 
 void DesignerOverlay::Draw(Game& game)
@@ -116,13 +108,12 @@ bool DesignerOverlay::DrawTuning()
     if (ImGui::Button("Save as remote file"))
     {
         IDataFiles& files = Services::Files();
-        message = files.Write(SavedFileName, RemoteConfig::ToJson(EditedValues(edits)))
-                      ? "Saved " + files.PathOf(SavedFileName) + " (run with --remote-file)"
-                      : "Cannot write " + files.PathOf(SavedFileName);
+        message = edits.Save(files, SavedFileName) ? "Saved " + files.PathOf(SavedFileName) + " (run with --remote-file)"
+                                                   : "Cannot write " + files.PathOf(SavedFileName);
     }
     ImGui::SameLine();
     if (ImGui::Button("Undo edits"))
-        edits.clear();
+        edits.Clear();
     if (!message.empty())
         ImGui::TextWrapped("%s", message.c_str());
 
@@ -144,12 +135,11 @@ bool DesignerOverlay::DrawTuning()
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(lookup.Source.c_str());
             ImGui::TableNextColumn();
-            const auto edited = edits.find(key);
-            std::string text = edited != edits.end() ? edited->second : lookup.Value;
+            std::string text = edits.TextOf(key, lookup.Value);
             ImGui::SetNextItemWidth(-1.0f);
             const std::string label = "##" + key;
             if (ImGui::InputTextWithHint(label.c_str(), lookup.Default.c_str(), &text))
-                edits[key] = text;
+                edits.Set(key, text);
             if (ImGui::IsItemHovered())
                 ImGui::SetTooltip("%s, default %s", lookup.Kind.c_str(), lookup.Default.c_str());
         }
@@ -179,10 +169,8 @@ bool DesignerOverlay::DrawTuning()
     }
     if (!apply)
         return false;
-    const RemoteConfig::Values values = EditedValues(edits);
-    RemoteConfig::GetInstance().Start(Services::Files(), values);
-    message = "Applied " + std::to_string(edits.size()) + " edited value(s) as a fetch; the scene reloaded";
-    edits.clear();
+    message = "Applied " + std::to_string(edits.Count()) + " edited value(s) as a fetch; the scene reloaded";
+    edits.Apply(Services::Files());
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include <imgui.h>
+
+#include "app/TuningEdits.h"
 
 class Game;
 
@@ -29,8 +29,7 @@ private:
     void DrawEvents();
     void DrawTestAds();
 
-    // The designer's texts by key; a key without one shows its value now.
-    std::map<std::string, std::string, std::less<>> edits;
+    TuningEdits edits;
     ImGuiTextFilter eventFilter;
     std::string message;
 };

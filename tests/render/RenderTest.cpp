@@ -194,6 +194,35 @@ TEST(RenderTest, TheSettingsAndMyRopesPanelsCoverTheMovingLineUnderThem)
     }
 }
 
+TEST(RenderTest, F1ShowsTheDesignerOverlayOverTheWindowAndHidesItAgain)
+{
+    GameProcess game;
+    game.Headless = false;
+    // SDL's offscreen driver is the window here; the GL stack keeps its memory to the end.
+    game.Launcher = {"env", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+    const std::string shown = game.DataDir() + "-shown.png";
+    const std::string hidden = game.DataDir() + "-hidden.png";
+    const auto run = game.Run("frames 3\npress add\nwait 0.5\nkey F1\nframes 2\nscreenshot " + shown +
+                              "\nkey F1\nframes 2\nscreenshot " + hidden + "\nquit\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err.find("[error] Script"), std::string::npos) << run.Err;
+    const Picture overlay = Load(shown);
+    const Picture plain = Load(hidden);
+    ASSERT_EQ(overlay.Width, 540);
+    ASSERT_EQ(plain.Width, 540);
+    std::filesystem::remove(shown);
+    std::filesystem::remove(hidden);
+
+    // Its window is dark and nearly opaque over the light play area, with light text on it;
+    // hidden, the game shows as it was.
+    const auto dark = [](glm::vec3 c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.25f; };
+    const auto light = [](glm::vec3 c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
+    const int area = 460 * 300;
+    EXPECT_GT(overlay.Count(30, 300, 490, 600, dark), area / 2) << "the overlay covers the play area";
+    EXPECT_GT(overlay.Count(30, 60, 490, 600, light), 1000) << "and says something";
+    EXPECT_LT(plain.Count(30, 300, 490, 600, dark), area / 20) << "hidden again";
+}
+
 TEST(RenderTest, NoWidgetOfTheMainScreenReachesIntoTheBannerStrip)
 {
     LineWorld line;
