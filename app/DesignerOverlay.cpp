@@ -40,7 +40,7 @@ void Tree(const std::string& label, const json& value)
 void DesignerOverlay::Draw(Game& game)
 {
     ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(524.0f, 620.0f), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(524.0f, 680.0f), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.92f);
     bool reload = false;
     if (ImGui::Begin("Designer overlay (F1)"))
@@ -119,10 +119,10 @@ bool DesignerOverlay::DrawTuning()
 
     if (ImGui::BeginTable("Tuning", 4, ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY | ImGuiTableFlags_Resizable))
     {
-        ImGui::TableSetupColumn("key");
-        ImGui::TableSetupColumn("now");
-        ImGui::TableSetupColumn("from");
-        ImGui::TableSetupColumn("edit (default)");
+        ImGui::TableSetupColumn("key", ImGuiTableColumnFlags_WidthStretch, 2.4f);
+        ImGui::TableSetupColumn("now", ImGuiTableColumnFlags_WidthStretch, 0.8f);
+        ImGui::TableSetupColumn("from", ImGuiTableColumnFlags_WidthStretch, 0.9f);
+        ImGui::TableSetupColumn("edit", ImGuiTableColumnFlags_WidthStretch, 0.8f);
         ImGui::TableSetupScrollFreeze(0, 1);
         ImGui::TableHeadersRow();
         for (const auto& [key, lookup] : config.Lookups())
@@ -141,7 +141,7 @@ bool DesignerOverlay::DrawTuning()
             if (ImGui::InputTextWithHint(label.c_str(), lookup.Default.c_str(), &text))
                 edits.Set(key, text);
             if (ImGui::IsItemHovered())
-                ImGui::SetTooltip("%s, default %s", lookup.Kind.c_str(), lookup.Default.c_str());
+                ImGui::SetTooltip("%s: %s, default %s", key.c_str(), lookup.Kind.c_str(), lookup.Default.c_str());
         }
         // Values of the set-up data are the scene's, not remote: shown, not edited here.
         if (const GameConfigManager* game = GameConfigManager::Instance)
@@ -179,7 +179,7 @@ void DesignerOverlay::DrawEvents()
     eventFilter.Draw("event name");
     if (ImGui::BeginTable("Events", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY | ImGuiTableFlags_Resizable))
     {
-        ImGui::TableSetupColumn("seconds", ImGuiTableColumnFlags_WidthFixed, 60.0f);
+        ImGui::TableSetupColumn("time (s)", ImGuiTableColumnFlags_WidthFixed, 60.0f);
         ImGui::TableSetupColumn("event", ImGuiTableColumnFlags_WidthFixed, 190.0f);
         ImGui::TableSetupColumn("record");
         ImGui::TableSetupScrollFreeze(0, 1);
