@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/StateDump.h"
 #include "app/WidgetPresser.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
 #include "flow/MainLevelManager.h"
 #include "publisher/MXAdvertisementManager.h"
@@ -30,10 +31,8 @@ std::vector<std::string> Words(const std::string& line)
 
 std::optional<double> ParseSeconds(const std::string& text)
 {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
-        value > MaxSeconds)
+    const std::optional<double> value = NumberText::ParseDouble(text);
+    if (!value || *value < 0.0 || *value > MaxSeconds)
         return std::nullopt;
     return value;
 }

@@ -1,12 +1,12 @@
 #include "economy/SaveSystem.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/FileSystemHelper.h"
 #include "economy/GameConfigManager.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
 
@@ -15,13 +15,6 @@ namespace Utility
 namespace
 {
 using nlohmann::json;
-
-std::string ShortestText(float value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // The members the reader needs must have the right kind; absent lists are empty.
 bool IsListOrAbsent(const json& object, const char* member)
@@ -67,7 +60,7 @@ std::string SaveSystem::ToJson(const DataRopeSystem& data)
         {
             const DataInputReel& reel = group.InputReels[r];
             text += r == 0 ? "" : ",";
-            text += "{\"ReelLevel\":" + std::to_string(reel.ReelLevel) + ",\"RotY\":" + ShortestText(reel.RotY) + "}";
+            text += "{\"ReelLevel\":" + std::to_string(reel.ReelLevel) + ",\"RotY\":" + NumberText::Shortest(reel.RotY) + "}";
         }
         text += "]}";
     }

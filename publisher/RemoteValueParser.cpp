@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
+
+#include "engine/core/NumberText.h"
 
 namespace
 {
@@ -132,11 +132,10 @@ std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
     if (i != text.size())
         return std::nullopt;
 
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    const std::optional<float> value = NumberText::ParseFloat(plain);
+    if (!value)
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -*value : *value;
 }
 
 std::optional<bool> RemoteValueParser::ParseBool(std::string_view text)
@@ -156,9 +155,7 @@ std::string RemoteValueParser::Format(int value)
 
 std::string RemoteValueParser::Format(float value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return NumberText::Shortest(value);
 }
 
 std::string RemoteValueParser::Format(bool value)

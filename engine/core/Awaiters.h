@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 
 // What a routine can wait for. Each is [[nodiscard]] and non-copyable: write it straight after

@@ -18,15 +18,15 @@ Routine Routine::promise_type::get_return_object()
     return Routine(Handle::from_promise(*this));
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> self) noexcept
 {
     promise_type& promise = self.promise();
     if (promise.Continuation)
         return promise.Continuation;
     if (promise.State != nullptr)
         promise.State->IsFinished = true;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept
@@ -46,7 +46,7 @@ Routine::~Routine()
         handle.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept
+coro::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept
 {
     promise_type& promise = handle.promise();
     promise.State = caller.promise().State;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 struct RoutineState;
 
@@ -23,13 +24,13 @@ public:
         // The started routine this frame belongs to; set by StartRoutine or by awaiting.
         RoutineState* State = nullptr;
         // The routine awaiting this one, resumed the moment this one ends.
-        std::coroutine_handle<> Continuation;
+        coro::coroutine_handle<> Continuation;
 
         struct FinalAwaiter
         {
             bool await_ready() noexcept { return false; }
             // Hands control to the awaiting routine, if any; otherwise the started routine ends.
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept;
             void await_resume() noexcept {}
         };
 
@@ -38,13 +39,13 @@ public:
         static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object();
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         // Game code raises nothing; an exception escaping a routine is a programming error.
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     friend struct promise_type;
 
@@ -57,7 +58,7 @@ public:
     // Awaiting a routine runs it at once, as part of the caller's routine; the caller resumes
     // in the frame the awaited routine ends (at once, if it ends without waiting).
     bool await_ready() const noexcept { return !handle || handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle caller) noexcept;
     void await_resume() const noexcept {}
 
     // Engine only: takes the frame out of this Routine; the caller now owns it.

@@ -9,7 +9,7 @@ RoutineState::~RoutineState()
     DestroyFrames();
 }
 
-void RoutineState::Suspend(std::coroutine_handle<> leaf, RoutineWait wait)
+void RoutineState::Suspend(coro::coroutine_handle<> leaf, RoutineWait wait)
 {
     Leaf = leaf;
     Wait = std::move(wait);
@@ -51,7 +51,7 @@ void RoutineScheduler::Stop(RoutineState& state)
         state.DestroyFrames();
 }
 
-void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state, std::coroutine_handle<> frame)
+void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state, coro::coroutine_handle<> frame)
 {
     state->IsRunning = true;
     frame.resume();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 
 class Clock;
@@ -39,7 +39,7 @@ struct RoutineState
     // The frame StartRoutine was given; destroying it destroys the whole chain.
     Routine::Handle Root;
     // The innermost suspended frame: the one the scheduler resumes.
-    std::coroutine_handle<> Leaf;
+    coro::coroutine_handle<> Leaf;
     RoutineWait Wait;
     bool IsRunning = false;
     bool IsStopped = false;
@@ -51,7 +51,7 @@ struct RoutineState
     ~RoutineState();
 
     // Awaiters only: record the wait and the frame to resume.
-    void Suspend(std::coroutine_handle<> leaf, RoutineWait wait);
+    void Suspend(coro::coroutine_handle<> leaf, RoutineWait wait);
     // Destroys every frame of the chain now; it never resumes.
     void DestroyFrames();
 };
@@ -82,7 +82,7 @@ public:
     std::size_t CountWaiting(RoutineWait::eKind kind) const;
 
 private:
-    void Run(const std::shared_ptr<RoutineState>& state, std::coroutine_handle<> frame);
+    void Run(const std::shared_ptr<RoutineState>& state, coro::coroutine_handle<> frame);
     bool IsDue(const RoutineState& state) const;
 
     const Clock& clock;

@@ -1,0 +1,94 @@
+#include "engine/core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+
+namespace
+{
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether `text` is written as the parsers accept it.
+bool IsDecimal(std::string_view text)
+{
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    std::size_t digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        ++digits;
+    if (i < text.size() && text[i] == '.')
+    {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t exponent = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+        {
+        }
+        if (i == exponent)
+            return false;
+    }
+    return i == text.size();
+}
+
+template <class Value> std::optional<Value> Parse(std::string_view text)
+{
+    if (!IsDecimal(text))
+        return std::nullopt;
+    Value value{};
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+#else
+    const std::string terminated(text);
+    if constexpr (std::is_same_v<Value, float>)
+        value = std::strtof(terminated.c_str(), nullptr);
+    else
+        value = std::strtod(terminated.c_str(), nullptr);
+#endif
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::string NumberText::Shortest(float value)
+{
+    char buffer[32];
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+#else
+    // The fewest significant digits that read back as the same float; nine always do.
+    for (int digits = 1; digits < 9; ++digits)
+    {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value)
+            return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+#endif
+}
+
+std::optional<float> NumberText::ParseFloat(std::string_view text)
+{
+    return Parse<float>(text);
+}
+
+std::optional<double> NumberText::ParseDouble(std::string_view text)
+{
+    return Parse<double>(text);
+}

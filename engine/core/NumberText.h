@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as text and back for files, remote values and scripts: the same on every device,
+// whatever its language (the decimal point is always '.'). With a C++ library that lacks
+// the floating-point std::to_chars and std::from_chars (the browser build's), the C library
+// serves instead, in its "C" locale, with the same results but for the form of a few
+// exponents.
+class NumberText
+{
+public:
+    // The shortest text that reads back as the same float: 90 -> "90", 0.15f -> "0.15".
+    static std::string Shortest(float value);
+    // The whole of `text` as a number written [-]digits[.digits][(e|E)[+|-]digits] (a point
+    // with digits on at least one side); nothing when any of it is not, or the value is not
+    // finite in the type.
+    static std::optional<float> ParseFloat(std::string_view text);
+    static std::optional<double> ParseDouble(std::string_view text);
+};

@@ -1,0 +1,30 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/NumberText.h"
+
+TEST(NumberTextTest, FloatsWriteAsTheShortestTextThatReadsBack)
+{
+    const std::pair<float, const char*> cases[] = {{90.0f, "90"}, {0.15f, "0.15"}, {37.5f, "37.5"}, {-3.0f, "-3"}, {0.0f, "0"}};
+    for (const auto& [value, text] : cases)
+    {
+        EXPECT_EQ(NumberText::Shortest(value), text);
+        EXPECT_EQ(NumberText::ParseFloat(text), value) << text;
+    }
+}
+
+TEST(NumberTextTest, OnlyPlainDecimalsReadAndOnlyFiniteValues)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1.5", 1.5},        {"-2", -2.0},        {".5", 0.5},          {"5.", 5.0},         {"1e3", 1000.0},
+        {"2.5E-1", 0.25},    {"", std::nullopt},  {".", std::nullopt},  {"+1", std::nullopt}, {" 1", std::nullopt},
+        {"1 ", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"0x10", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(NumberText::ParseDouble(text), expected) << "'" << text << "'";
+    EXPECT_EQ(NumberText::ParseFloat("1e39"), std::nullopt) << "beyond a float";
+    EXPECT_EQ(NumberText::ParseDouble("1e39"), 1e39);
+}
