@@ -19,7 +19,7 @@ void FrameStats::Add(std::chrono::nanoseconds wall)
 std::string FrameStats::Line() const
 {
     std::vector<std::int64_t> sorted = nanoseconds;
-    std::ranges::sort(sorted);
+    std::sort(sorted.begin(), sorted.end());
     // The smallest frame time that at least `fraction` of the frames do not exceed.
     const auto percentile = [&sorted](double fraction) -> std::int64_t {
         if (sorted.empty())

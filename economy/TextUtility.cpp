@@ -33,7 +33,7 @@ std::string TextUtility::MoneyToString(float money, std::string_view defaultStri
     if (suffix != nullptr)
     {
         std::string text = format.Format(quotient, "0.00");
-        std::ranges::replace(text, ',', '.');
+        std::replace(text.begin(), text.end(), ',', '.');
         return text + suffix;
     }
     const float fraction = std::fmod(money, 1.0f);

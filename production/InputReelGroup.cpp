@@ -194,7 +194,8 @@ std::vector<int> InputReelGroup::LevelsAfterMerge() const
     std::vector<int> levels;
     for (InputReelController* reel : Ropes)
     {
-        const bool isMerged = std::ranges::any_of(mergingReels, [reel](const auto& ref) { return ref.Get() == reel; });
+        const bool isMerged =
+            std::any_of(mergingReels.begin(), mergingReels.end(), [reel](const auto& ref) { return ref.Get() == reel; });
         if (!isMerged)
             levels.push_back(reel->RopeLevel);
     }
@@ -294,7 +295,7 @@ Routine InputReelGroup::IMerge()
     {
         // An add or remove meanwhile rebuilds the ring under the animation: go on with the
         // same choice among the new reels, or give up when the ring no longer has it.
-        if (std::ranges::any_of(mergingReels, [](const auto& reel) { return !reel; }))
+        if (std::any_of(mergingReels.begin(), mergingReels.end(), [](const auto& reel) { return !reel; }))
         {
             mergingReels.clear();
             for (InputReelController* reel : Ropes)

@@ -160,7 +160,7 @@ std::vector<int> RopeSystemController::GetCurrentRopeLevels() const
 int RopeSystemController::GetCurrentMaxRopeLevel() const
 {
     const std::vector<int> levels = GetCurrentRopeLevels();
-    return levels.empty() ? -1 : *std::ranges::max_element(levels);
+    return levels.empty() ? -1 : *std::max_element(levels.begin(), levels.end());
 }
 
 float RopeSystemController::GetSpeed() const

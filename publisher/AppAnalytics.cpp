@@ -15,17 +15,26 @@ std::atomic<bool> collectionEnabled{true};
 
 // The worker of the last dependency check: joined before the next one starts, and when the
 // program ends, so it never outlives what it reports to.
+struct JoinedAtExit
+{
+    std::thread Thread;
+    void Join()
+    {
+        if (Thread.joinable())
+            Thread.join();
+    }
+    ~JoinedAtExit() { Join(); }
+};
 std::mutex workerMutex;
-std::jthread worker;
+JoinedAtExit worker;
 } // namespace
 
 void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done)
 {
     const std::lock_guard lock(workerMutex);
-    if (worker.joinable())
-        worker.join();
+    worker.Join();
     // Everything this stand-in needs is in the program itself.
-    worker = std::jthread([done = std::move(done)] {
+    worker.Thread = std::thread([done = std::move(done)] {
         if (done)
             done(eDependencyStatus::AVAILABLE);
     });
@@ -34,8 +43,7 @@ void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencySt
 void AppAnalytics::WaitForDependencyCheck()
 {
     const std::lock_guard lock(workerMutex);
-    if (worker.joinable())
-        worker.join();
+    worker.Join();
 }
 
 const AppAnalytics::App& AppAnalytics::DefaultInstance()

@@ -73,7 +73,7 @@ std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || !std::ranges::all_of(text, IsDigit))
+    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
         return std::nullopt;
     std::int64_t magnitude = 0;
     for (const char digit : text)

@@ -4,7 +4,7 @@
 
 AnimationCurve::AnimationCurve(std::vector<Key> sortedKeys) : keys(std::move(sortedKeys))
 {
-    std::ranges::stable_sort(keys, {}, &Key::Time);
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.Time < b.Time; });
 }
 
 AnimationCurve AnimationCurve::Linear()
@@ -25,7 +25,8 @@ float AnimationCurve::Evaluate(float time) const
         return keys.front().Value;
     if (time >= keys.back().Time)
         return keys.back().Value;
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float at, const Key& key) { return at < key.Time; });
     const Key& b = *next;
     const Key& a = *(next - 1);
     const float span = b.Time - a.Time;

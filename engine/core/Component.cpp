@@ -54,7 +54,7 @@ void Component::StopAllRoutines()
 
 bool Component::IsRunningRoutine() const
 {
-    return std::ranges::any_of(routines, [](const auto& weak) {
+    return std::any_of(routines.begin(), routines.end(), [](const auto& weak) {
         const auto state = weak.lock();
         return state && state->IsRunning;
     });

@@ -42,7 +42,7 @@ void Engine::BuildScene(std::string name)
 
 void Engine::AddPointerReceiver(IPointerReceiver& receiver)
 {
-    if (std::ranges::find(pointerReceivers, &receiver) == pointerReceivers.end())
+    if (std::find(pointerReceivers.begin(), pointerReceivers.end(), &receiver) == pointerReceivers.end())
         pointerReceivers.push_back(&receiver);
 }
 
@@ -78,10 +78,12 @@ void Engine::DispatchPointers()
     {
         // A receiver may unregister while handling an event: walk a sorted snapshot.
         std::vector<IPointerReceiver*> receivers = pointerReceivers;
-        std::ranges::stable_sort(receivers, std::greater<>(), &IPointerReceiver::PointerOrder);
+        std::stable_sort(receivers.begin(), receivers.end(), [](const IPointerReceiver* a, const IPointerReceiver* b) {
+            return a->PointerOrder() > b->PointerOrder();
+        });
         for (IPointerReceiver* receiver : receivers)
         {
-            if (std::ranges::find(pointerReceivers, receiver) != pointerReceivers.end() &&
+            if (std::find(pointerReceivers.begin(), pointerReceivers.end(), receiver) != pointerReceivers.end() &&
                 receiver->ReceivePointer(event))
                 break;
         }

@@ -6,7 +6,7 @@
 
 Gradient::Gradient(std::vector<Key> sortedKeys) : keys(std::move(sortedKeys))
 {
-    std::ranges::stable_sort(keys, {}, &Key::Time);
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.Time < b.Time; });
 }
 
 Color Gradient::Evaluate(float time) const
@@ -17,7 +17,8 @@ Color Gradient::Evaluate(float time) const
         return keys.front().Value;
     if (time >= keys.back().Time)
         return keys.back().Value;
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::Time);
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float at, const Key& key) { return at < key.Time; });
     const Key& after = *next;
     const Key& before = *(next - 1);
     const float span = after.Time - before.Time;

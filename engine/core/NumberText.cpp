@@ -1,5 +1,6 @@
 #include "engine/core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,15 +72,22 @@ std::string NumberText::Shortest(float value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 #else
-    // The fewest significant digits that read back as the same float; nine always do.
-    for (int digits = 1; digits < 9; ++digits)
+    // The fewest significant digits that read back as the same float (nine always do), then,
+    // as std::to_chars does, the shorter of the fixed and the scientific form, fixed on a tie.
+    const double wide = static_cast<double>(value);
+    int digits = 1;
+    for (; digits < 9; ++digits)
     {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, wide);
         if (std::strtof(buffer, nullptr) == value)
-            return buffer;
+            break;
     }
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, wide);
+    std::string scientific = buffer;
+    const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - exponent), wide);
+    const std::string fixed = buffer;
+    return fixed.size() <= scientific.size() ? fixed : scientific;
 #endif
 }
 

@@ -60,8 +60,9 @@ void Scene::DestroyImmediate(GameObject& object)
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
 
-    const bool routineRunning = std::ranges::any_of(subtree, [](GameObject* member) {
-        return std::ranges::any_of(member->components, [](const auto& c) { return c->IsRunningRoutine(); });
+    const bool routineRunning = std::any_of(subtree.begin(), subtree.end(), [](GameObject* member) {
+        return std::any_of(member->components.begin(), member->components.end(),
+                           [](const auto& c) { return c->IsRunningRoutine(); });
     });
     if (routineRunning)
     {
@@ -270,7 +271,7 @@ void Scene::Unregister(Component& component)
         component.startSlot = Component::NoSlot;
     }
     if (component.isConstructing)
-        std::ranges::replace(constructed, &component, nullptr);
+        std::replace(constructed.begin(), constructed.end(), &component, static_cast<Component*>(nullptr));
     if (walkingDepth == 0)
         CompactWalks();
 }
@@ -422,7 +423,7 @@ void Scene::AdoptKeptObjects(Scene& previous)
             CollectSubtree(*root, kept);
     }
     // In creation order, as they were in the old scene.
-    std::ranges::sort(kept, {}, [](const GameObject* object) { return object->sceneSlot; });
+    std::sort(kept.begin(), kept.end(), [](const GameObject* a, const GameObject* b) { return a->sceneSlot < b->sceneSlot; });
     for (GameObject* object : kept)
     {
         for (const auto& component : object->components)

@@ -106,8 +106,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 
 Transform* Transform::Find(std::string_view childName) const
 {
-    const auto found =
-        std::ranges::find_if(children, [childName](Transform* child) { return child->owner.GetName() == childName; });
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [childName](Transform* child) { return child->owner.GetName() == childName; });
     return found == children.end() ? nullptr : *found;
 }
 

@@ -44,13 +44,14 @@ std::vector<std::string> LogCapture::Texts() const
 
 bool LogCapture::Contains(std::string_view fragment) const
 {
-    return std::ranges::any_of(sink->Entries,
-                               [fragment](const Entry& entry) { return entry.Text.find(fragment) != std::string::npos; });
+    return std::any_of(sink->Entries.begin(), sink->Entries.end(),
+                       [fragment](const Entry& entry) { return entry.Text.find(fragment) != std::string::npos; });
 }
 
 int LogCapture::ErrorCount() const
 {
-    return static_cast<int>(std::ranges::count_if(sink->Entries, [](const Entry& entry) { return entry.IsError; }));
+    return static_cast<int>(
+        std::count_if(sink->Entries.begin(), sink->Entries.end(), [](const Entry& entry) { return entry.IsError; }));
 }
 
 void LogCapture::Clear()

@@ -19,7 +19,8 @@ int DecimalsOf(std::string_view pattern)
     if (pattern[1] != '.' || pattern.size() - 2 > MaxDecimals)
         return 0;
     const std::string_view decimals = pattern.substr(2);
-    return std::ranges::all_of(decimals, [](char c) { return c == '0'; }) ? static_cast<int>(decimals.size()) : 0;
+    const bool zeros = std::all_of(decimals.begin(), decimals.end(), [](char c) { return c == '0'; });
+    return zeros ? static_cast<int>(decimals.size()) : 0;
 }
 } // namespace
 

@@ -321,7 +321,8 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
         DrawParticles(*camera, scene.GetEngine().GetClock().GameTime());
         DrawWorldTexts(*camera);
     }
-    std::ranges::stable_sort(contents.Canvases, {}, [](const Canvas* c) { return c->SortOrder; });
+    std::stable_sort(contents.Canvases.begin(), contents.Canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
     for (const Canvas* canvas : contents.Canvases)
         DrawCanvas(*canvas);
     Flush2D();
@@ -432,7 +433,7 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
 
 bool GlRenderer::IsOutOfView(glm::vec3 centre, float radius) const
 {
-    return std::ranges::any_of(viewPlanes, [&](const glm::vec4& plane) {
+    return std::any_of(viewPlanes.begin(), viewPlanes.end(), [&](const glm::vec4& plane) {
         return glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane));
     });
 }
@@ -570,7 +571,8 @@ void GlRenderer::DrawWorldTexts(const Camera& camera)
         if (screen.z > camera.NearClip)
             worldTextOrder.push_back({screen, text});
     }
-    std::ranges::stable_sort(worldTextOrder, std::ranges::greater{}, [](const auto& entry) { return entry.first.z; });
+    std::stable_sort(worldTextOrder.begin(), worldTextOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first.z > b.first.z; });
     for (const auto& [screen, text] : worldTextOrder)
     {
         const float fontSize = text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z;
