@@ -1,5 +1,5 @@
 # The two commands of the README, plus the pieces they are made of.
-.PHONY: run test build bench bootstrap asan clean
+.PHONY: run test build bench bootstrap asan clean web-deps
 
 JOBS ?= $(shell nproc)
 
@@ -28,6 +28,11 @@ asan: bootstrap
 
 bootstrap:
 	@./scripts/bootstrap
+
+# The browser build's libraries, built once with emscripten into the per-user cache.
+web-deps:
+	@./scripts/bootstrap-web
+	@JOBS=$(JOBS) ./scripts/web-deps
 
 clean:
 	rm -rf build
