@@ -71,8 +71,9 @@ public:
 
 private:
     std::optional<std::string_view> Find(std::string_view key) const;
+    // The lookup of `key`: recorded, parsed, and on failure logged as "is not `failure`".
     template <class Value, class Parse>
-    Value Parsed(std::string_view key, Value defaultValue, Parse parse, std::string_view kind,
+    Value Parsed(std::string_view key, Value defaultValue, Parse parse, std::string_view failure,
                  std::string_view kindName) const;
 
     Values active;
