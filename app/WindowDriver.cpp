@@ -13,7 +13,11 @@
 #include "ui/MenuGame.h"
 
 WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
-    : game(game), display(display), stats(stats), imgui(display.Window())
+    : game(game), display(display), stats(stats)
+#ifdef ROPELINE_WITH_OVERLAY
+      ,
+      imgui(display.Window())
+#endif
 {
     // A person closes the ad screens here.
     if (MXAdvertisementManager::Instance != nullptr)
@@ -108,11 +112,13 @@ bool WindowDriver::Screenshot(const std::string& file)
 void WindowDriver::Draw()
 {
     display.Draw(game);
+#ifdef ROPELINE_WITH_OVERLAY
     if (!imgui.IsOn())
         return;
     imgui.BeginFrame();
     overlay.Draw(game);
     imgui.EndFrame();
+#endif
 }
 
 void WindowDriver::Key(WindowEvent::eKind key)
@@ -127,7 +133,9 @@ void WindowDriver::Key(WindowEvent::eKind key)
         Escape();
         break;
     case WindowEvent::eKind::KEY_F1:
+#ifdef ROPELINE_WITH_OVERLAY
         imgui.SetOn(!imgui.IsOn());
+#endif
         break;
     default:
         break;

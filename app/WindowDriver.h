@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "app/DesignerOverlay.h"
 #include "app/FrameDriver.h"
 #include "engine/platform/WindowEvent.h"
+#ifdef ROPELINE_WITH_OVERLAY
+#include "app/DesignerOverlay.h"
 #include "engine/render/ImGuiLayer.h"
+#endif
 
 class Display;
 class FrameStats;
@@ -49,8 +51,11 @@ private:
     Game& game;
     Display& display;
     FrameStats* stats;
+#ifdef ROPELINE_WITH_OVERLAY
+    // Builds without Dear ImGui (the browser's) have no overlay, and F1 does nothing there.
     ImGuiLayer imgui;
     DesignerOverlay overlay;
+#endif
     bool running = true;
     // System time of the last frame; negative before the first.
     double previous = -1.0;

@@ -1,5 +1,9 @@
 #include <stdlib.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -159,10 +163,82 @@ int Run(const CommandLine& options, FrameStats* stats)
     }
     return RunWindow(options, *display, stats);
 }
+#ifdef __EMSCRIPTEN__
+// The browser's game lives as long as the page.
+struct BrowserGame
+{
+    std::unique_ptr<Display> Screen;
+    std::unique_ptr<Game> Play;
+    std::unique_ptr<WindowDriver> Driver;
+};
+BrowserGame browser;
+
+// In the browser the saves are IndexedDB's, under this directory.
+constexpr const char* BrowserDataDirectory = "/data";
+
+// Mounts the saves and loads them from IndexedDB; the game starts once they are there. From
+// then on, every second and when the page is hidden or left, what changed goes back.
+void RunInBrowser()
+{
+    EM_ASM({
+        FS.mkdir('/data');
+        FS.mount(IDBFS, {}, '/data');
+        var syncing = false;
+        var save = function() {
+            if (syncing)
+                return;
+            syncing = true;
+            FS.syncfs(false, function(error) {
+                syncing = false;
+                if (error)
+                    console.log('The saves cannot be written: ' + error);
+            });
+        };
+        FS.syncfs(true, function(error) {
+            if (error)
+                console.log('The saves cannot be read: ' + error);
+            _ropeline_start();
+            setInterval(save, 1000);
+            document.addEventListener('visibilitychange', function() {
+                if (document.visibilityState === 'hidden')
+                    save();
+            });
+            window.addEventListener('pagehide', save);
+        });
+    });
+}
+#endif
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// Called by the page once the saves are loaded: the game, in the page's canvas, one frame
+// per animation frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
+{
+    CommandLine options;
+    options.DataDir = BrowserDataDirectory;
+    std::string problem;
+    browser.Screen = Display::Open(false, problem);
+    if (browser.Screen == nullptr)
+    {
+        Log::Error("The game cannot draw in this page: " + problem);
+        return;
+    }
+    browser.Play = std::make_unique<Game>(options, true);
+    browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen);
+    emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
+}
+#endif
 
 int main(int argc, char** argv)
 {
+#ifdef __EMSCRIPTEN__
+    (void)argc;
+    (void)argv;
+    LogSetup::ToStandardError("");
+    RunInBrowser();
+    return 0;
+#endif
     int exitCode = 0;
     const auto options = CommandLine::Parse(argc, argv, exitCode);
     if (!options)

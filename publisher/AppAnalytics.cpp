@@ -31,6 +31,11 @@ JoinedAtExit worker;
 
 void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencyStatus)> done)
 {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the check completes at once.
+    if (done)
+        done(eDependencyStatus::AVAILABLE);
+#else
     const std::lock_guard lock(workerMutex);
     worker.Join();
     // Everything this stand-in needs is in the program itself.
@@ -38,6 +43,7 @@ void AppAnalytics::CheckAndFixDependenciesAsync(std::function<void(eDependencySt
         if (done)
             done(eDependencyStatus::AVAILABLE);
     });
+#endif
 }
 
 void AppAnalytics::WaitForDependencyCheck()

@@ -117,9 +117,13 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
                    "); preferences are kept in memory for this run only");
         return nullptr;
     }
+#ifndef __EMSCRIPTEN__
     // Checkpoints leave the frame: the hook replaces SQLite's own checkpoint after a commit.
+    // In the browser, whose files are memory synced to IndexedDB apart, a checkpoint syncs
+    // nothing, and SQLite's own runs after the commit (the browser build has no threads).
     store->checkpointer = std::make_unique<WalCheckpointer>(db);
     sqlite3_wal_hook(db, &SqlitePrefsStore::OnCommit, store.get());
+#endif
     return store;
 }
 

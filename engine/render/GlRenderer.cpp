@@ -1,7 +1,5 @@
 #include "engine/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,6 +13,7 @@
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Gl.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/TextAtlas.h"
 #include "engine/ui/Button.h"
@@ -26,6 +25,12 @@ namespace
 {
 const char* const DesktopHeader = "#version 330 core\n";
 const char* const EsHeader = "#version 300 es\nprecision mediump float;\n";
+// What the context of this build speaks: WebGL 2 in the browser.
+#ifdef __EMSCRIPTEN__
+const char* const ContextHeader = EsHeader;
+#else
+const char* const ContextHeader = DesktopHeader;
+#endif
 
 const char* const MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -246,9 +251,9 @@ bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 
 bool GlRenderer::Initialize(std::string& problem)
 {
-    meshProgram = Link(DesktopHeader, MeshVertex, MeshFragment, problem);
-    instancedProgram = meshProgram != 0 ? Link(DesktopHeader, InstancedVertex, MeshFragment, problem) : 0;
-    canvasProgram = instancedProgram != 0 ? Link(DesktopHeader, CanvasVertex, CanvasFragment, problem) : 0;
+    meshProgram = Link(ContextHeader, MeshVertex, MeshFragment, problem);
+    instancedProgram = meshProgram != 0 ? Link(ContextHeader, InstancedVertex, MeshFragment, problem) : 0;
+    canvasProgram = instancedProgram != 0 ? Link(ContextHeader, CanvasVertex, CanvasFragment, problem) : 0;
     if (canvasProgram == 0)
         return false;
 

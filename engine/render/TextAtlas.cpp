@@ -1,16 +1,26 @@
 #include "engine/render/TextAtlas.h"
 
 #include <algorithm>
+#include <vector>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
-#include <vector>
+#include "engine/render/Gl.h"
 
 namespace
 {
+#ifdef __EMSCRIPTEN__
+// The browser build packs, at this path, the font that fontconfig finds for the family on
+// the machine that builds it.
+std::string FindFontFile(const std::string&)
+{
+    return "/assets/font.ttf";
+}
+#else
 std::string FindFontFile(const std::string& family)
 {
     std::string path;
@@ -29,6 +39,7 @@ std::string FindFontFile(const std::string& family)
     FcPatternDestroy(pattern);
     return path;
 }
+#endif
 } // namespace
 
 TextAtlas::~TextAtlas()
@@ -42,7 +53,7 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
     const std::string path = FindFontFile(family);
     if (path.empty())
     {
-        problem = "fontconfig finds no font for '" + family + "'";
+        problem = "no font file is found for '" + family + "'";
         return false;
     }
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
