@@ -1,5 +1,5 @@
 # The two commands of the README, plus the pieces they are made of.
-.PHONY: run test build bench bootstrap asan clean web-deps
+.PHONY: run test build bench bootstrap asan clean web-deps web web-serve web-test
 
 JOBS ?= $(shell nproc)
 
@@ -33,6 +33,18 @@ bootstrap:
 web-deps:
 	@./scripts/bootstrap-web
 	@JOBS=$(JOBS) ./scripts/web-deps
+
+# The browser build, into build/web.
+web: web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DROPELINE_WEB_PREFIX="$$(JOBS=$(JOBS) ./scripts/web-deps | tail -n 1)"
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-build -j $(JOBS) --target ropeline
+
+web-serve: web
+	@./scripts/web-serve $(PORT)
+
+web-test: web
+	@./scripts/web-test
 
 clean:
 	rm -rf build

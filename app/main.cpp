@@ -177,7 +177,7 @@ BrowserGame browser;
 constexpr const char* BrowserDataDirectory = "/data";
 
 // Mounts the saves and loads them from IndexedDB; the game starts once they are there. From
-// then on, every second and when the page is hidden or left, what changed goes back.
+// then on, four times a second and when the page is hidden or left, what changed goes back.
 void RunInBrowser()
 {
     EM_ASM({
@@ -198,7 +198,7 @@ void RunInBrowser()
             if (error)
                 console.log('The saves cannot be read: ' + error);
             _ropeline_start();
-            setInterval(save, 1000);
+            setInterval(save, 250);
             document.addEventListener('visibilitychange', function() {
                 if (document.visibilityState === 'hidden')
                     save();
@@ -227,6 +227,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
     browser.Play = std::make_unique<Game>(options, true);
     browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The state dump, as a script's `dump` prints it, for the page's tests (UTF8ToString reads
+// it); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ropeline_state()
+{
+    static std::string state;
+    state = browser.Play != nullptr ? StateDump::Build(browser.Play->GetEngine()).dump() : "{}";
+    return state.c_str();
 }
 #endif
 

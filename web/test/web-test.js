@@ -1,0 +1,111 @@
+// The browser build in headless Chromium: the page loads with no console error, a click on
+// the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
+// reload keeps the money and the reel. Also measures the frame time. Exits non-zero on a
+// failure, saying which.
+//   node web-test.js URL OUTPUT_DIR
+const puppeteer = require('puppeteer-core');
+const fs = require('fs');
+const path = require('path');
+
+const [url, output] = process.argv.slice(2);
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok)
+    failures.push(what);
+};
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The game's state dump once the game has started (its start-up takes two frames).
+async function state(page) {
+  for (let i = 0; i < 100; i++) {
+    const text = await page.evaluate(() => (typeof Module !== 'undefined' && Module.calledRun)
+                                               ? Module.UTF8ToString(Module._ropeline_state()) : '{}');
+    const dump = JSON.parse(text);
+    if (dump.initialized)
+      return dump;
+    await sleep(100);
+  }
+  throw new Error('the game did not start');
+}
+
+// How many pixels of the ring's region are of a level-1 rope's red.
+async function redPixels(page, file) {
+  await page.screenshot({path: file});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(60, 480, 420, 220).data;
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (pixels[i] > 100 && pixels[i + 1] < pixels[i] * 0.5 && pixels[i + 2] < pixels[i] * 0.5)
+        count++;
+    return count;
+  }, fs.readFileSync(file).toString('base64'));
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: 'new',
+    // As root Chromium runs only unsandboxed; WebGL 2 on the CPU through SwiftShader.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 540, height: 960});
+    const errors = [];
+    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    page.on('pageerror', (error) => errors.push(error.message));
+
+    await page.goto(url, {waitUntil: 'load'});
+    const fresh = await state(page);
+    check(fresh.firstGame === true && fresh.money === 15, `a first game with $15 (money ${fresh.money})`);
+    await sleep(1500);
+    // The add-rope button, in the page's pixels (the canvas fills the 540 x 960 viewport).
+    await page.mouse.click(95, 840);
+    await sleep(1500);
+    const bought = await state(page);
+    check(JSON.stringify(bought.line.reels) === '[0]', `the click bought a rope (reels ${JSON.stringify(bought.line.reels)})`);
+    check(bought.money < 15, `and paid for it (money ${bought.money})`);
+    const red = await redPixels(page, path.join(output, 'web-bought.png'));
+    check(red > 200, `the reel is drawn (${red} red pixels)`);
+
+    // The frame time, over three seconds of animation frames.
+    const frames = await page.evaluate(() => new Promise((resolve) => {
+      const times = [];
+      const step = (now) => { times.push(now); if (times.length < 180) requestAnimationFrame(step); else resolve(times); };
+      requestAnimationFrame(step);
+    }));
+    const deltas = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+    console.log(`frame time: median ${deltas[Math.floor(deltas.length / 2)].toFixed(1)} ms, ` +
+                `95th percentile ${deltas[Math.floor(deltas.length * 0.95)].toFixed(1)} ms`);
+
+    // The saves go to IndexedDB every second; then a reload.
+    await sleep(2500);
+    const before = await state(page);
+    await page.reload({waitUntil: 'load'});
+    const after = await state(page);
+    check(after.firstGame === false, 'the reload is a later game');
+    check(JSON.stringify(after.line.reels) === '[0]', `the reload keeps the reel (reels ${JSON.stringify(after.line.reels)})`);
+    check(Math.abs(after.money - before.money) < 2, `and the money (${before.money} before, ${after.money} after)`);
+    await sleep(1000);
+    const redAgain = await redPixels(page, path.join(output, 'web-reloaded.png'));
+    check(redAgain > 200, `the reel is drawn after the reload (${redAgain} red pixels)`);
+    check(errors.length === 0, `no console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  } finally {
+    await browser.close();
+  }
+  if (failures.length) {
+    console.log(`web-test: FAILED (${failures.length}): ${failures.join('; ')}`);
+    process.exit(1);
+  }
+  console.log('web-test: PASSED');
+})().catch((error) => {
+  console.log(`web-test: FAILED: ${error.message}`);
+  process.exit(1);
+});
