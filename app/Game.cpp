@@ -18,6 +18,9 @@
 #include "engine/platform/SilentHaptics.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/platform/TextFile.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/WebHaptics.h"
+#endif
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
 #include "publisher/RemoteConfig.h"
@@ -116,7 +119,11 @@ Game::Game(const CommandLine& options, bool withDevices)
         audio = MixerAudio::Open(problem);
         if (audio == nullptr)
             Log::Info("No audio device (" + problem + "); the game runs silent");
+#ifdef __EMSCRIPTEN__
+        haptics = WebHaptics::Open();
+#else
         haptics = SdlHaptics::Open();
+#endif
         links = std::make_unique<SdlUrlOpener>();
     }
     if (audio == nullptr)

@@ -170,6 +170,8 @@ struct BrowserGame
     std::unique_ptr<Display> Screen;
     std::unique_ptr<Game> Play;
     std::unique_ptr<WindowDriver> Driver;
+    // Every frame's wall time, the drawing included, as --frame-stats counts it.
+    FrameStats Frames;
 };
 BrowserGame browser;
 
@@ -225,19 +227,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
         return;
     }
     browser.Play = std::make_unique<Game>(options, true);
-    browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen);
+    browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen, &browser.Frames);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
 }
 #endif
 
 #ifdef __EMSCRIPTEN__
-// The state dump, as a script's `dump` prints it, for the page's tests (UTF8ToString reads
-// it); valid until the next call.
+// For the page's tests (UTF8ToString reads them; each valid until the next call): the state
+// dump, as a script's `dump` prints it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ropeline_state()
 {
     static std::string state;
     state = browser.Play != nullptr ? StateDump::Build(browser.Play->GetEngine()).dump() : "{}";
     return state.c_str();
+}
+
+// The frames so far as --frame-stats prints them: "FRAMES n=N p50=Xus p99=Yus max=Zus".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ropeline_frame_stats()
+{
+    static std::string line;
+    line = browser.Frames.Line();
+    return line.c_str();
 }
 #endif
 

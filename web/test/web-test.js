@@ -82,8 +82,10 @@ async function redPixels(page, file) {
       requestAnimationFrame(step);
     }));
     const deltas = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
-    console.log(`frame time: median ${deltas[Math.floor(deltas.length / 2)].toFixed(1)} ms, ` +
+    console.log(`animation frames: median ${deltas[Math.floor(deltas.length / 2)].toFixed(1)} ms apart, ` +
                 `95th percentile ${deltas[Math.floor(deltas.length * 0.95)].toFixed(1)} ms`);
+    console.log('the game\'s frames (engine and drawing): ' +
+                await page.evaluate(() => Module.UTF8ToString(Module._ropeline_frame_stats())));
 
     // The saves go to IndexedDB every second; then a reload.
     await sleep(2500);
