@@ -28,6 +28,7 @@
 
 namespace
 {
+#ifndef __EMSCRIPTEN__
 // A headless run with neither a script nor --seconds plays this long and prints its state.
 constexpr double DefaultHeadlessSeconds = 180.0;
 
@@ -163,7 +164,42 @@ int Run(const CommandLine& options, FrameStats* stats)
     }
     return RunWindow(options, *display, stats);
 }
-#ifdef __EMSCRIPTEN__
+
+// The command line's run. A bot plays a first game in a directory of its own unless told
+// where: never on the player's saves.
+int RunOnDesktop(int argc, char** argv)
+{
+    int exitCode = 0;
+    const auto options = CommandLine::Parse(argc, argv, exitCode);
+    if (!options)
+        return exitCode;
+    LogSetup::ToStandardError(options->LogFile);
+    CommandLine run = *options;
+    std::string botDirectory;
+    if (!run.Bot.empty() && run.DataDir.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ropeline-bot-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+        {
+            Log::Error("No directory for the bot's game can be made in " + std::filesystem::temp_directory_path().string());
+            return 1;
+        }
+        botDirectory = run.DataDir = pattern;
+        run.ThrowawayDataDir = true;
+    }
+    FrameStats stats;
+    exitCode = Run(run, options->FrameStats ? &stats : nullptr);
+    if (!botDirectory.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(botDirectory, ignored);
+    }
+    if (options->FrameStats)
+        std::cout << stats.Line() << std::endl;
+    return exitCode;
+}
+
+#else
 // The browser's game lives as long as the page.
 struct BrowserGame
 {
@@ -230,9 +266,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
     browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen, &browser.Frames);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
 }
-#endif
 
-#ifdef __EMSCRIPTEN__
 // For the page's tests (UTF8ToString reads them; each valid until the next call): the state
 // dump, as a script's `dump` prints it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ropeline_state()
@@ -259,35 +293,7 @@ int main(int argc, char** argv)
     LogSetup::ToStandardError("");
     RunInBrowser();
     return 0;
+#else
+    return RunOnDesktop(argc, argv);
 #endif
-    int exitCode = 0;
-    const auto options = CommandLine::Parse(argc, argv, exitCode);
-    if (!options)
-        return exitCode;
-    LogSetup::ToStandardError(options->LogFile);
-    // A bot plays a first game in a directory of its own unless told where: never on the
-    // player's saves.
-    CommandLine run = *options;
-    std::string botDirectory;
-    if (!run.Bot.empty() && run.DataDir.empty())
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ropeline-bot-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-        {
-            Log::Error("No directory for the bot's game can be made in " + std::filesystem::temp_directory_path().string());
-            return 1;
-        }
-        botDirectory = run.DataDir = pattern;
-        run.ThrowawayDataDir = true;
-    }
-    FrameStats stats;
-    exitCode = Run(run, options->FrameStats ? &stats : nullptr);
-    if (!botDirectory.empty())
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(botDirectory, ignored);
-    }
-    if (options->FrameStats)
-        std::cout << stats.Line() << std::endl;
-    return exitCode;
 }

@@ -36,12 +36,19 @@ Transform& Frame(GameObject& root, const char* title)
     return window;
 }
 
+// A button of the popup's window, its label across it, at `position` (centre), `width` wide.
+Button& PopupButton(const UiBuilder& ui, Transform& parent, const char* name, glm::vec2 position, float width,
+                    const char* label, Color tint, std::function<void()> handler)
+{
+    Button& button = ui.PressButton(parent, name, position, {width, 70.0f}, tint, std::move(handler));
+    UiBuilder::Label(button.GetTransform(), "TxtLabel", {0.0f, 0.0f}, {width - 20.0f, 60.0f}, label, 30.0f);
+    return button;
+}
+
 Button& WideButton(const UiBuilder& ui, Transform& parent, const char* name, float y, const char* label,
                    std::function<void()> handler)
 {
-    Button& button = ui.PressButton(parent, name, {0.0f, y}, {260.0f, 70.0f}, Claim, std::move(handler));
-    UiBuilder::Label(button.GetTransform(), "TxtLabel", {0.0f, 0.0f}, {240.0f, 60.0f}, label, 30.0f);
-    return button;
+    return PopupButton(ui, parent, name, {0.0f, y}, 260.0f, label, Claim, std::move(handler));
 }
 
 // The video badge at the left end of a claim button `width` pixels wide.
@@ -112,12 +119,10 @@ Template PopupTemplates::OfflineEarnings() const
         popup.TxtAmount = &UiBuilder::Label(window, "TxtAmount", {0.0f, 14.0f}, {400.0f, 64.0f}, "", 56.0f,
                                             Color(1.0f, 0.85f, 0.1f, 1.0f));
         constexpr float width = 190.0f;
-        Button& collect = ui.PressButton(window, "BtnCollect", {-105.0f, 105.0f}, {width, 70.0f}, Claim,
-                                         [&popup] { popup.OnClick_Collect(); });
-        UiBuilder::Label(collect.GetTransform(), "TxtLabel", {0.0f, 0.0f}, {180.0f, 60.0f}, "COLLECT", 30.0f);
-        Button& claim = ui.PressButton(window, "BtnClaim", {105.0f, 105.0f}, {width, 70.0f}, Double,
-                                       [&popup] { popup.OnClick_Claim(); });
-        UiBuilder::Label(claim.GetTransform(), "TxtLabel", {12.0f, 0.0f}, {140.0f, 60.0f}, "x2", 34.0f);
+        PopupButton(ui, window, "BtnCollect", {-105.0f, 105.0f}, width, "COLLECT", Claim,
+                    [&popup] { popup.OnClick_Collect(); });
+        Button& claim = PopupButton(ui, window, "BtnClaim", {105.0f, 105.0f}, width, "x2", Double,
+                                    [&popup] { popup.OnClick_Claim(); });
         AdBadge(claim, width);
     });
 }

@@ -12,11 +12,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path)
-{
-    return GameProcess::ReadText(path.string());
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -77,9 +72,9 @@ TEST(BotRunTest, TheSameSeedPlaysTheSameGameAndReportsItTheSame)
     }
     const std::vector<std::string> reports = {Lines(outs[0]).at(3), Lines(outs[1]).at(3)};
     EXPECT_EQ(reports[0], reports[1]) << "the short form's row";
-    const std::string report = Slurp(dir / "a.md");
-    EXPECT_EQ(report, Slurp(dir / "b.md"));
-    EXPECT_EQ(Slurp(dir / "a.svg"), Slurp(dir / "b.svg"));
+    const std::string report = GameProcess::ReadText(dir / "a.md");
+    EXPECT_EQ(report, GameProcess::ReadText(dir / "b.md"));
+    EXPECT_EQ(GameProcess::ReadText(dir / "a.svg"), GameProcess::ReadText(dir / "b.svg"));
     for (const char* section : {"# Ropeline bot report: greedy, seed 7, 5:00 of game time", "## Milestones",
                                 "| first merge | ", "## Money and income", "| 5 | $", "## Ads, offers and bonuses",
                                 "## Final state"})
@@ -124,9 +119,9 @@ TEST(BotRunTest, ASweepOfThreeValuesGivesOneTableWithARowForEach)
     const std::string command = std::string("ROPELINE='") + ROPELINE_BINARY + "' '" + ROPELINE_SOURCE_DIR +
                                 "/scripts/sweep' --bot idle --seconds 300 IntersitialPeriod=30,60,120 > '" +
                                 out.string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(out);
-    const std::vector<std::string> lines = Lines(Slurp(out));
-    ASSERT_EQ(lines.size(), 7u) << Slurp(out);
+    ASSERT_EQ(std::system(command.c_str()), 0) << GameProcess::ReadText(out);
+    const std::vector<std::string> lines = Lines(GameProcess::ReadText(out));
+    ASSERT_EQ(lines.size(), 7u) << GameProcess::ReadText(out);
     EXPECT_EQ(lines[0], "Sweep: the idle bot, 300 s of game time, seed 1, 3 tunings");
     EXPECT_TRUE(lines[2].starts_with("| tuning | first merge |"));
     EXPECT_TRUE(lines[3].starts_with("|---|"));
