@@ -26,6 +26,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_flag("--knitting", options.Knitting, "Start in the knitting view");
     app.add_option("--away", options.Away, "Start as if the player had been away this long since last seen")
         ->type_name("SECONDS");
+    app.add_option("--wind-rolls", options.WindRolls, "Start with N rolls wound on the bar, as a long session leaves them")
+        ->type_name("N")
+        ->check(CLI::Range(0, MaxWindRolls));
     CLI::Option* script = app.get_option("--script");
     app.add_option("--bot", options.Bot, "Let a bot play: idle, casual or greedy")
         ->type_name("NAME")

@@ -8,6 +8,9 @@
 // What the command line asks of a run.
 struct CommandLine
 {
+    // The most rolls --wind-rolls winds: far more than a day at full speed leaves.
+    static constexpr int MaxWindRolls = 100000;
+
     bool Headless = false;
     // Empty: the platform's per-user data directory.
     std::string DataDir;
@@ -28,6 +31,9 @@ struct CommandLine
     // Seconds the start-up sees since the player was last seen (any sign), instead of the
     // clock's; nothing waits for them.
     std::optional<std::int64_t> Away;
+    // Rolls wound on the bar once start-up has finished, as a long session leaves them (a
+    // developer's aid for looking at and measuring such a bar); 0: none.
+    int WindRolls = 0;
     // A bot that plays by itself (idle, casual or greedy); empty: none.
     std::string Bot;
     // Drives every random choice of the bot.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "economy/PrefUtility.h"
 #include "engine/platform/AppPaths.h"
@@ -23,6 +24,8 @@
 #endif
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "production/OutputReelController.h"
+#include "production/RopeSystemController.h"
 #include "publisher/RemoteConfig.h"
 #include "scene/MainScene.h"
 #include "scene/SetupData.h"
@@ -109,7 +112,8 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
 Game::Game(const CommandLine& options, bool withDevices)
     : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
                                                                     : options.DataDir)),
-      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting), headless(options.Headless),
+      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting), rollsToWind(options.WindRolls),
+      headless(options.Headless),
       launchWallSeconds(Services::SystemWallSeconds())
 {
     files->SetDurable(!options.ThrowawayDataDir);
@@ -157,11 +161,25 @@ Game::Game(const CommandLine& options, bool withDevices)
 void Game::RunFrame(double realDeltaSeconds)
 {
     engine->RunFrame(realDeltaSeconds);
-    if (startInKnitting && GameManager::Instance != nullptr && GameManager::Instance->IsSystemInitialized)
+    if (GameManager::Instance == nullptr || !GameManager::Instance->IsSystemInitialized)
+        return;
+    if (rollsToWind > 0)
+        WindRolls(std::exchange(rollsToWind, 0));
+    if (startInKnitting)
     {
         startInKnitting = false;
         LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
     }
+}
+
+void Game::WindRolls(int count)
+{
+    OutputReelController& output = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem->MOutputReelController;
+    // Each turn passes the part rhythm once: every roll being wound takes a part in the
+    // ring's colours, as the turning line gives them.
+    constexpr float PartTurn = OutputReelController::PartRotation / OutputReelController::RollSpeedFactor + 4.0f;
+    while (output.RollCount() < count)
+        output.Rotate(PartTurn);
 }
 
 std::int64_t Game::WallSeconds() const

@@ -32,6 +32,9 @@ public:
     const PressTargets& Targets() const { return targets; }
     // One frame; with --knitting, the first frame after start-up switches to the knitting view.
     void RunFrame(double realDeltaSeconds);
+    // Winds rolls on the active line's bar until `count` wait there, each part in the ring's
+    // colours and valued as the line values it (--wind-rolls, the benchmarks). After start-up.
+    void WindRolls(int count);
 
     static constexpr const char* PrefsFileName = "prefs.db";
 
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<Services::Scope> services;
     PressTargets targets;
     bool startInKnitting = false;
+    // --wind-rolls, wound once start-up has finished.
+    int rollsToWind = 0;
     bool headless = false;
     // Seconds added to the system clock, and its moved time at the launch.
     std::int64_t wallShift = 0;

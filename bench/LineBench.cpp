@@ -88,11 +88,7 @@ public:
 
     Game& Get() { return *game; }
     RopeSystemController& Line() { return *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem; }
-    void WindRolls(int count)
-    {
-        while (Line().RollCount() < count)
-            Line().MOutputReelController->Rotate(244.0f);
-    }
+    void WindRolls(int count) { game->WindRolls(count); }
 
 private:
     fs::path directory;

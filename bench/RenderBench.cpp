@@ -43,8 +43,7 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
         RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
         for (int level = 0; level < 12; ++level)
             line.MInputReelGroup->AddInputReel(false, level % 10);
-        while (line.RollCount() < rolls)
-            line.MOutputReelController->Rotate(244.0f);
+        game.WindRolls(rolls);
         game.RunFrame(1.0 / 60.0);
         for (auto _ : state)
         {
