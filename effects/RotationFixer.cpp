@@ -18,7 +18,7 @@ void RotationFixer::Awake()
     restingPosition = GetTransform().LocalPosition();
 }
 
-void RotationFixer::Update()
+void RotationFixer::OnWillRender()
 {
     Transform& transform = GetTransform();
     transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

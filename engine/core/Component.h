@@ -19,8 +19,9 @@ struct RoutineState;
 // order: Awake (once, the first time the object is active in the hierarchy; for objects
 // built together, after the whole group exists), OnEnable (each time it becomes active),
 // Start (once, before its first FixedUpdate or Update), then every frame FixedUpdate (per
-// physics step), Update and LateUpdate while active, OnDisable when it becomes inactive, and
-// OnDestroy when it is destroyed.
+// physics step), Update and LateUpdate while active, and OnWillRender before the frame is
+// drawn (only in frames that are drawn), OnDisable when it becomes inactive, and OnDestroy
+// when it is destroyed.
 class Component : public Object
 {
 public:
@@ -30,6 +31,7 @@ public:
         FIXED_UPDATE,
         UPDATE,
         LATE_UPDATE,
+        WILL_RENDER,
         HookCount,
     };
 
@@ -61,6 +63,9 @@ protected:
     virtual void FixedUpdate() { ranDefaultHook = true; }
     virtual void Update() { ranDefaultHook = true; }
     virtual void LateUpdate() { ranDefaultHook = true; }
+    // Before a frame is drawn, after its LateUpdate: work that only a picture needs (a
+    // label's pose). A frame that nobody draws (every headless frame) never calls it.
+    virtual void OnWillRender() { ranDefaultHook = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application is about to quit, or goes to the background (paused) and comes back:
@@ -84,7 +89,7 @@ private:
     // Set by a default per-frame hook, read and cleared by the scene's walk.
     bool ranDefaultHook = false;
     // Position in each of the scene's hook walks, which it joins when it starts.
-    std::array<std::size_t, HookCount> walkSlots{NoSlot, NoSlot, NoSlot};
+    std::array<std::size_t, HookCount> walkSlots{NoSlot, NoSlot, NoSlot, NoSlot};
     // Position in the scene's queue of components waiting for their Start, while queued.
     std::size_t startSlot = NoSlot;
     std::vector<std::weak_ptr<RoutineState>> routines;

@@ -396,6 +396,11 @@ void Scene::RunLateUpdate()
     RunPhase(Component::LATE_UPDATE, [](Component& component) { component.LateUpdate(); });
 }
 
+void Scene::RunWillRender()
+{
+    RunPhase(Component::WILL_RENDER, [](Component& component) { component.OnWillRender(); });
+}
+
 void Scene::ProcessDestroyQueue(double gameTime)
 {
     std::vector<Ref<GameObject>> due;

@@ -59,6 +59,10 @@ public:
     void BroadcastApplicationQuit();
     void BroadcastApplicationPause(bool paused);
 
+    // Calls OnWillRender on every started, enabled component that has one: whoever draws
+    // the scene calls this once before drawing a frame.
+    void RunWillRender();
+
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects.size() - vacantObjectSlots; }
 

@@ -317,6 +317,7 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    scene.RunWillRender();
     Gather(scene);
     if (const Camera* camera = contents.MainCamera)
     {

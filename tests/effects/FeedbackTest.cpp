@@ -151,8 +151,10 @@ TEST_F(FeedbackTest, AnUprightLabelKeepsFacingTheSameWayUnderASpinningParent)
     label.AddComponent<RotationFixer>();
     reel.GetTransform().SetLocalEulerAngles({0.0f, 73.0f, 0.0f});
     world.Step();
+    EXPECT_LT(std::abs(label.GetTransform().Rotation().w), 0.9f) << "a frame nobody draws leaves it as it is";
+    world.GetScene().RunWillRender();
     const glm::quat rotation = label.GetTransform().Rotation();
-    EXPECT_NEAR(std::abs(rotation.w), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(rotation.w), 1.0f, 1e-5f) << "upright when drawn";
 }
 
 TEST_F(FeedbackTest, ALabelCarriedToTheBackOfItsCircleRisesByItsDepthLiftInTheWorld)
@@ -173,6 +175,7 @@ TEST_F(FeedbackTest, ALabelCarriedToTheBackOfItsCircleRisesByItsDepthLiftInTheWo
     {
         circle.GetTransform().SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
         world.Step();
+        world.GetScene().RunWillRender();
         const glm::vec3 resting = circle.GetTransform().TransformPoint({0.0f, 1.0f, 1.0f});
         const glm::vec3 at = label.GetTransform().Position();
         EXPECT_NEAR(at.x, resting.x, 1e-5f) << c.yaw;
@@ -182,6 +185,7 @@ TEST_F(FeedbackTest, ALabelCarriedToTheBackOfItsCircleRisesByItsDepthLiftInTheWo
     // A circle shrunk to nothing (a reel growing into view) lifts nothing and breaks nothing.
     circle.GetTransform().SetLocalScale(glm::vec3(0.0f));
     world.Step();
+    world.GetScene().RunWillRender();
     EXPECT_EQ(label.GetTransform().LocalPosition(), glm::vec3(0.0f, 1.0f, 1.0f));
 }
 
