@@ -13,6 +13,11 @@
 class MeshRenderer : public Component
 {
 public:
+    // Strand colours a renderer shows at most: a rope of a full ring has twelve strands.
+    static constexpr int MaxStrands = 12;
+    // What a strand with no material shows.
+    static inline const Color UnsetStrandColor{0.7f, 0.7f, 0.7f, 1.0f};
+
     explicit MeshRenderer(std::string meshName = {}) : MeshName(std::move(meshName)) {}
 
     std::string MeshName;
@@ -25,4 +30,14 @@ public:
     }
     // Makes `material` the only slot's material.
     void SetSharedMaterial(std::shared_ptr<Material> material) { SharedMaterials = {std::move(material)}; }
+    // The colour slot `slot` shows: its material's, or UnsetStrandColor past the materials or
+    // for a slot with none.
+    Color StrandColor(int slot) const
+    {
+        const auto index = static_cast<std::size_t>(slot);
+        return slot >= 0 && index < SharedMaterials.size() && SharedMaterials[index] ? SharedMaterials[index]->BaseColor
+                                                                                      : UnsetStrandColor;
+    }
+    // The strands the mesh is drawn with: one per material slot, at least one.
+    int Strands() const { return SharedMaterials.empty() ? 1 : static_cast<int>(SharedMaterials.size()); }
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LineRenderer.h"
+#include "engine/core/MeshInstances.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -49,41 +50,73 @@ void main()
 }
 )";
 
-// The game's meshes, each drawn once per frame for all its renderers: the mesh lives in a
-// buffer made once, and each renderer is an instance with its model matrix and up to twelve
-// strand colours (four to a word, eight bits a channel). Slot -1 takes the mesh's own colour.
+// Strand colours, four to a word, eight bits a channel (slot i in word i / 4, byte i % 4).
+const char* const StrandColors = R"(
+vec4 Unpack(highp uint word)
+{
+    return vec4(float(word & 255u), float((word >> 8) & 255u), float((word >> 16) & 255u), float(word >> 24)) / 255.0;
+}
+vec4 StrandColor(highp uvec4 words0, highp uvec4 words1, highp uvec4 words2, int slot)
+{
+    highp uvec4 words = slot < 4 ? words0 : (slot < 8 ? words1 : words2);
+    int lane = slot - (slot / 4) * 4;
+    return Unpack(lane == 0 ? words.x : (lane == 1 ? words.y : (lane == 2 ? words.z : words.w)));
+}
+)";
+
+// A key light, ambient light and a soft rim, lit from both sides: thin bands and discs are
+// seen from either.
+const char* const Lighting = R"(
+uniform vec3 uCameraPosition;
+vec4 Lit(vec4 color, vec3 normal, vec3 world)
+{
+    vec3 n = normalize(normal);
+    vec3 toLight = normalize(vec3(0.45, 0.8, 0.55));
+    vec3 toEye = normalize(uCameraPosition - world);
+    float key = abs(dot(n, toLight));
+    float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.3;
+    vec3 lit = color.rgb * (0.42 + 0.58 * key) + vec3(rim);
+    return vec4(min(lit, vec3(1.0)), color.a);
+}
+)";
+
+// The game's meshes, each drawn once per frame for all its renderers: the mesh lives in
+// buffers made once, and each renderer is an instance with its model matrix, up to twelve
+// strand colours and its strand count. Slot -1 takes the mesh's own colour; a banded vertex
+// (band >= 0) leaves the colour to the fragment, which picks its stripe.
 const char* const InstancedVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSlot;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in uvec4 aColors0;
-layout(location = 8) in uvec4 aColors1;
-layout(location = 9) in uvec4 aColors2;
+layout(location = 3) in float aBand;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in highp uvec4 aColors0;
+layout(location = 9) in highp uvec4 aColors1;
+layout(location = 10) in highp uvec4 aColors2;
+layout(location = 11) in highp uint aStrands;
 uniform mat4 uViewProjection;
 uniform vec4 uFixedColor;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
-vec4 Unpack(uint word)
-{
-    return vec4(float(word & 255u), float((word >> 8) & 255u), float((word >> 16) & 255u), float(word >> 24)) / 255.0;
-}
+out float vBand;
+flat out highp uvec4 vColors0;
+flat out highp uvec4 vColors1;
+flat out highp uvec4 vColors2;
+flat out highp uint vStrands;
 void main()
 {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     int slot = int(floor(aSlot + 0.5));
-    if (slot < 0)
-        vColor = uFixedColor;
-    else
-    {
-        uvec4 words = slot < 4 ? aColors0 : (slot < 8 ? aColors1 : aColors2);
-        int lane = slot - (slot / 4) * 4;
-        vColor = Unpack(lane == 0 ? words.x : (lane == 1 ? words.y : (lane == 2 ? words.z : words.w)));
-    }
+    vColor = slot < 0 ? uFixedColor : StrandColor(aColors0, aColors1, aColors2, slot);
+    vBand = aBand;
+    vColors0 = aColors0;
+    vColors1 = aColors1;
+    vColors2 = aColors2;
+    vStrands = aStrands;
     vNormal = mat3(model) * aNormal;
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -91,22 +124,36 @@ void main()
 }
 )";
 
+const char* const InstancedFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+in float vBand;
+flat in highp uvec4 vColors0;
+flat in highp uvec4 vColors1;
+flat in highp uvec4 vColors2;
+flat in highp uint vStrands;
+out vec4 fragColor;
+void main()
+{
+    vec4 color = vColor;
+    if (vBand >= 0.0)
+    {
+        int strands = max(int(vStrands), 1);
+        color = StrandColor(vColors0, vColors1, vColors2, min(int(floor(vBand * float(strands))), strands - 1));
+    }
+    fragColor = Lit(color, vNormal, vWorld);
+}
+)";
+
 const char* const MeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vWorld;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main()
 {
-    vec3 n = normalize(vNormal);
-    vec3 toLight = normalize(vec3(0.45, 0.8, 0.55));
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    // Lit from both sides: thin bands and discs are seen from either.
-    float key = abs(dot(n, toLight));
-    float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.3;
-    vec3 lit = vColor.rgb * (0.42 + 0.58 * key) + vec3(rim);
-    fragColor = vec4(min(lit, vec3(1.0)), vColor.a);
+    fragColor = Lit(vColor, vNormal, vWorld);
 }
 )";
 
@@ -137,10 +184,6 @@ void main()
 )";
 
 const Color Background(0.58f, 0.74f, 0.86f, 1.0f);
-// What a strand with no material shows.
-const Color UnsetSlot(0.7f, 0.7f, 0.7f, 1.0f);
-// Strand colours an instance carries: a rope of a full ring has twelve.
-constexpr int MaxStrands = 12;
 
 unsigned Pack(const Color& color)
 {
@@ -151,11 +194,18 @@ unsigned Pack(const Color& color)
 }
 const Color Letterbox(0.05f, 0.05f, 0.07f, 1.0f);
 
-unsigned Compile(GLenum type, const char* header, const char* body, std::string& problem)
+// A shader's text: the version header, the shared pieces it uses, then its own body.
+struct ShaderSource
+{
+    std::vector<const char*> Pieces;
+};
+
+unsigned Compile(GLenum type, const char* header, const ShaderSource& source, std::string& problem)
 {
     const GLuint shader = glCreateShader(type);
-    const char* sources[] = {header, body};
-    glShaderSource(shader, 2, sources, nullptr);
+    std::vector<const char*> sources{header};
+    sources.insert(sources.end(), source.Pieces.begin(), source.Pieces.end());
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -170,7 +220,7 @@ unsigned Compile(GLenum type, const char* header, const char* body, std::string&
     return shader;
 }
 
-unsigned Link(const char* header, const char* vertex, const char* fragment, std::string& problem)
+unsigned Link(const char* header, const ShaderSource& vertex, const ShaderSource& fragment, std::string& problem)
 {
     const unsigned vs = Compile(GL_VERTEX_SHADER, header, vertex, problem);
     const unsigned fs = vs != 0 ? Compile(GL_FRAGMENT_SHADER, header, fragment, problem) : 0;
@@ -223,6 +273,7 @@ GlRenderer::~GlRenderer()
         for (auto& [strands, mesh] : byStrands)
         {
             glDeleteBuffers(1, &mesh.Vertices);
+            glDeleteBuffers(1, &mesh.Indices);
             glDeleteBuffers(1, &mesh.Instances);
             glDeleteVertexArrays(1, &mesh.Vao);
         }
@@ -236,12 +287,24 @@ GlRenderer::~GlRenderer()
     glDeleteProgram(canvasProgram);
 }
 
+namespace
+{
+// The renderer's three programs: the per-frame batch, the instanced meshes, the canvas.
+struct ProgramSources
+{
+    ShaderSource Vertex;
+    ShaderSource Fragment;
+};
+const ProgramSources MeshProgram{{{MeshVertex}}, {{Lighting, MeshFragment}}};
+const ProgramSources InstancedProgram{{{StrandColors, InstancedVertex}}, {{StrandColors, Lighting, InstancedFragment}}};
+const ProgramSources CanvasProgram{{{CanvasVertex}}, {{CanvasFragment}}};
+} // namespace
+
 bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 {
-    for (const auto& [vertex, fragment] : {std::pair{MeshVertex, MeshFragment}, std::pair{InstancedVertex, MeshFragment},
-                                           std::pair{CanvasVertex, CanvasFragment}})
+    for (const ProgramSources* sources : {&MeshProgram, &InstancedProgram, &CanvasProgram})
     {
-        const unsigned program = Link(EsHeader, vertex, fragment, problem);
+        const unsigned program = Link(EsHeader, sources->Vertex, sources->Fragment, problem);
         if (program == 0)
             return false;
         glDeleteProgram(program);
@@ -251,9 +314,10 @@ bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 
 bool GlRenderer::Initialize(std::string& problem)
 {
-    meshProgram = Link(ContextHeader, MeshVertex, MeshFragment, problem);
-    instancedProgram = meshProgram != 0 ? Link(ContextHeader, InstancedVertex, MeshFragment, problem) : 0;
-    canvasProgram = instancedProgram != 0 ? Link(ContextHeader, CanvasVertex, CanvasFragment, problem) : 0;
+    meshProgram = Link(ContextHeader, MeshProgram.Vertex, MeshProgram.Fragment, problem);
+    instancedProgram =
+        meshProgram != 0 ? Link(ContextHeader, InstancedProgram.Vertex, InstancedProgram.Fragment, problem) : 0;
+    canvasProgram = instancedProgram != 0 ? Link(ContextHeader, CanvasProgram.Vertex, CanvasProgram.Fragment, problem) : 0;
     if (canvasProgram == 0)
         return false;
 
@@ -338,6 +402,7 @@ void GlRenderer::Gather(Scene& scene)
 {
     contents.MainCamera = nullptr;
     contents.Meshes.clear();
+    contents.Copies.clear();
     contents.Bursts.clear();
     contents.WorldTexts.clear();
     contents.Canvases.clear();
@@ -347,6 +412,8 @@ void GlRenderer::Gather(Scene& scene)
         {
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component))
                 contents.Meshes.push_back(mesh);
+            else if (const auto* copies = dynamic_cast<const MeshInstances*>(component))
+                contents.Copies.push_back(copies);
             else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
                 contents.Bursts.push_back(particles);
             else if (const auto* text = dynamic_cast<const Text*>(component); text && text->GetCanvas() == nullptr)
@@ -370,24 +437,21 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
         viewPlanes[static_cast<std::size_t>(axis * 2)] = rows[3] + rows[axis];
         viewPlanes[static_cast<std::size_t>(axis * 2 + 1)] = rows[3] - rows[axis];
     }
+    worldVertices = 0;
     worldBatch.clear();
-    auto add = [this](const MeshLibrary::Mesh& mesh, const glm::mat4& model,
-                      const std::vector<std::shared_ptr<Material>>& materials) {
+    auto add = [this](const MeshLibrary::Mesh& mesh, const glm::mat4& model, const MeshRenderer& renderer) {
         const glm::mat3 normalMatrix(model);
-        for (const MeshLibrary::Vertex& vertex : mesh.Vertices)
+        for (const std::uint32_t index : mesh.Indices)
         {
-            Color color = mesh.FixedColor;
-            if (vertex.Slot >= 0)
-            {
-                const auto slot = static_cast<std::size_t>(vertex.Slot);
-                color = slot < materials.size() && materials[slot] ? materials[slot]->BaseColor : Color(0.7f, 0.7f, 0.7f, 1.0f);
-            }
+            const MeshLibrary::Vertex& vertex = mesh.Vertices[index];
+            const Color color = vertex.Slot >= 0 ? renderer.StrandColor(vertex.Slot) : mesh.FixedColor;
             const glm::vec3 normal = normalMatrix * vertex.Normal;
             worldBatch.push_back({glm::vec3(model * glm::vec4(vertex.Position, 1.0f)),
                                   glm::length(normal) > 0.0f ? glm::normalize(normal) : normal, color});
         }
     };
 
+    std::array<Color, MeshRenderer::MaxStrands> colors;
     for (const MeshRenderer* renderer : contents.Meshes)
     {
         // A rope between two points changes shape every frame: it goes with the particles.
@@ -395,30 +459,20 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
         {
             if (line->From != nullptr && line->To != nullptr)
                 add(MeshLibrary::Segment(line->From->Position(), line->To->Position(), line->Width, 0), glm::mat4(1.0f),
-                    line->SharedMaterials);
+                    *line);
             continue;
         }
         if (renderer->MeshName.empty())
             continue;
-        const int strands = std::max<int>(1, static_cast<int>(renderer->SharedMaterials.size()));
-        InstancedMesh& mesh = Instanced(renderer->MeshName, strands);
-        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
-        if (IsOutOfView(glm::vec3(model * glm::vec4(mesh.BoundsCentre, 1.0f)), mesh.BoundsRadius * scale))
-            continue;
-        if (mesh.Frame.empty())
-            instancedThisFrame.push_back(&mesh);
-        Instance& instance = mesh.Frame.emplace_back();
-        instance.Model = model;
-        for (int slot = 0; slot < MaxStrands; ++slot)
-        {
-            const auto index = static_cast<std::size_t>(slot);
-            const Color color = index < renderer->SharedMaterials.size() && renderer->SharedMaterials[index]
-                                    ? renderer->SharedMaterials[index]->BaseColor
-                                    : UnsetSlot;
-            instance.Colors[slot / 4][slot % 4] = Pack(color);
-        }
+        for (int slot = 0; slot < MeshRenderer::MaxStrands; ++slot)
+            colors[static_cast<std::size_t>(slot)] = renderer->StrandColor(slot);
+        AddInstance(renderer->MeshName, renderer->Strands(), renderer->GetTransform().LocalToWorldMatrix(), colors);
+    }
+    for (const MeshInstances* copies : contents.Copies)
+    {
+        const glm::mat4 space = copies->GetTransform().LocalToWorldMatrix();
+        for (const MeshInstances::Copy& copy : copies->Copies())
+            AddInstance(copy.MeshName, copy.Strands, space * copy.Local, copy.Colors);
     }
     DrawInstanced(camera);
 
@@ -434,7 +488,25 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldBatch.size()));
     ++drawCalls;
+    worldVertices += static_cast<long>(worldBatch.size());
     glBindVertexArray(0);
+}
+
+void GlRenderer::AddInstance(const std::string& name, int strands, const glm::mat4& model,
+                             const std::array<Color, MeshRenderer::MaxStrands>& colors)
+{
+    InstancedMesh& mesh = Instanced(name, strands);
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    if (IsOutOfView(glm::vec3(model * glm::vec4(mesh.BoundsCentre, 1.0f)), mesh.BoundsRadius * scale))
+        return;
+    if (mesh.Frame.empty())
+        instancedThisFrame.push_back(&mesh);
+    Instance& instance = mesh.Frame.emplace_back();
+    instance.Model = model;
+    for (std::size_t slot = 0; slot < colors.size(); ++slot)
+        instance.Colors[slot / 4][slot % 4] = Pack(colors[slot]);
+    instance.Strands = static_cast<std::uint32_t>(strands);
 }
 
 bool GlRenderer::IsOutOfView(glm::vec3 centre, float radius) const
@@ -457,15 +529,17 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
         glm::vec3 Position;
         glm::vec3 Normal;
         float Slot;
+        float Band;
     };
     const MeshLibrary::Mesh& source = meshes.Get(name, strands);
     std::vector<GpuVertex> vertices;
     vertices.reserve(source.Vertices.size());
     for (const MeshLibrary::Vertex& vertex : source.Vertices)
-        vertices.push_back({vertex.Position, vertex.Normal, static_cast<float>(vertex.Slot)});
+        vertices.push_back({vertex.Position, vertex.Normal, static_cast<float>(vertex.Slot), vertex.Band});
 
     InstancedMesh& mesh = byName->second[strands];
     mesh.VertexCount = static_cast<int>(vertices.size());
+    mesh.IndexCount = static_cast<int>(source.Indices.size());
     mesh.FixedColor = source.FixedColor;
     if (!vertices.empty())
     {
@@ -482,27 +556,33 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
     }
     glGenVertexArrays(1, &mesh.Vao);
     glGenBuffers(1, &mesh.Vertices);
+    glGenBuffers(1, &mesh.Indices);
     glGenBuffers(1, &mesh.Instances);
     glBindVertexArray(mesh.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.Indices.size() * sizeof(std::uint32_t)),
+                 source.Indices.data(), GL_STATIC_DRAW);
     Attribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, Position));
     Attribute(1, 3, sizeof(GpuVertex), offsetof(GpuVertex, Normal));
     Attribute(2, 1, sizeof(GpuVertex), offsetof(GpuVertex, Slot));
+    Attribute(3, 1, sizeof(GpuVertex), offsetof(GpuVertex, Band));
     glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
     for (GLuint column = 0; column < 4; ++column)
     {
-        Attribute(3 + column, 4, sizeof(Instance), offsetof(Instance, Model) + column * sizeof(glm::vec4));
-        glVertexAttribDivisor(3 + column, 1);
+        Attribute(4 + column, 4, sizeof(Instance), offsetof(Instance, Model) + column * sizeof(glm::vec4));
+        glVertexAttribDivisor(4 + column, 1);
     }
+    const auto integers = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribIPointer(index, size, GL_UNSIGNED_INT, sizeof(Instance), reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(index, 1);
+    };
     for (GLuint word = 0; word < 3; ++word)
-    {
-        glEnableVertexAttribArray(7 + word);
-        glVertexAttribIPointer(7 + word, 4, GL_UNSIGNED_INT, sizeof(Instance),
-                               reinterpret_cast<const void*>(offsetof(Instance, Colors) + word * sizeof(glm::uvec4)));
-        glVertexAttribDivisor(7 + word, 1);
-    }
+        integers(8 + word, 4, offsetof(Instance, Colors) + word * sizeof(glm::uvec4));
+    integers(11, 1, offsetof(Instance, Strands));
     glBindVertexArray(0);
     return mesh;
 }
@@ -524,8 +604,10 @@ void GlRenderer::DrawInstanced(const Camera& camera)
         glBindBuffer(GL_ARRAY_BUFFER, mesh->Instances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Frame.size() * sizeof(Instance)), mesh->Frame.data(),
                      GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->VertexCount, static_cast<GLsizei>(mesh->Frame.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->IndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(mesh->Frame.size()));
         ++drawCalls;
+        worldVertices += static_cast<long>(mesh->VertexCount) * static_cast<long>(mesh->Frame.size());
         mesh->Frame.clear();
     }
     glBindVertexArray(0);

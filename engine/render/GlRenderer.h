@@ -10,11 +10,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
 
 class Camera;
 class Canvas;
-class MeshRenderer;
+class MeshInstances;
 class ParticleSystem;
 class Image;
 class Scene;
@@ -58,6 +59,9 @@ public:
 
     // Draw calls of the last frame (with its overlay).
     int DrawCalls() const { return drawCalls; }
+    // Vertices of the 3D world the last frame handed to the GPU: each mesh's own vertices
+    // once for every copy of it drawn, and the ropes drawn between two points.
+    long WorldVertices() const { return worldVertices; }
 
 private:
     struct Vertex3D
@@ -73,12 +77,14 @@ private:
         glm::vec4 Color;
     };
 
-    // One renderer's share of an instanced draw: where its mesh goes, and its strand colours,
-    // four to a word, eight bits a channel (slot i in word i / 4, byte i % 4).
+    // One renderer's share of an instanced draw: where its mesh goes, its strand colours, four
+    // to a word, eight bits a channel (slot i in word i / 4, byte i % 4), and how many
+    // strands it has (a banded surface splits into that many stripes).
     struct Instance
     {
         glm::mat4 Model;
         glm::uvec4 Colors[3];
+        std::uint32_t Strands = 1;
     };
     // A mesh of the library in GPU buffers, made the first time a renderer names it, and the
     // instances of it gathered for this frame.
@@ -86,8 +92,10 @@ private:
     {
         unsigned Vao = 0;
         unsigned Vertices = 0;
+        unsigned Indices = 0;
         unsigned Instances = 0;
         int VertexCount = 0;
+        int IndexCount = 0;
         glm::vec4 FixedColor{1.0f};
         // A sphere around the mesh in its own space, for culling.
         glm::vec3 BoundsCentre{0.0f};
@@ -107,6 +115,7 @@ private:
     {
         const Camera* MainCamera = nullptr;
         std::vector<const MeshRenderer*> Meshes;
+        std::vector<const MeshInstances*> Copies;
         std::vector<const ParticleSystem*> Bursts;
         std::vector<const Text*> WorldTexts;
         std::vector<const Canvas*> Canvases;
@@ -116,6 +125,9 @@ private:
 
     void Gather(Scene& scene);
     InstancedMesh& Instanced(const std::string& name, int strands);
+    // Adds one instance of `name` at `model`, unless it lies wholly outside the view.
+    void AddInstance(const std::string& name, int strands, const glm::mat4& model,
+                     const std::array<Color, MeshRenderer::MaxStrands>& colors);
     void DrawInstanced(const Camera& camera);
     // Whether a sphere in world space lies wholly outside the view of viewProjection.
     bool IsOutOfView(glm::vec3 centre, float radius) const;
@@ -167,6 +179,7 @@ private:
     // viewProjection.
     std::array<glm::vec4, 6> viewPlanes{};
     int drawCalls = 0;
+    long worldVertices = 0;
     glm::vec2 canvasScale{1.0f};
     glm::ivec2 framebuffer{0};
 };

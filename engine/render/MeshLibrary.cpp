@@ -1,7 +1,9 @@
 #include "engine/render/MeshLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include <glm/gtc/constants.hpp>
 
@@ -12,11 +14,36 @@ using Mesh = MeshLibrary::Mesh;
 
 constexpr float Tau = glm::two_pi<float>();
 
+// The builders below add whole triangles, three vertices each, to Vertices; Weld then
+// makes the list indexed.
 void Quad(Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 na, glm::vec3 nb, glm::vec3 nc,
           glm::vec3 nd, int slot)
 {
     mesh.Vertices.insert(mesh.Vertices.end(), {{a, na, slot}, {b, nb, slot}, {c, nc, slot},
                                                {a, na, slot}, {c, nc, slot}, {d, nd, slot}});
+}
+
+// Turns a list of whole triangles into shared vertices and indices: vertices equal in every
+// member become one (the builders compute a shared corner with the same expression, so it
+// comes out bit for bit the same).
+void Weld(Mesh& mesh)
+{
+    using Key = std::array<float, 8>;
+    std::map<Key, std::uint32_t> seen;
+    std::vector<Vertex> unique;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.Vertices.size());
+    for (const Vertex& vertex : mesh.Vertices)
+    {
+        const Key key{vertex.Position.x, vertex.Position.y, vertex.Position.z, vertex.Normal.x,
+                      vertex.Normal.y,   vertex.Normal.z,   static_cast<float>(vertex.Slot), vertex.Band};
+        const auto [found, isNew] = seen.try_emplace(key, static_cast<std::uint32_t>(unique.size()));
+        if (isNew)
+            unique.push_back(vertex);
+        indices.push_back(found->second);
+    }
+    mesh.Vertices = std::move(unique);
+    mesh.Indices = std::move(indices);
 }
 
 // A closed cylinder about the Y axis, from y0 to y1.
@@ -109,6 +136,7 @@ Mesh MeshLibrary::Segment(glm::vec3 a, glm::vec3 b, float radius, int slot)
     AlignY(mesh, 0, b - a);
     for (Vertex& vertex : mesh.Vertices)
         vertex.Position += a;
+    Weld(mesh);
     return mesh;
 }
 
@@ -146,23 +174,23 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     }
     else if (name == "RollPart")
     {
-        // A 60-degree sector of a coil about the X axis, one band per strand side by side.
+        // A 60-degree sector of a coil about the X axis, banded across its width: one stripe
+        // per strand side by side, whatever their number. Small on screen and many: three
+        // facets make the arc.
         const float radius = 0.3f;
-        const float width = 0.14f;
-        const float band = width / static_cast<float>(count);
-        for (int s = 0; s < count; ++s)
+        const float halfWidth = 0.07f;
+        for (int step = 0; step < 3; ++step)
         {
-            const float x0 = -width / 2.0f + band * static_cast<float>(s);
-            // Small on screen and many: three facets make the arc.
-            for (int step = 0; step < 3; ++step)
-            {
-                const float a0 = glm::radians(20.0f * static_cast<float>(step));
-                const float a1 = glm::radians(20.0f * static_cast<float>(step + 1));
-                const glm::vec3 n0(0, std::cos(a0), std::sin(a0));
-                const glm::vec3 n1(0, std::cos(a1), std::sin(a1));
-                Quad(mesh, glm::vec3(x0, 0, 0) + n0 * radius, glm::vec3(x0 + band, 0, 0) + n0 * radius,
-                     glm::vec3(x0 + band, 0, 0) + n1 * radius, glm::vec3(x0, 0, 0) + n1 * radius, n0, n0, n1, n1, s);
-            }
+            const float a0 = glm::radians(20.0f * static_cast<float>(step));
+            const float a1 = glm::radians(20.0f * static_cast<float>(step + 1));
+            const glm::vec3 n0(0, std::cos(a0), std::sin(a0));
+            const glm::vec3 n1(0, std::cos(a1), std::sin(a1));
+            const glm::vec3 left(-halfWidth, 0, 0);
+            const glm::vec3 right(halfWidth, 0, 0);
+            mesh.Vertices.insert(mesh.Vertices.end(),
+                                 {{left + n0 * radius, n0, 0, 0.0f}, {right + n0 * radius, n0, 0, 1.0f},
+                                  {right + n1 * radius, n1, 0, 1.0f}, {left + n0 * radius, n0, 0, 0.0f},
+                                  {right + n1 * radius, n1, 0, 1.0f}, {left + n1 * radius, n1, 0, 0.0f}});
         }
     }
     else if (name == "RollCore" || name == "OutputReel")
@@ -252,5 +280,6 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     {
         Cylinder(mesh, 0.1f, -0.1f, 0.1f, 8, 0);
     }
+    Weld(mesh);
     return mesh;
 }

@@ -1,25 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-// The meshes the game's templates name, made in code. A vertex carries the material slot it
-// is drawn with: slot i takes the renderer's i-th material (one strand of a twisted rope or a
-// roll part each); slot -1 a fixed colour of the mesh's own.
+// The meshes the game's templates name, made in code, each an indexed list of triangles
+// (vertices shared between the triangles that meet at them, so each is transformed once). A
+// vertex carries the material slot it is drawn with: slot i takes the renderer's i-th
+// material (one strand of a twisted rope or a roll part each); slot -1 a fixed colour of the
+// mesh's own. A banded vertex instead carries its place across a banded surface, 0 to 1: the
+// surface is split into as many equal stripes as the renderer has materials, each in its
+// strand's colour, so one surface shows any number of strands.
 class MeshLibrary
 {
 public:
+    // Band of a vertex that is not on a banded surface.
+    static constexpr float NoBand = -1.0f;
+
     struct Vertex
     {
         glm::vec3 Position;
         glm::vec3 Normal;
         int Slot;
+        float Band = NoBand;
     };
     struct Mesh
     {
-        std::vector<Vertex> Vertices; // triangles
+        std::vector<Vertex> Vertices;
+        // Three to a triangle.
+        std::vector<std::uint32_t> Indices;
         glm::vec4 FixedColor{0.6f, 0.6f, 0.65f, 1.0f};
     };
 
