@@ -95,9 +95,6 @@ json Line(const RopeSystemController& line)
     json angles = json::array();
     for (const InputReelController* reel : line.MInputReelGroup->Ropes)
         angles.push_back(reel->GetTransform().LocalEulerAngles().y);
-    json rollParts = json::array();
-    for (const CustomRoll* roll : line.MOutputReelController->Rolls)
-        rollParts.push_back(roll->Parts.size());
     return {
         {"reels", line.GetCurrentRopeLevels()},
         {"angles", angles},
@@ -105,7 +102,7 @@ json Line(const RopeSystemController& line)
         {"speedMultiplier", line.RotateSpeedMultiplier()},
         {"merging", line.IsMerging()},
         {"rolls", line.RollCount()},
-        {"rollParts", rollParts},
+        {"rollParts", line.MOutputReelController->RollPartCounts()},
         {"rollValue", line.MOutputReelController->CalculateMoney()},
     };
 }

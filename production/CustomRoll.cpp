@@ -16,36 +16,48 @@ void CustomRoll::Initialize(RopeSystemController& system, CustomRoll* previousRo
 
 void CustomRoll::AddFill(int)
 {
-    std::vector<std::shared_ptr<Material>> materials;
-    int ropeType = 0;
-    if (PreviousRoll == nullptr)
+    // Where the new part's rope comes from: the roll before it, or the line itself.
+    std::vector<std::shared_ptr<Material>> lineMaterials;
+    const std::vector<std::shared_ptr<Material>>* materials = &keptMaterials;
+    int ropeType = keptRopeType;
+    if (PreviousRoll != nullptr)
     {
-        materials = MSystem->GetCurrentMaterials();
-        ropeType = MSystem->CurrentRopeType();
-    }
-    else
-    {
-        materials = PreviousRoll->GetLastRollMaterials();
+        materials = &PreviousRoll->OldestPart().Materials();
         ropeType = PreviousRoll->GetLastRollType();
     }
-    // Six parts close the circle; a replacing part lands at the angle of the one it replaces.
-    const float angle = static_cast<float>(ActiveIndex) * -60.0f - 230.0f;
-    const glm::quat rotation = Transform::EulerToQuaternion({angle, 0.0f, 0.0f});
-    CustomRollPart* part = FactoryRope::Instance->RollPart(materials, ropeType, *RollPartsParent, rotation);
+    else if (!copiesKeptPart)
+    {
+        lineMaterials = MSystem->GetCurrentMaterials();
+        materials = &lineMaterials;
+        ropeType = MSystem->CurrentRopeType();
+    }
 
     if (static_cast<int>(Parts.size()) < MaxParts)
     {
-        Parts.push_back(part);
+        // Six parts close the circle.
+        const float angle = static_cast<float>(ActiveIndex) * -60.0f - 230.0f;
+        const glm::quat rotation = Transform::EulerToQuaternion({angle, 0.0f, 0.0f});
+        Parts.push_back(FactoryRope::Instance->RollPart(*materials, ropeType, *RollPartsParent, rotation));
     }
     else
     {
+        // The new part takes the place, and the angle, of the oldest.
         CustomRollPart*& replaced = Parts[static_cast<std::size_t>(ActiveIndex % MaxParts)];
-        GetScene().DestroyImmediate(replaced->GetGameObject());
-        replaced = part;
+        replaced = &FactoryRope::Instance->RewindRollPart(*replaced, *materials, ropeType);
     }
     ++ActiveIndex;
     if (static_cast<int>(Parts.size()) == MaxParts)
         isFilled = true;
+}
+
+void CustomRoll::KeepPreviousRollsOldestPart()
+{
+    if (PreviousRoll == nullptr)
+        return;
+    keptMaterials = PreviousRoll->GetLastRollMaterials();
+    keptRopeType = PreviousRoll->GetLastRollType();
+    copiesKeptPart = true;
+    PreviousRoll = nullptr;
 }
 
 float CustomRoll::GetPriceValue() const

@@ -20,7 +20,9 @@ public:
     RopeSystemController* MSystem = nullptr;
     std::vector<CustomRollPart*> Parts;
     // The roll before it in its line, whose oldest part it copies; none for the first roll
-    // of a line, which takes its rope from the line itself. Rolls of a line die together.
+    // of a line, which takes its rope from the line itself, and none once that roll is no
+    // longer wound (it is kept as a record then, and this roll copies the oldest part it
+    // had: see KeepPreviousRollsOldestPart).
     CustomRoll* PreviousRoll = nullptr;
     // Set in the template.
     Transform* RollPartsParent = nullptr;
@@ -41,9 +43,16 @@ public:
     int GetLastRollType() const;
     std::vector<std::shared_ptr<Material>> GetLastRollMaterials() const;
     std::vector<int> GetRollTypes() const;
+    // The previous roll is about to stop being an object: from now on this roll copies the
+    // oldest part it has now, which would never have changed again.
+    void KeepPreviousRollsOldestPart();
 
 private:
     const CustomRollPart& OldestPart() const;
 
     bool isFilled = false;
+    // The previous roll's oldest part, kept once that roll is no longer an object.
+    bool copiesKeptPart = false;
+    std::vector<std::shared_ptr<Material>> keptMaterials;
+    int keptRopeType = 0;
 };

@@ -8,7 +8,7 @@
 void CustomRollPart::Initialize(const std::vector<std::shared_ptr<Material>>& materials, int ropeType)
 {
     RopeType = ropeType;
-    MRenderer->SharedMaterials = MaterialMapElement::Apply(MaterialMap, materials);
+    MaterialMapElement::Apply(MaterialMap, materials, MRenderer->SharedMaterials);
     // A strand of a level beyond the table shows the wrapped-around material and is valued
     // at that material's level.
     const GameConfigManager& config = *GameConfigManager::Instance;
@@ -20,6 +20,11 @@ void CustomRollPart::Initialize(const std::vector<std::shared_ptr<Material>>& ma
 }
 
 std::vector<std::shared_ptr<Material>> CustomRollPart::GetMaterials() const
+{
+    return MRenderer->SharedMaterials;
+}
+
+const std::vector<std::shared_ptr<Material>>& CustomRollPart::Materials() const
 {
     return MRenderer->SharedMaterials;
 }

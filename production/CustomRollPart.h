@@ -20,9 +20,14 @@ public:
     // The rope type of the rope it was wound from.
     int RopeType = 0;
 
+    // Also winds an existing part again with other strands (its object reused).
     void Initialize(const std::vector<std::shared_ptr<Material>>& materials, int ropeType);
     // The renderer's materials, in slot order.
     std::vector<std::shared_ptr<Material>> GetMaterials() const;
+    // The same without a copy.
+    const std::vector<std::shared_ptr<Material>>& Materials() const;
+    // The rope level of each slot's material, in slot order.
+    const std::vector<int>& StrandLevels() const { return strandLevels; }
     // The sum over its slots of the roll gain of the slot material's level, at the current
     // income level. Kept once worked out: a part's strands never change, so only a new
     // income level makes it work the sum out again.

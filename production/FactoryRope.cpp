@@ -64,6 +64,20 @@ CustomRollPart* FactoryRope::RollPart(const std::vector<std::shared_ptr<Material
     return part;
 }
 
+CustomRollPart& FactoryRope::RewindRollPart(CustomRollPart& part, const std::vector<std::shared_ptr<Material>>& materials,
+                                            int ropeType)
+{
+    if (&GetRopePrefab(ropeType) == &GetRopePrefab(part.RopeType))
+    {
+        part.Initialize(materials, ropeType);
+        return part;
+    }
+    Transform& parent = *part.GetTransform().Parent();
+    const glm::quat rotation = part.GetTransform().LocalRotation();
+    GetScene().DestroyImmediate(part.GetGameObject());
+    return *RollPart(materials, ropeType, parent, rotation);
+}
+
 ::CustomResultRope* FactoryRope::CustomResultRope(int ropeType, const std::vector<std::shared_ptr<Material>>& materials,
                                                   Transform& parent, glm::vec3 offset, int length)
 {

@@ -66,6 +66,12 @@ public:
                              ::CustomRoll* previousRoll, float scale);
     CustomRollPart* RollPart(const std::vector<std::shared_ptr<Material>>& materials, int ropeType, Transform& parent,
                              glm::quat localRotation);
+    // `part` wound again with new strands, in its place: the same object when the new rope
+    // type's template is the one it was made from (most of the time: a roll takes part after
+    // part of the same rope), otherwise a new part from the new type's template, put where
+    // `part` was, which is destroyed. `materials` must not be the part's own.
+    CustomRollPart& RewindRollPart(CustomRollPart& part, const std::vector<std::shared_ptr<Material>>& materials,
+                                   int ropeType);
     ::CustomResultRope* CustomResultRope(int ropeType, const std::vector<std::shared_ptr<Material>>& materials,
                                          Transform& parent, glm::vec3 offset, int length);
     CustomResultRopePart* ResultRopePart(int ropeType, const std::vector<std::shared_ptr<Material>>& materials,

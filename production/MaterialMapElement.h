@@ -19,13 +19,21 @@ struct MaterialMapElement
     static std::vector<std::shared_ptr<Material>> Apply(const std::vector<MaterialMapElement>& map,
                                                         const std::vector<std::shared_ptr<Material>>& materials)
     {
-        std::vector<std::shared_ptr<Material>> slots(materials.size());
+        std::vector<std::shared_ptr<Material>> slots;
+        Apply(map, materials, slots);
+        return slots;
+    }
+    // The same into `slots`, reusing its storage: a part wound again allocates nothing.
+    // `slots` must not be `materials`.
+    static void Apply(const std::vector<MaterialMapElement>& map, const std::vector<std::shared_ptr<Material>>& materials,
+                      std::vector<std::shared_ptr<Material>>& slots)
+    {
+        slots.resize(materials.size());
         for (std::size_t j = 0; j < materials.size(); ++j)
         {
             const bool mapped = j < map.size() && map[j].MapIndex >= 0 &&
                                 static_cast<std::size_t>(map[j].MapIndex) < materials.size();
             slots[j] = materials[mapped ? static_cast<std::size_t>(map[j].MapIndex) : j];
         }
-        return slots;
     }
 };

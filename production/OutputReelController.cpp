@@ -5,6 +5,7 @@
 #include "economy/CoinManager.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MeshInstances.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "production/CustomResultRope.h"
@@ -50,10 +51,9 @@ void OutputReelController::Rotate(float amount)
         // first roll's moment: create that roll first, then wind as usual.
         if (Rolls.empty())
             AddRoll();
-        const int n = RollCount();
         // Each roll takes its new part after the roll before it has taken its own.
-        for (int i = std::max(0, n - MaxLineCount); i < n; ++i)
-            Rolls[static_cast<std::size_t>(i)]->AddFill();
+        for (CustomRoll* roll : Rolls)
+            roll->AddFill();
         MObserver->OnRollPartCreated();
         if (Rolls.back()->IsFilled())
             AddRoll();
@@ -72,7 +72,40 @@ void OutputReelController::AddRoll()
     const float fit = std::min(1.0f, FitLineScale / scale);
     RollRotatorParent->SetLocalScale({1.0f, fit, fit});
     Rolls.push_back(FactoryRope::Instance->CustomRoll(*MSystem, *RollRotatorParent, {x, 0.0f, 0.0f}, previous, scale));
+    if (RollCount() > MaxLineCount)
+        SettleOldestRoll();
     MObserver->OnRollCreated(RollCount());
+}
+
+void OutputReelController::SettleOldestRoll()
+{
+    CustomRoll& oldest = *Rolls.front();
+    Rolls.erase(Rolls.begin());
+    SettledRolls.emplace_back(oldest);
+    if (Rolls.front()->PreviousRoll == &oldest)
+        Rolls.front()->KeepPreviousRollsOldestPart();
+    if (SettledRollCopies != nullptr)
+    {
+        // Copies of the settled rolls of the drawn lines, one group a roll.
+        SettledRollCopies->AddGroup(oldest.GetGameObject());
+        const int newestLine = (RollCount() - 1) / MaxLineCount;
+        const int firstDrawnRoll = std::max(0, newestLine - DrawnLines + 1) * MaxLineCount;
+        const int drawnSettled = std::max(0, static_cast<int>(SettledRolls.size()) - firstDrawnRoll);
+        while (SettledRollCopies->GroupCount() > drawnSettled)
+            SettledRollCopies->DropOldestGroup();
+    }
+    GetScene().DestroyImmediate(oldest.GetGameObject());
+}
+
+std::vector<int> OutputReelController::RollPartCounts() const
+{
+    std::vector<int> counts;
+    counts.reserve(static_cast<std::size_t>(RollCount()));
+    for (const SettledRoll& roll : SettledRolls)
+        counts.push_back(roll.PartCount());
+    for (const CustomRoll* roll : Rolls)
+        counts.push_back(static_cast<int>(roll->Parts.size()));
+    return counts;
 }
 
 float OutputReelController::CalculateMoney() const
@@ -80,8 +113,10 @@ float OutputReelController::CalculateMoney() const
     const int count = RollCount();
     const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     // Only the newest MaxLineCount rolls take parts; the older ones keep their value.
-    return rollsValue.Total(count, std::max(0, count - MaxLineCount), incomeLevel, [this, incomeLevel](int i) {
-        return Rolls[static_cast<std::size_t>(i)]->GetPriceValue(incomeLevel);
+    const int settled = static_cast<int>(SettledRolls.size());
+    return rollsValue.Total(count, settled, incomeLevel, [this, settled, incomeLevel](int i) {
+        return i < settled ? SettledRolls[static_cast<std::size_t>(i)].GetPriceValue(incomeLevel)
+                           : Rolls[static_cast<std::size_t>(i - settled)]->GetPriceValue(incomeLevel);
     });
 }
 
@@ -105,6 +140,9 @@ void OutputReelController::ClearRolls()
     for (CustomRoll* roll : Rolls)
         GetScene().DestroyImmediate(roll->GetGameObject());
     Rolls.clear();
+    SettledRolls.clear();
+    if (SettledRollCopies != nullptr)
+        SettledRollCopies->Clear();
     RollRotatorParent->SetLocalScale(glm::vec3(1.0f));
     rollsValue.Reset();
     RotationToRoll = 0.0f;
@@ -113,10 +151,12 @@ void OutputReelController::ClearRolls()
 
 glm::vec3 OutputReelController::GetRollsMiddleWorldPoint() const
 {
-    if (Rolls.empty())
+    if (RollCount() == 0)
         return glm::vec3(0.0f);
     glm::vec3 sum(0.0f);
+    for (const SettledRoll& roll : SettledRolls)
+        sum += RollRotatorParent->TransformPoint(roll.LocalPosition());
     for (const CustomRoll* roll : Rolls)
         sum += roll->GetTransform().Position();
-    return sum / static_cast<float>(Rolls.size());
+    return sum / static_cast<float>(RollCount());
 }

@@ -8,16 +8,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "production/RollValueSum.h"
+#include "production/SettledRoll.h"
 
 class CustomRoll;
 class GameObject;
 class IOutputReelController;
+class MeshInstances;
 class RopeSystemController;
 class Text;
 class Transform;
 
 // Winds the twisted rope into rolls: creates rolls in lines of MaxLineCount, adds a part to
 // the rolls being wound every 240 degrees of line rotation, shows their value and sells them.
+// Only the rolls being wound (the newest MaxLineCount) are objects; an older roll never
+// changes again and is kept as a record, drawn from copies of its renderers, so that a bar
+// left to fill for hours costs a few hundred bytes a roll and the same frame as ever.
 class OutputReelController : public Component
 {
 public:
@@ -33,7 +38,17 @@ public:
     // long run winds, they stay between the labels above the bar and the rope below.
     static constexpr float FitLineScale = 1.4f;
 
+    // How many lines of rolls are drawn: the line being wound and those just under it.
+    // A line whose rolls are all full covers every line under it (they are smaller and
+    // narrower, wound inside it), so the older lines stay records only.
+    static constexpr int DrawnLines = 3;
+
+    // The rolls being wound, in creation order: the newest MaxLineCount of all the rolls.
     std::vector<CustomRoll*> Rolls;
+    // The rolls before them, in creation order, no longer wound.
+    std::vector<SettledRoll> SettledRolls;
+    // Set in the scene: draws the settled rolls of the drawn lines, in the roll rotator's space.
+    MeshInstances* SettledRollCopies = nullptr;
     Transform* IncomingRopesParent = nullptr;
     Transform* RollStartPointParent = nullptr;
     Transform* RollRotatorParent = nullptr;
@@ -45,7 +60,10 @@ public:
     float RotationToRoll = 0.0f;
     int MaxLineCount = 10;
 
-    int RollCount() const { return static_cast<int>(Rolls.size()); }
+    // Every roll: the settled ones and those being wound.
+    int RollCount() const { return static_cast<int>(SettledRolls.size() + Rolls.size()); }
+    // The parts of each roll, in creation order.
+    std::vector<int> RollPartCounts() const;
 
     void Initialize(RopeSystemController& system);
     void RefreshResultRope();
@@ -63,6 +81,9 @@ public:
     glm::vec3 GetRollsMiddleWorldPoint() const;
 
 private:
+    // The oldest roll being wound no longer is: it becomes a record, and its object goes.
+    void SettleOldestRoll();
+
     mutable RollValueSum rollsValue;
     Utility::MoneyText moneyText{"0"};
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MeshInstances.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Scene.h"
 #include "production/InputReelGroup.h"
@@ -62,6 +63,7 @@ OutputReelController& BuildOutputReel(Transform& system, const RopeSystemBuilder
     reel.IncomingRopesParent = &Node(reelNode, "IncomingRopesParent", {0.0f, -2.5f, 0.0f}).GetTransform();
     reel.RollStartPointParent = &Node(reelNode, "RollStartPointParent", {0.675f, 0.0f, 0.0f}).GetTransform();
     reel.RollRotatorParent = &Node(reelNode, "RollRotatorParent").GetTransform();
+    reel.SettledRollCopies = &Node(*reel.RollRotatorParent, "SettledRolls").AddComponent<MeshInstances>();
     reel.TxtCurrentMoney = labels.TxtCurrentMoney;
     return reel;
 }

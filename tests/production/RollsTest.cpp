@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,12 +7,14 @@
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
+#include "engine/core/MeshInstances.h"
 #include "engine/ui/Text.h"
 #include "production/CustomRoll.h"
 #include "production/CustomRollPart.h"
 #include "support/LineWorld.h"
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 namespace
@@ -44,20 +48,38 @@ TEST(RollsTest, RollsWindInLinesOfTenAndTheEleventhStartsANewLargerLine)
     line.AddReels({0});
     OutputReelController& output = line.Output();
     // Each 244-degree step passes the part rhythm once (61 degrees of roll rotation).
-    Turn(line, 244.0f, 70);
-    ASSERT_GT(output.RollCount(), 10);
-    const CustomRoll& first = *output.Rolls[0];
-    const CustomRoll& eleventh = *output.Rolls[10];
-    EXPECT_EQ(eleventh.PreviousRoll, nullptr) << "the first roll of a line takes its rope from the line";
+    while (output.RollCount() < 10)
+        Turn(line, 244.0f);
+    const glm::vec3 firstAt = output.Rolls[0]->GetTransform().LocalPosition();
+    EXPECT_NEAR(output.Rolls[1]->GetTransform().LocalPosition().x - firstAt.x, -0.15f, 1e-4f);
     EXPECT_EQ(output.Rolls[9]->PreviousRoll, output.Rolls[8]);
-    EXPECT_NEAR(eleventh.GetTransform().LocalPosition().x, first.GetTransform().LocalPosition().x, 1e-4f);
-    EXPECT_NEAR(output.Rolls[1]->GetTransform().LocalPosition().x - first.GetTransform().LocalPosition().x, -0.15f,
-                1e-4f);
-    EXPECT_FLOAT_EQ(eleventh.GetTransform().LocalScale().x, 1.2f);
 
-    const int firstIndex = first.ActiveIndex;
-    Turn(line, 244.0f);
-    EXPECT_EQ(first.ActiveIndex, firstIndex) << "once eleven rolls exist the first no longer takes parts";
+    while (output.RollCount() < 11)
+        Turn(line, 244.0f);
+    const CustomRoll& eleventh = *output.Rolls.back();
+    EXPECT_EQ(eleventh.PreviousRoll, nullptr) << "the first roll of a line takes its rope from the line";
+    EXPECT_NEAR(eleventh.GetTransform().LocalPosition().x, firstAt.x, 1e-4f);
+    EXPECT_FLOAT_EQ(eleventh.GetTransform().LocalScale().x, 1.2f);
+    ASSERT_EQ(output.SettledRolls.size(), 1u) << "once eleven rolls exist the first no longer takes parts";
+    EXPECT_EQ(output.Rolls.size(), 10u) << "and is no longer an object";
+    EXPECT_EQ(output.SettledRolls[0].LocalPosition(), firstAt);
+    EXPECT_EQ(output.SettledRolls[0].PartCount(), 6);
+}
+
+TEST(RollsTest, ARollWhoseRollBeforeIsNoLongerWoundGoesOnCopyingThatRollsOldestPart)
+{
+    LineWorld line;
+    line.AddReels({0});
+    OutputReelController& output = line.Output();
+    while (output.RollCount() < 11)
+        Turn(line, 244.0f);
+    // The second roll of the first line now copies what the settled first roll last showed,
+    // while the second line's first roll takes the new rope of three strands.
+    line.AddReels({0, 0});
+    Turn(line, 244.0f, 3);
+    ASSERT_EQ(output.RollCount(), 11);
+    EXPECT_THAT(output.Rolls[0]->GetRollTypes(), Each(0)) << "its source never changes again";
+    EXPECT_THAT(output.Rolls.back()->GetRollTypes(), Contains(2));
 }
 
 TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAsTheFitAndASaleRestoresIt)
@@ -97,12 +119,21 @@ TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
     CustomRoll& roll = *line.Output().Rolls[0];
     EXPECT_TRUE(roll.IsFilled());
     EXPECT_FLOAT_EQ(roll.FillPropotion(), 1.0f);
-    const Ref<CustomRollPart> oldest(roll.Parts[0]);
-    const glm::quat angle = roll.Parts[0]->GetTransform().LocalRotation();
+    const glm::quat angles[] = {roll.Parts[0]->GetTransform().LocalRotation(), roll.Parts[1]->GetTransform().LocalRotation()};
+    const CustomRollPart* first = roll.Parts[0];
     Turn(line, 244.0f);
-    EXPECT_FALSE(oldest) << "the seventh part replaced the first";
+    EXPECT_EQ(roll.ActiveIndex, 7);
     EXPECT_EQ(roll.Parts.size(), 6u);
-    EXPECT_NEAR(glm::abs(glm::dot(roll.Parts[0]->GetTransform().LocalRotation(), angle)), 1.0f, 1e-5f);
+    EXPECT_EQ(roll.Parts[0], first) << "the same rope: the oldest part's object is wound again";
+    EXPECT_NEAR(glm::abs(glm::dot(roll.Parts[0]->GetTransform().LocalRotation(), angles[0])), 1.0f, 1e-5f);
+
+    // Another rope comes from another template: a new part, at the replaced one's angle.
+    const Ref<CustomRollPart> second(roll.Parts[1]);
+    line.AddReels({0});
+    Turn(line, 244.0f);
+    EXPECT_FALSE(second) << "the eighth part replaced the second";
+    EXPECT_EQ(roll.Parts[1]->RopeType, 1);
+    EXPECT_NEAR(glm::abs(glm::dot(roll.Parts[1]->GetTransform().LocalRotation(), angles[1])), 1.0f, 1e-5f);
 }
 
 TEST(RollsTest, APartCopiesTheOldestPartOfTheRollBeforeIt)
@@ -161,18 +192,39 @@ TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpA
     line.AddReels({0, 1, 2, 3, 4, 5, 6});
     OutputReelController& output = line.Output();
     const GameConfigManager& config = *GameConfigManager::Instance;
+    // The strand levels of every part of every roll, by roll, as last seen while it was wound
+    // (a roll no longer wound never changes again).
+    std::vector<std::vector<std::vector<int>>> strands;
+    const auto turn = [&](int steps) {
+        for (int i = 0; i < steps; ++i)
+        {
+            Turn(line, 244.0f);
+            strands.resize(static_cast<std::size_t>(output.RollCount()));
+            for (std::size_t live = 0; live < output.Rolls.size(); ++live)
+            {
+                std::vector<std::vector<int>>& roll = strands[output.SettledRolls.size() + live];
+                roll.clear();
+                for (const CustomRollPart* part : output.Rolls[live]->Parts)
+                {
+                    std::vector<int>& levels = roll.emplace_back();
+                    for (const auto& material : part->GetMaterials())
+                        levels.push_back(config.MaterialToRopeLevel(material.get()));
+                }
+            }
+        }
+    };
     // The design's walk: every roll, every part, every strand, at the income level of now.
     const auto everyStrand = [&] {
         const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
         float money = 0.0f;
-        for (const CustomRoll* roll : output.Rolls)
+        for (const auto& roll : strands)
         {
             float rollValue = 0.0f;
-            for (const CustomRollPart* part : roll->Parts)
+            for (const auto& part : roll)
             {
                 float partValue = 0.0f;
-                for (const auto& material : part->GetMaterials())
-                    partValue += config.GetRollSingleRopeGain(config.MaterialToRopeLevel(material.get()), incomeLevel);
+                for (const int level : part)
+                    partValue += config.GetRollSingleRopeGain(level, incomeLevel);
                 rollValue += partValue;
             }
             money += rollValue;
@@ -184,18 +236,61 @@ TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpA
     for (int round = 0; round < 4; ++round)
     {
         line.Ring().AddInputReel(false, round + 7);
-        Turn(line, 244.0f, 40);
+        turn(40);
         ASSERT_EQ(output.CalculateMoney(), everyStrand()) << "round " << round << ", " << output.RollCount() << " rolls";
         EXPECT_EQ(output.TxtCurrentMoney->Value, Utility::TextUtility::Dollars(everyStrand(), "0"));
     }
+    ASSERT_GT(output.SettledRolls.size(), 10u) << "lines of rolls no longer wound";
     Utility::PrefUtility::SetIncomeLevel(3);
     EXPECT_EQ(output.CalculateMoney(), everyStrand()) << "every roll valued afresh at the new income level";
-    Turn(line, 244.0f, 3);
+    turn(3);
     EXPECT_EQ(output.CalculateMoney(), everyStrand());
 
     line.Line().OnSell();
     ASSERT_EQ(output.RollCount(), 0);
     EXPECT_EQ(output.CalculateMoney(), 0.0f);
-    Turn(line, 244.0f, 12);
+    strands.clear();
+    turn(12);
     EXPECT_EQ(output.CalculateMoney(), everyStrand()) << "the rolls after a sale start from nothing";
+}
+
+TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClearsItInOneStep)
+{
+    LineWorld line;
+    line.AddReels({0, 1, 2});
+    OutputReelController& output = line.Output();
+    const auto windTo = [&](int rolls) {
+        while (output.RollCount() < rolls)
+            Turn(line, 244.0f);
+    };
+    const Scene& scene = line.world.GetScene();
+    windTo(25);
+    // The rolls sit on the rotator's axis, 0.15 apart from the start point, line after line.
+    float x = 0.0f;
+    for (int roll = 0; roll < 25; ++roll)
+        x += 0.675f - 0.15f * static_cast<float>(roll % 10);
+    const glm::vec3 middle = output.GetRollsMiddleWorldPoint();
+    EXPECT_NEAR(middle.x, x / 25.0f, 1e-4f) << "settled rolls count where they sit";
+    EXPECT_NEAR(middle.y, 5.0f, 1e-4f);
+
+    windTo(300);
+    const std::size_t objects = scene.ObjectCount();
+    windTo(2000);
+    EXPECT_EQ(scene.ObjectCount(), objects) << "a waiting roll is no object";
+    EXPECT_EQ(output.Rolls.size(), 10u);
+    const std::vector<int> parts = output.RollPartCounts();
+    ASSERT_EQ(parts.size(), 2000u);
+    EXPECT_EQ(std::count(parts.begin(), parts.end() - 1, 6), 1999) << "every roll but the newest is full";
+    // What is drawn: the two lines under the one being wound, as copies; the rest is covered.
+    EXPECT_EQ(output.SettledRollCopies->GroupCount(), 20);
+    EXPECT_EQ(output.SettledRollCopies->Copies().size(), 20u * 7u) << "a core and six parts a roll";
+
+    const float value = output.CalculateMoney();
+    const float before = CoinManager::Instance->Money;
+    EXPECT_FLOAT_EQ(output.SellRolls(1.0f), value);
+    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + value);
+    EXPECT_EQ(output.RollCount(), 0);
+    EXPECT_TRUE(output.SettledRolls.empty());
+    EXPECT_EQ(output.SettledRollCopies->GroupCount(), 0);
+    EXPECT_EQ(output.GetRollsMiddleWorldPoint(), glm::vec3(0.0f));
 }
