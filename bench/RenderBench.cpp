@@ -53,6 +53,7 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
         }
         state.counters["rolls"] = line.RollCount();
         state.counters["draws"] = display->Renderer().DrawCalls();
+        state.counters["vertices"] = static_cast<double>(display->Renderer().WorldVertices());
     }
     std::filesystem::remove_all(directory);
 }
@@ -68,4 +69,10 @@ void BM_RenderFrame12Reels500Rolls(benchmark::State& state)
     RenderFrameFullRing(state, 500);
 }
 BENCHMARK(BM_RenderFrame12Reels500Rolls)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame12Reels2000Rolls(benchmark::State& state)
+{
+    RenderFrameFullRing(state, 2000);
+}
+BENCHMARK(BM_RenderFrame12Reels2000Rolls)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/Scene.h"
 #include "production/CustomRollPart.h"
 #include "production/FactoryRope.h"
@@ -48,6 +49,12 @@ void CustomRoll::AddFill(int)
     ++ActiveIndex;
     if (static_cast<int>(Parts.size()) == MaxParts)
         isFilled = true;
+    // Wound all round, the coil hides its own inside: its parts' back faces need no drawing.
+    if (isFilled)
+    {
+        for (CustomRollPart* part : Parts)
+            part->MRenderer->IsClosed = true;
+    }
 }
 
 void CustomRoll::KeepPreviousRollsOldestPart()

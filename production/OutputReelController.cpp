@@ -86,8 +86,9 @@ void OutputReelController::SettleOldestRoll()
         Rolls.front()->KeepPreviousRollsOldestPart();
     if (SettledRollCopies != nullptr)
     {
-        // Copies of the settled rolls of the drawn lines, one group a roll.
-        SettledRollCopies->AddGroup(oldest.GetGameObject());
+        // Copies of the settled rolls of the drawn lines, one group a roll: their coils only,
+        // as the core inside a full coil under the line being wound is never seen.
+        SettledRollCopies->AddGroup(oldest.RollPartsParent->GetGameObject());
         const int newestLine = (RollCount() - 1) / MaxLineCount;
         const int firstDrawnRoll = std::max(0, newestLine - DrawnLines + 1) * MaxLineCount;
         const int drawnSettled = std::max(0, static_cast<int>(SettledRolls.size()) - firstDrawnRoll);

@@ -38,10 +38,11 @@ public:
     // long run winds, they stay between the labels above the bar and the rope below.
     static constexpr float FitLineScale = 1.4f;
 
-    // How many lines of rolls are drawn: the line being wound and those just under it.
-    // A line whose rolls are all full covers every line under it (they are smaller and
-    // narrower, wound inside it), so the older lines stay records only.
-    static constexpr int DrawnLines = 3;
+    // How many lines of rolls are drawn: the line being wound and the one under it. The
+    // newest roll is never full, and through its gaps the line under it shows; that line's
+    // rolls are all full and cover every line under them (smaller, narrower, wound inside),
+    // so the older lines stay records only.
+    static constexpr int DrawnLines = 2;
 
     // The rolls being wound, in creation order: the newest MaxLineCount of all the rolls.
     std::vector<CustomRoll*> Rolls;

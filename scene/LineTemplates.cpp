@@ -60,7 +60,7 @@ Template LineTemplates::Roll()
 {
     return Template("Roll", [](GameObject& root) {
         auto& roll = root.AddComponent<CustomRoll>();
-        root.AddComponent<MeshRenderer>("RollCore");
+        root.AddComponent<MeshRenderer>("RollCore").IsClosed = true;
         roll.RollPartsParent = &Child(root, "RollParts", {0.0f, 0.0f, 0.0f}).GetTransform();
     });
 }

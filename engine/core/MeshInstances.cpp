@@ -19,6 +19,7 @@ void MeshInstances::AddGroup(const GameObject& source)
         for (int slot = 0; slot < MeshRenderer::MaxStrands; ++slot)
             copy.Colors[static_cast<std::size_t>(slot)] = renderer->StrandColor(slot);
         copy.Strands = renderer->Strands();
+        copy.IsClosed = renderer->IsClosed;
         ++added;
     }
     groupSizes.push_back(added);

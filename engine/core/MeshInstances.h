@@ -28,6 +28,7 @@ public:
         glm::mat4 Local{1.0f};
         std::array<Color, MeshRenderer::MaxStrands> Colors{};
         int Strands = 1;
+        bool IsClosed = false;
     };
 
     // Copies every active mesh renderer on `source` and below it (line renderers aside,

@@ -22,6 +22,9 @@ public:
 
     std::string MeshName;
     std::vector<std::shared_ptr<Material>> SharedMaterials;
+    // The mesh's surfaces close around their back faces (a solid, a coil wound all round),
+    // so no back face can be seen and none is drawn: a pile of them costs half to fill.
+    bool IsClosed = false;
 
     // The first slot's material, or nullptr when there are none.
     std::shared_ptr<Material> SharedMaterial() const

@@ -466,13 +466,14 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
             continue;
         for (int slot = 0; slot < MeshRenderer::MaxStrands; ++slot)
             colors[static_cast<std::size_t>(slot)] = renderer->StrandColor(slot);
-        AddInstance(renderer->MeshName, renderer->Strands(), renderer->GetTransform().LocalToWorldMatrix(), colors);
+        AddInstance(renderer->MeshName, renderer->Strands(), renderer->GetTransform().LocalToWorldMatrix(), colors,
+                    renderer->IsClosed);
     }
     for (const MeshInstances* copies : contents.Copies)
     {
         const glm::mat4 space = copies->GetTransform().LocalToWorldMatrix();
         for (const MeshInstances::Copy& copy : copies->Copies())
-            AddInstance(copy.MeshName, copy.Strands, space * copy.Local, copy.Colors);
+            AddInstance(copy.MeshName, copy.Strands, space * copy.Local, copy.Colors, copy.IsClosed);
     }
     DrawInstanced(camera);
 
@@ -493,16 +494,16 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
 }
 
 void GlRenderer::AddInstance(const std::string& name, int strands, const glm::mat4& model,
-                             const std::array<Color, MeshRenderer::MaxStrands>& colors)
+                             const std::array<Color, MeshRenderer::MaxStrands>& colors, bool closed)
 {
     InstancedMesh& mesh = Instanced(name, strands);
     const float scale = std::max(
         {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     if (IsOutOfView(glm::vec3(model * glm::vec4(mesh.BoundsCentre, 1.0f)), mesh.BoundsRadius * scale))
         return;
-    if (mesh.Frame.empty())
+    if (mesh.Frame.empty() && mesh.ClosedFrame.empty())
         instancedThisFrame.push_back(&mesh);
-    Instance& instance = mesh.Frame.emplace_back();
+    Instance& instance = (closed ? mesh.ClosedFrame : mesh.Frame).emplace_back();
     instance.Model = model;
     for (std::size_t slot = 0; slot < colors.size(); ++slot)
         instance.Colors[slot / 4][slot % 4] = Pack(colors[slot]);
@@ -597,21 +598,35 @@ void GlRenderer::DrawInstanced(const Camera& camera)
     const glm::vec3 eye = camera.GetTransform().Position();
     glUniform3f(glGetUniformLocation(instancedProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
     const GLint fixedColor = glGetUniformLocation(instancedProgram, "uFixedColor");
+    // The library's triangles wind clockwise seen from outside.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     for (InstancedMesh* mesh : instancedThisFrame)
     {
         glUniform4fv(fixedColor, 1, glm::value_ptr(mesh->FixedColor));
         glBindVertexArray(mesh->Vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh->Instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Frame.size() * sizeof(Instance)), mesh->Frame.data(),
-                     GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(mesh->Frame.size()));
-        ++drawCalls;
-        worldVertices += static_cast<long>(mesh->VertexCount) * static_cast<long>(mesh->Frame.size());
+        glDisable(GL_CULL_FACE);
+        DrawInstances(*mesh, mesh->Frame);
+        glEnable(GL_CULL_FACE);
+        DrawInstances(*mesh, mesh->ClosedFrame);
         mesh->Frame.clear();
+        mesh->ClosedFrame.clear();
     }
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     instancedThisFrame.clear();
+}
+
+void GlRenderer::DrawInstances(const InstancedMesh& mesh, const std::vector<Instance>& instances)
+{
+    if (instances.empty())
+        return;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    ++drawCalls;
+    worldVertices += static_cast<long>(mesh.VertexCount) * static_cast<long>(instances.size());
 }
 
 void GlRenderer::DrawParticles(const Camera& camera, double now)

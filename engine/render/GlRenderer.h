@@ -100,7 +100,9 @@ private:
         // A sphere around the mesh in its own space, for culling.
         glm::vec3 BoundsCentre{0.0f};
         float BoundsRadius = 0.0f;
+        // This frame's instances: seen from both sides, and closed (back faces not drawn).
         std::vector<Instance> Frame;
+        std::vector<Instance> ClosedFrame;
     };
 
     // A rectangle of the canvas texture, in texture coordinates.
@@ -127,7 +129,9 @@ private:
     InstancedMesh& Instanced(const std::string& name, int strands);
     // Adds one instance of `name` at `model`, unless it lies wholly outside the view.
     void AddInstance(const std::string& name, int strands, const glm::mat4& model,
-                     const std::array<Color, MeshRenderer::MaxStrands>& colors);
+                     const std::array<Color, MeshRenderer::MaxStrands>& colors, bool closed);
+    // One instanced draw of `instances` of `mesh`, whose VAO is bound.
+    void DrawInstances(const InstancedMesh& mesh, const std::vector<Instance>& instances);
     void DrawInstanced(const Camera& camera);
     // Whether a sphere in world space lies wholly outside the view of viewProjection.
     bool IsOutOfView(glm::vec3 centre, float radius) const;

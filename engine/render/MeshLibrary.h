@@ -12,7 +12,8 @@
 // material (one strand of a twisted rope or a roll part each); slot -1 a fixed colour of the
 // mesh's own. A banded vertex instead carries its place across a banded surface, 0 to 1: the
 // surface is split into as many equal stripes as the renderer has materials, each in its
-// strand's colour, so one surface shows any number of strands.
+// strand's colour, so one surface shows any number of strands. Triangles wind clockwise as
+// seen from the side their normals face (the outside of a closed mesh).
 class MeshLibrary
 {
 public:

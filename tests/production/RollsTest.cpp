@@ -281,9 +281,10 @@ TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClea
     const std::vector<int> parts = output.RollPartCounts();
     ASSERT_EQ(parts.size(), 2000u);
     EXPECT_EQ(std::count(parts.begin(), parts.end() - 1, 6), 1999) << "every roll but the newest is full";
-    // What is drawn: the two lines under the one being wound, as copies; the rest is covered.
-    EXPECT_EQ(output.SettledRollCopies->GroupCount(), 20);
-    EXPECT_EQ(output.SettledRollCopies->Copies().size(), 20u * 7u) << "a core and six parts a roll";
+    // What is drawn of the settled rolls: the line under the one being wound, as copies of
+    // their coils; the rest is covered.
+    EXPECT_EQ(output.SettledRollCopies->GroupCount(), 10);
+    EXPECT_EQ(output.SettledRollCopies->Copies().size(), 10u * 6u) << "six parts a roll";
 
     const float value = output.CalculateMoney();
     const float before = CoinManager::Instance->Money;
