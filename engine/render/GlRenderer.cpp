@@ -139,8 +139,8 @@ void main()
     vec4 color = vColor;
     if (vBand >= 0.0)
     {
-        int strands = max(int(vStrands), 1);
-        color = StrandColor(vColors0, vColors1, vColors2, min(int(floor(vBand * float(strands))), strands - 1));
+        float strands = float(max(int(vStrands), 1));
+        color = StrandColor(vColors0, vColors1, vColors2, int(mod(floor(vBand * strands), strands)));
     }
     fragColor = Lit(color, vNormal, vWorld);
 }
@@ -437,6 +437,7 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
         viewPlanes[static_cast<std::size_t>(axis * 2)] = rows[3] + rows[axis];
         viewPlanes[static_cast<std::size_t>(axis * 2 + 1)] = rows[3] - rows[axis];
     }
+    eye = camera.GetTransform().Position();
     worldVertices = 0;
     worldBatch.clear();
     auto add = [this](const MeshLibrary::Mesh& mesh, const glm::mat4& model, const MeshRenderer& renderer) {
@@ -475,13 +476,12 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
         for (const MeshInstances::Copy& copy : copies->Copies())
             AddInstance(copy.MeshName, copy.Strands, space * copy.Local, copy.Colors, copy.IsClosed);
     }
-    DrawInstanced(camera);
+    DrawInstanced();
 
     if (worldBatch.empty())
         return;
     glUseProgram(meshProgram);
     glUniformMatrix4fv(glGetUniformLocation(meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::vec3 eye = camera.GetTransform().Position();
     glUniform3f(glGetUniformLocation(meshProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
     glBindVertexArray(meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
@@ -499,10 +499,16 @@ void GlRenderer::AddInstance(const std::string& name, int strands, const glm::ma
     InstancedMesh& mesh = Instanced(name, strands);
     const float scale = std::max(
         {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
-    if (IsOutOfView(glm::vec3(model * glm::vec4(mesh.BoundsCentre, 1.0f)), mesh.BoundsRadius * scale))
+    const glm::vec3 centre(model * glm::vec4(mesh.BoundsCentre, 1.0f));
+    if (IsOutOfView(centre, mesh.BoundsRadius * scale))
         return;
+    const float distance = glm::distance(eye, centre);
     if (mesh.Frame.empty() && mesh.ClosedFrame.empty())
+    {
         instancedThisFrame.push_back(&mesh);
+        mesh.Nearest = distance;
+    }
+    mesh.Nearest = std::min(mesh.Nearest, distance);
     Instance& instance = (closed ? mesh.ClosedFrame : mesh.Frame).emplace_back();
     instance.Model = model;
     for (std::size_t slot = 0; slot < colors.size(); ++slot)
@@ -588,16 +594,17 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
     return mesh;
 }
 
-void GlRenderer::DrawInstanced(const Camera& camera)
+void GlRenderer::DrawInstanced()
 {
     if (instancedThisFrame.empty())
         return;
     glUseProgram(instancedProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedProgram, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    const glm::vec3 eye = camera.GetTransform().Position();
     glUniform3f(glGetUniformLocation(instancedProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
     const GLint fixedColor = glGetUniformLocation(instancedProgram, "uFixedColor");
+    std::stable_sort(instancedThisFrame.begin(), instancedThisFrame.end(),
+                     [](const InstancedMesh* a, const InstancedMesh* b) { return a->Nearest < b->Nearest; });
     // The library's triangles wind clockwise seen from outside.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);

@@ -103,6 +103,10 @@ private:
         // This frame's instances: seen from both sides, and closed (back faces not drawn).
         std::vector<Instance> Frame;
         std::vector<Instance> ClosedFrame;
+        // The distance from the eye to the nearest of this frame's instances (their bounds'
+        // centres): the meshes are drawn nearest first, so that what lies behind them fails
+        // the depth test before it is shaded.
+        float Nearest = 0.0f;
     };
 
     // A rectangle of the canvas texture, in texture coordinates.
@@ -132,7 +136,7 @@ private:
                      const std::array<Color, MeshRenderer::MaxStrands>& colors, bool closed);
     // One instanced draw of `instances` of `mesh`, whose VAO is bound.
     void DrawInstances(const InstancedMesh& mesh, const std::vector<Instance>& instances);
-    void DrawInstanced(const Camera& camera);
+    void DrawInstanced();
     // Whether a sphere in world space lies wholly outside the view of viewProjection.
     bool IsOutOfView(glm::vec3 centre, float radius) const;
     void DrawWorld(const Camera& camera, float aspect);
@@ -179,6 +183,7 @@ private:
     std::vector<Vertex2D> canvasBatch;
     glm::ivec4 viewport{0};
     glm::mat4 viewProjection{1.0f};
+    glm::vec3 eye{0.0f};
     // The planes of the view (a, b, c, d with a point p inside when a p + d >= 0), from
     // viewProjection.
     std::array<glm::vec4, 6> viewPlanes{};

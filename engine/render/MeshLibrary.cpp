@@ -13,6 +13,10 @@ using Vertex = MeshLibrary::Vertex;
 using Mesh = MeshLibrary::Mesh;
 
 constexpr float Tau = glm::two_pi<float>();
+// The band across a surface that shows each strand once: a hair inside [0, 1), so that no
+// rounding at its edges carries a pixel round into the stripe at the other side.
+constexpr float BandStart = 0.0001f;
+constexpr float BandEnd = 0.9999f;
 
 // The builders below add whole triangles, three vertices each, to Vertices; Weld then
 // makes the list indexed.
@@ -153,23 +157,40 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
         Cylinder(mesh, 0.07f, 0.34f, 0.42f, 10, -1);
         mesh.FixedColor = {0.78f, 0.72f, 0.62f, 1.0f};
     }
+    else if (name == "RopeSegment" && count == 1)
+    {
+        // A rope of one strand is that strand, straight.
+        Tube(mesh, {{0, 0, 0}, {0, 0.5f, 0}}, 0.07f, 6, 0);
+    }
     else if (name == "RopeSegment")
     {
-        // One helical strand per material, twisted about the rope's axis a whole turn over its
-        // 0.5 length, so that each strand runs on into the next segment's; a rope of one
-        // strand is that strand, straight.
-        const float twist = count > 1 ? 0.07f : 0.0f;
-        for (int s = 0; s < count; ++s)
+        // The strands twisted about the rope's axis a whole turn over its 0.5 length, so that
+        // each runs on into the next segment's: one tube about the width of the bundle (strands of
+        // 0.03, or 0.045 up to six of them, on a twist of 0.07), banded along helices, one
+        // stripe per strand. Strand s is centred on the angle 2 pi (s / count + t) at height
+        // 0.5 t; the band is the angle in turns less t, its stripes centred on s / count.
+        const float radius = 0.07f + (count > 6 ? 0.03f : 0.045f) * 0.8f;
+        constexpr int Rings = 12;
+        constexpr int Sides = 16;
+        const float centred = 0.5f / static_cast<float>(count);
+        for (int ring = 0; ring < Rings; ++ring)
         {
-            std::vector<glm::vec3> path;
-            const float phase = Tau * static_cast<float>(s) / static_cast<float>(count);
-            for (int step = 0; step <= 12; ++step)
+            const float t0 = static_cast<float>(ring) / Rings;
+            const float t1 = static_cast<float>(ring + 1) / Rings;
+            for (int side = 0; side < Sides; ++side)
             {
-                const float t = static_cast<float>(step) / 12.0f;
-                const float angle = phase + t * Tau;
-                path.emplace_back(std::cos(angle) * twist, t * 0.5f, std::sin(angle) * twist);
+                // Turns, up to a whole one at the seam (where the band comes round one higher).
+                const float u0 = static_cast<float>(side) / Sides;
+                const float u1 = static_cast<float>(side + 1) / Sides;
+                const glm::vec3 n0(std::cos(u0 * Tau), 0.0f, std::sin(u0 * Tau));
+                const glm::vec3 n1(std::cos(u1 * Tau), 0.0f, std::sin(u1 * Tau));
+                const auto at = [&](const glm::vec3& n, float u, float t) {
+                    // Kept positive, as the stripes repeat every whole band.
+                    return Vertex{n * radius + glm::vec3(0.0f, 0.5f * t, 0.0f), n, 0, 2.0f + u - t + centred};
+                };
+                mesh.Vertices.insert(mesh.Vertices.end(), {at(n0, u0, t0), at(n1, u1, t0), at(n1, u1, t1),
+                                                           at(n0, u0, t0), at(n1, u1, t1), at(n0, u0, t1)});
             }
-            Tube(mesh, path, count == 1 ? 0.07f : (count > 6 ? 0.03f : 0.045f), 6, s);
         }
     }
     else if (name == "RollPart")
@@ -188,9 +209,9 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
             const glm::vec3 left(-halfWidth, 0, 0);
             const glm::vec3 right(halfWidth, 0, 0);
             mesh.Vertices.insert(mesh.Vertices.end(),
-                                 {{left + n0 * radius, n0, 0, 0.0f}, {right + n0 * radius, n0, 0, 1.0f},
-                                  {right + n1 * radius, n1, 0, 1.0f}, {left + n0 * radius, n0, 0, 0.0f},
-                                  {right + n1 * radius, n1, 0, 1.0f}, {left + n1 * radius, n1, 0, 0.0f}});
+                                 {{left + n0 * radius, n0, 0, BandStart}, {right + n0 * radius, n0, 0, BandEnd},
+                                  {right + n1 * radius, n1, 0, BandEnd}, {left + n0 * radius, n0, 0, BandStart},
+                                  {right + n1 * radius, n1, 0, BandEnd}, {left + n1 * radius, n1, 0, BandStart}});
         }
     }
     else if (name == "RollCore" || name == "OutputReel")

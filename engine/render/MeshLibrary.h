@@ -10,9 +10,10 @@
 // (vertices shared between the triangles that meet at them, so each is transformed once). A
 // vertex carries the material slot it is drawn with: slot i takes the renderer's i-th
 // material (one strand of a twisted rope or a roll part each); slot -1 a fixed colour of the
-// mesh's own. A banded vertex instead carries its place across a banded surface, 0 to 1: the
-// surface is split into as many equal stripes as the renderer has materials, each in its
-// strand's colour, so one surface shows any number of strands. Triangles wind clockwise as
+// mesh's own. A banded vertex instead carries its place on a banded surface (0 or more): each
+// whole band is split into as many equal stripes as the renderer has materials, one per
+// strand in its colour, and the stripes start over at every whole band, so one surface shows
+// any number of strands, side by side or wound round it. Triangles wind clockwise as
 // seen from the side their normals face (the outside of a closed mesh).
 class MeshLibrary
 {
