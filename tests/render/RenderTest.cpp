@@ -8,7 +8,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/Game.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "support/GameProcess.h"
@@ -244,4 +246,41 @@ TEST(RenderTest, TheShadersAlsoCompileAsGlslEs)
     const auto display = Display::Open(true, problem);
     ASSERT_NE(display, nullptr) << problem;
     EXPECT_TRUE(GlRenderer::CompilesAsGlslEs(problem)) << problem;
+}
+
+TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowAreDrawn)
+{
+    const GameProcess files;
+    std::ofstream layout(files.DataDir() + "/InputReelSave0.json");
+    layout << R"({"InputReelGroups":[{"Index":0,"InputReels":[)";
+    for (int reel = 0; reel < 12; ++reel)
+        layout << (reel > 0 ? "," : "") << R"({"ReelLevel":)" << reel % 10 << R"(,"RotY":)" << reel * 30 << "}";
+    layout << "]}]}";
+    layout.close();
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    CommandLine options;
+    options.Headless = true;
+    options.DataDir = files.DataDir();
+    Game game(options, false);
+    game.RunFrame(1.0 / 60.0);
+    game.RunFrame(1.0 / 60.0);
+    const auto verticesWith = [&](int rolls) {
+        game.WindRolls(rolls);
+        game.RunFrame(1.0 / 60.0);
+        display->Draw(game);
+        return display->Renderer().WorldVertices();
+    };
+
+    // A roll is a core and six banded parts, whatever its strands: about a hundred vertices.
+    constexpr long PerRoll = 100;
+    const long empty = verticesWith(0);
+    const long hundred = verticesWith(100);
+    const long thousands = verticesWith(2000);
+    EXPECT_GT(hundred, empty);
+    EXPECT_LE(hundred - empty, 100 * PerRoll);
+    // Of thousands, the line being wound and the one under it: twenty rolls at most.
+    EXPECT_LE(thousands - empty, 20 * PerRoll);
+    EXPECT_LE(empty, 20000) << "the full ring, its rope banded too";
 }
