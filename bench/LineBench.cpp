@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -288,6 +289,25 @@ void BM_RollPartAllocations(benchmark::State& state)
         static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_RollPartAllocations);
+
+// The heap a waiting roll holds: what the process has allocated and not freed, per roll, as
+// 10,000 more rolls pile up on a full ring's bar (glibc's count of bytes in use).
+void BM_WaitingRollMemory(benchmark::State& state)
+{
+    constexpr int piled = 10000;
+    double bytesPerRoll = 0.0;
+    for (auto _ : state)
+    {
+        BenchGame game;
+        game.WindRolls(1000);
+        const std::size_t before = ::mallinfo2().uordblks;
+        game.WindRolls(1000 + piled);
+        const std::size_t after = ::mallinfo2().uordblks;
+        bytesPerRoll = (static_cast<double>(after) - static_cast<double>(before)) / piled;
+    }
+    state.counters["bytes_per_roll"] = bytesPerRoll;
+}
+BENCHMARK(BM_WaitingRollMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An hour of game time of a full ring at twenty times the default speed, nobody selling: the
 // rolls pile up to about 1,500. Beside it the same hour as bare arithmetic, in the same run:
