@@ -370,3 +370,26 @@ TEST(HeadlessRunTest, AMergePaidForIsKeptWhenTheGameQuitsDuringItsAnimation)
     EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_MERGE_LEVEL"], 1) << "and counted";
     EXPECT_NE(merging.Err.find("Merged. newLevel:1"), std::string::npos);
 }
+
+TEST(HeadlessRunTest, WindRollsStartsWithThatManyRollsOnTheBarInTheRingsColoursAndRefusesABadCount)
+{
+    const GameProcess game;
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":3}]}]})";
+    const auto run = game.Run("frames 3\ndump\n", {"--wind-rolls", "25"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 1u);
+    const auto& line = run.Dumps[0]["line"];
+    EXPECT_EQ(line["rolls"], 25);
+    EXPECT_EQ(line["rollParts"].size(), 25u);
+    EXPECT_EQ(line["rollParts"][0], 6) << "wound as the line winds them";
+    // Two strands of levels 0 and 3: 1 + 4.3 a part, twenty-four full rolls and more.
+    EXPECT_GT(line["rollValue"].get<double>(), 24 * 6 * 5.3 - 0.01);
+
+    for (const char* bad : {"-1", "100001", "many"})
+    {
+        const auto refused = game.Run("frames 1\n", {"--wind-rolls", bad});
+        EXPECT_NE(refused.ExitCode, 0) << bad;
+        EXPECT_NE(refused.Err.find("--wind-rolls"), std::string::npos) << refused.Err;
+    }
+}

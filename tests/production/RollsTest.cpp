@@ -25,6 +25,14 @@ void Turn(LineWorld& line, float amount, int steps = 1)
     for (int i = 0; i < steps; ++i)
         line.Output().Rotate(amount);
 }
+
+// Turns until `rolls` rolls wait: each 244-degree step passes the part rhythm once (61 degrees
+// of roll rotation).
+void WindTo(LineWorld& line, int rolls)
+{
+    while (line.Output().RollCount() < rolls)
+        Turn(line, 244.0f);
+}
 } // namespace
 
 TEST(RollsTest, TheFirstRollComesOnTheStepThatStartsAbove15AndHoldsOnePart)
@@ -47,15 +55,12 @@ TEST(RollsTest, RollsWindInLinesOfTenAndTheEleventhStartsANewLargerLine)
     LineWorld line;
     line.AddReels({0});
     OutputReelController& output = line.Output();
-    // Each 244-degree step passes the part rhythm once (61 degrees of roll rotation).
-    while (output.RollCount() < 10)
-        Turn(line, 244.0f);
+    WindTo(line, 10);
     const glm::vec3 firstAt = output.Rolls[0]->GetTransform().LocalPosition();
     EXPECT_NEAR(output.Rolls[1]->GetTransform().LocalPosition().x - firstAt.x, -0.15f, 1e-4f);
     EXPECT_EQ(output.Rolls[9]->PreviousRoll, output.Rolls[8]);
 
-    while (output.RollCount() < 11)
-        Turn(line, 244.0f);
+    WindTo(line, 11);
     const CustomRoll& eleventh = *output.Rolls.back();
     EXPECT_EQ(eleventh.PreviousRoll, nullptr) << "the first roll of a line takes its rope from the line";
     EXPECT_NEAR(eleventh.GetTransform().LocalPosition().x, firstAt.x, 1e-4f);
@@ -71,8 +76,7 @@ TEST(RollsTest, ARollWhoseRollBeforeIsNoLongerWoundGoesOnCopyingThatRollsOldestP
     LineWorld line;
     line.AddReels({0});
     OutputReelController& output = line.Output();
-    while (output.RollCount() < 11)
-        Turn(line, 244.0f);
+    WindTo(line, 11);
     // The second roll of the first line now copies what the settled first roll last showed,
     // while the second line's first roll takes the new rope of three strands.
     line.AddReels({0, 0});
@@ -259,12 +263,8 @@ TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClea
     LineWorld line;
     line.AddReels({0, 1, 2});
     OutputReelController& output = line.Output();
-    const auto windTo = [&](int rolls) {
-        while (output.RollCount() < rolls)
-            Turn(line, 244.0f);
-    };
     const Scene& scene = line.world.GetScene();
-    windTo(25);
+    WindTo(line, 25);
     // The rolls sit on the rotator's axis, 0.15 apart from the start point, line after line.
     float x = 0.0f;
     for (int roll = 0; roll < 25; ++roll)
@@ -273,9 +273,9 @@ TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClea
     EXPECT_NEAR(middle.x, x / 25.0f, 1e-4f) << "settled rolls count where they sit";
     EXPECT_NEAR(middle.y, 5.0f, 1e-4f);
 
-    windTo(300);
+    WindTo(line, 300);
     const std::size_t objects = scene.ObjectCount();
-    windTo(2000);
+    WindTo(line, 2000);
     EXPECT_EQ(scene.ObjectCount(), objects) << "a waiting roll is no object";
     EXPECT_EQ(output.Rolls.size(), 10u);
     const std::vector<int> parts = output.RollPartCounts();
