@@ -1,5 +1,8 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 size, bool offscreen,
@@ -143,6 +146,7 @@ double SdlWindow::Now()
 
 void SdlWindow::Sleep(double seconds)
 {
+    // Not SDL_Delay: its whole milliseconds, cut short, would cap 60 frames a second at 62.
     if (seconds > 0.0)
-        SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

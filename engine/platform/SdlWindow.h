@@ -38,6 +38,8 @@ public:
     bool HasVsync() const { return vsync; }
     // Seconds since some fixed moment, from the system's high-resolution clock.
     static double Now();
+    // Blocks the calling thread for `seconds` (to the system timer's precision); nothing for
+    // 0 or less.
     static void Sleep(double seconds);
     // For libraries that draw into this window with its context.
     SDL_Window* Handle() const { return window; }
