@@ -19,9 +19,20 @@ std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
 
 void Display::Draw(Game& game)
 {
+    presented.Wait();
     renderer->Render(game.GetEngine().ActiveScene(), window->FramebufferSize());
     if (const MXAdvertisementManager* ads = MXAdvertisementManager::Instance)
         AdScreens::Draw(*renderer, ads->Network(), game.GetEngine().GetClock().RealtimeSinceStartup());
+}
+
+void Display::Present()
+{
+    window->Present();
+#ifndef __EMSCRIPTEN__
+    // The browser needs no fence: its animation frames keep frames from queueing, and WebGL
+    // allows no client wait with a timeout.
+    presented.Set();
+#endif
 }
 
 bool Display::WriteScreenshot(const std::string& path)
