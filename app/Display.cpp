@@ -5,6 +5,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/PngWriter.h"
 #include "publisher/MXAdvertisementManager.h"
+#ifdef ROPELINE_WITH_OVERLAY
+#include "app/DesignerOverlay.h"
+#include "engine/render/ImGuiLayer.h"
+#endif
 
 std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
 {
@@ -14,7 +18,27 @@ std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
     auto renderer = std::make_unique<GlRenderer>();
     if (!renderer->Initialize(problem))
         return nullptr;
-    return std::unique_ptr<Display>(new Display(std::move(window), std::move(renderer)));
+    std::unique_ptr<Display> display(new Display(std::move(window), std::move(renderer)));
+#ifdef ROPELINE_WITH_OVERLAY
+    if (!offscreen)
+    {
+        display->imgui = std::make_unique<ImGuiLayer>(*display->window);
+        display->overlay = std::make_unique<DesignerOverlay>();
+    }
+#endif
+    return display;
+}
+
+Display::Display(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
+    : window(std::move(window)), renderer(std::move(renderer))
+{
+}
+
+Display::~Display() = default;
+
+glm::vec2 Display::FramebufferToCanvas(glm::vec2 pixel) const
+{
+    return renderer->FramebufferToCanvas(pixel, window->FramebufferSize());
 }
 
 void Display::Draw(Game& game)
@@ -23,6 +47,13 @@ void Display::Draw(Game& game)
     renderer->Render(game.GetEngine().ActiveScene(), window->FramebufferSize());
     if (const MXAdvertisementManager* ads = MXAdvertisementManager::Instance)
         AdScreens::Draw(*renderer, ads->Network(), game.GetEngine().GetClock().RealtimeSinceStartup());
+#ifdef ROPELINE_WITH_OVERLAY
+    if (imgui == nullptr || !imgui->IsOn())
+        return;
+    imgui->BeginFrame();
+    overlay->Draw(game);
+    imgui->EndFrame();
+#endif
 }
 
 void Display::Present()
@@ -35,8 +66,9 @@ void Display::Present()
 #endif
 }
 
-bool Display::WriteScreenshot(const std::string& path)
+bool Display::Screenshot(Game& game, const std::string& path)
 {
+    Draw(game);
     const glm::ivec2 size = window->FramebufferSize();
     if (!PngWriter::Write(path, size.x, size.y, renderer->ReadPixels(size)))
     {
@@ -47,8 +79,10 @@ bool Display::WriteScreenshot(const std::string& path)
     return true;
 }
 
-bool Display::Screenshot(Game& game, const std::string& path)
+void Display::ToggleOverlay()
 {
-    Draw(game);
-    return WriteScreenshot(path);
+#ifdef ROPELINE_WITH_OVERLAY
+    if (imgui != nullptr)
+        imgui->SetOn(!imgui->IsOn());
+#endif
 }

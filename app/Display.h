@@ -3,18 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "app/IDisplay.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/GlFence.h"
 #include "engine/render/GlRenderer.h"
 
-class Game;
+class DesignerOverlay;
+class ImGuiLayer;
 
 // A window and the renderer that draws the game into it: the scene, then the test-ad
-// screens over everything. An offscreen display needs no screen (tests, CI, screenshots of
+// screens over everything, then (in a window, shown with ToggleOverlay) the designer overlay.
+// An offscreen display needs no screen and has no overlay (tests, CI, screenshots of
 // headless runs). At most one presented frame is ever queued in the GL driver: drawing the
 // next one waits until the GPU is done with it, so a display whose present returns at once
 // cannot pile frames up in memory.
-class Display
+class Display : public IDisplay
 {
 public:
     static constexpr int DefaultWidth = 540;
@@ -23,25 +26,30 @@ public:
     // Nothing, with `problem` set, when no window or renderer can be had.
     static std::unique_ptr<Display> Open(bool offscreen, std::string& problem);
 
-    // Draws the game's current frame (not yet presented).
-    void Draw(Game& game);
-    void Present();
-    // Writes the frame drawn last as a PNG; false (with an error line) when it cannot.
-    bool WriteScreenshot(const std::string& path);
-    // Draws the current frame and writes it.
-    bool Screenshot(Game& game, const std::string& path);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display() override;
 
-    SdlWindow& Window() { return *window; }
+    std::vector<WindowEvent> PollEvents() override { return window->PollEvents(); }
+    glm::vec2 FramebufferToCanvas(glm::vec2 pixel) const override;
+    void Draw(Game& game) override;
+    void Present() override;
+    bool HasVsync() const override { return window->HasVsync(); }
+    bool Screenshot(Game& game, const std::string& path) override;
+    void ToggleOverlay() override;
+
     GlRenderer& Renderer() { return *renderer; }
 
 private:
-    Display(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
-        : window(std::move(window)), renderer(std::move(renderer))
-    {
-    }
+    Display(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer);
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
     // Set after each present, waited on before the next frame's drawing.
     GlFence presented;
+#ifdef ROPELINE_WITH_OVERLAY
+    // Only in a window; builds without Dear ImGui (the browser's) have no overlay.
+    std::unique_ptr<ImGuiLayer> imgui;
+    std::unique_ptr<DesignerOverlay> overlay;
+#endif
 };

@@ -3,21 +3,19 @@
 #include <chrono>
 
 #include "app/AdScreens.h"
-#include "app/Display.h"
 #include "app/FrameStats.h"
 #include "app/Game.h"
+#include "app/IDisplay.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/IPrefsStore.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/platform/Services.h"
+#include "engine/render/GlRenderer.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "ui/MenuGame.h"
 
-WindowDriver::WindowDriver(Game& game, Display& display, FrameStats* stats)
+WindowDriver::WindowDriver(Game& game, IDisplay& display, FrameStats* stats)
     : game(game), display(display), stats(stats)
-#ifdef ROPELINE_WITH_OVERLAY
-      ,
-      imgui(display.Window())
-#endif
 {
     // A person closes the ad screens here.
     if (MXAdvertisementManager::Instance != nullptr)
@@ -56,11 +54,10 @@ void WindowDriver::RunFrame()
     const double frameStart = SdlWindow::Now();
     if (previous < 0.0)
         previous = frameStart;
-    const glm::ivec2 framebuffer = display.Window().FramebufferSize();
     const double realNow = engine.GetClock().RealtimeSinceStartup();
-    for (const WindowEvent& event : display.Window().PollEvents())
+    for (const WindowEvent& event : display.PollEvents())
     {
-        const glm::vec2 canvas = display.Renderer().FramebufferToCanvas(event.Position, framebuffer);
+        const glm::vec2 canvas = display.FramebufferToCanvas(event.Position);
         switch (event.Kind)
         {
         case WindowEvent::eKind::QUIT:
@@ -95,30 +92,17 @@ void WindowDriver::RunFrame()
     const double now = SdlWindow::Now();
     game.RunFrame(now - previous);
     previous = now;
-    Draw();
+    display.Draw(game);
     if (stats != nullptr)
         stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(SdlWindow::Now() - now)));
     display.Present();
-    if (!display.Window().HasVsync())
+    if (!display.HasVsync())
         SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));
 }
 
 bool WindowDriver::Screenshot(const std::string& file)
 {
-    Draw();
-    return display.WriteScreenshot(file);
-}
-
-void WindowDriver::Draw()
-{
-    display.Draw(game);
-#ifdef ROPELINE_WITH_OVERLAY
-    if (!imgui.IsOn())
-        return;
-    imgui.BeginFrame();
-    overlay.Draw(game);
-    imgui.EndFrame();
-#endif
+    return display.Screenshot(game, file);
 }
 
 void WindowDriver::Key(WindowEvent::eKind key)
@@ -133,9 +117,7 @@ void WindowDriver::Key(WindowEvent::eKind key)
         Escape();
         break;
     case WindowEvent::eKind::KEY_F1:
-#ifdef ROPELINE_WITH_OVERLAY
-        imgui.SetOn(!imgui.IsOn());
-#endif
+        display.ToggleOverlay();
         break;
     default:
         break;

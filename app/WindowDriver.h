@@ -5,14 +5,10 @@
 
 #include "app/FrameDriver.h"
 #include "engine/platform/WindowEvent.h"
-#ifdef ROPELINE_WITH_OVERLAY
-#include "app/DesignerOverlay.h"
-#include "engine/render/ImGuiLayer.h"
-#endif
 
-class Display;
 class FrameStats;
 class Game;
+class IDisplay;
 
 // Runs a game in its window on the system clock, in the same frame order as the headless
 // driver: window events become pointer events (mouse and touch, in canvas pixels), then the
@@ -26,7 +22,7 @@ public:
     static constexpr double FrameCap = 60.0;
 
     // With `stats`, every frame's wall time (the engine's frame and the drawing) goes to it.
-    WindowDriver(Game& game, Display& display, FrameStats* stats = nullptr);
+    WindowDriver(Game& game, IDisplay& display, FrameStats* stats = nullptr);
 
     // Until the window is closed, or for `seconds` of game time when given.
     void Run(std::optional<double> seconds);
@@ -44,18 +40,12 @@ public:
     bool PressKey(const std::string& name) override;
 
 private:
-    void Draw();
     void Key(WindowEvent::eKind key);
     void Escape();
 
     Game& game;
-    Display& display;
+    IDisplay& display;
     FrameStats* stats;
-#ifdef ROPELINE_WITH_OVERLAY
-    // Builds without Dear ImGui (the browser's) have no overlay, and F1 does nothing there.
-    ImGuiLayer imgui;
-    DesignerOverlay overlay;
-#endif
     bool running = true;
     // System time of the last frame; negative before the first.
     double previous = -1.0;
