@@ -35,6 +35,7 @@ public:
     void Draw(Game& game) override;
     void Present() override;
     bool HasVsync() const override { return window->HasVsync(); }
+    double RefreshRate() const override { return window->RefreshRate(); }
     bool Screenshot(Game& game, const std::string& path) override;
     void ToggleOverlay() override;
 

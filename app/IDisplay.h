@@ -10,9 +10,8 @@
 class Game;
 
 // What the window driver uses of the display it runs in: the window's events, the canvas
-// under a pointer, the frame drawn and presented, whether presenting waits for the refresh,
-// and the frame read back. Display is the real one; tests drive the window driver with a
-// fake.
+// under a pointer, the frame drawn and presented, what presenting claims to wait for, and
+// the frame read back. Display is the real one; tests drive the window driver with a fake.
 class IDisplay
 {
 public:
@@ -26,8 +25,11 @@ public:
     virtual void Draw(Game& game) = 0;
     // Shows the frame drawn last.
     virtual void Present() = 0;
-    // Whether presenting waits for the display's refresh.
+    // Whether presenting claims to wait for the display's refresh. A claim only: some
+    // displays return at once all the same, which the driver's pacing finds out.
     virtual bool HasVsync() const = 0;
+    // The display's refresh rate in Hz; 0 when it reports none.
+    virtual double RefreshRate() const = 0;
     // Draws the current frame and writes it as a PNG; false (with an error line) when it
     // cannot.
     virtual bool Screenshot(Game& game, const std::string& path) = 0;

@@ -8,14 +8,22 @@
 #include "app/IDisplay.h"
 #include "app/WidgetPresser.h"
 #include "engine/platform/IPrefsStore.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/platform/Services.h"
 #include "engine/render/GlRenderer.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "ui/MenuGame.h"
 
 WindowDriver::WindowDriver(Game& game, IDisplay& display, FrameStats* stats)
-    : game(game), display(display), stats(stats)
+    : WindowDriver(game, display, stats, Timing{})
+{
+}
+
+WindowDriver::WindowDriver(Game& game, IDisplay& display, FrameStats* stats, Timing timing)
+    : game(game), display(display), stats(stats), timing(std::move(timing))
+#ifndef __EMSCRIPTEN__
+      ,
+      pacer(display.HasVsync(), display.RefreshRate())
+#endif
 {
     // A person closes the ad screens here.
     if (MXAdvertisementManager::Instance != nullptr)
@@ -51,7 +59,7 @@ void WindowDriver::RunFrame()
     if (!running)
         return;
     Engine& engine = game.GetEngine();
-    const double frameStart = SdlWindow::Now();
+    const double frameStart = timing.Now();
     if (previous < 0.0)
         previous = frameStart;
     const double realNow = engine.GetClock().RealtimeSinceStartup();
@@ -83,21 +91,24 @@ void WindowDriver::RunFrame()
         case WindowEvent::eKind::RESUMED:
             engine.ActiveScene().BroadcastApplicationPause(false);
             // The time away is not replayed: the next frame counts from now.
-            previous = SdlWindow::Now();
+            previous = timing.Now();
             break;
         }
     }
     if (!running)
         return;
-    const double now = SdlWindow::Now();
+    const double now = timing.Now();
     game.RunFrame(now - previous);
     previous = now;
     display.Draw(game);
     if (stats != nullptr)
-        stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(SdlWindow::Now() - now)));
+        stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double>(timing.Now() - now)));
     display.Present();
-    if (!display.HasVsync())
-        SdlWindow::Sleep(1.0 / FrameCap - (SdlWindow::Now() - frameStart));
+#ifndef __EMSCRIPTEN__
+    // The browser calls each frame from an animation frame of its own: that is its pacing.
+    timing.Sleep(pacer.SleepAfter(timing.Now() - frameStart));
+#endif
 }
 
 bool WindowDriver::Screenshot(const std::string& file)

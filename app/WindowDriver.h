@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/FrameDriver.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowEvent.h"
+#ifndef __EMSCRIPTEN__
+#include "app/FramePacer.h"
+#endif
 
 class FrameStats;
 class Game;
@@ -14,15 +19,23 @@ class IDisplay;
 // driver: window events become pointer events (mouse and touch, in canvas pixels), then the
 // frame, then the drawing. Space taps the play area; Escape closes the newest popup or panel
 // whose close button shows, or else leaves the knitting mode; F1 shows and hides the
-// designer overlay. Losing the focus checkpoints the preferences.
+// designer overlay. Losing the focus checkpoints the preferences. Frames are paced by the
+// display's vsync where it works, and capped at FramePacer::FrameCap where it does not; in
+// the browser, by its animation frames.
 class WindowDriver : public FrameDriver
 {
 public:
-    // With no vsync the frame rate is capped at this.
-    static constexpr double FrameCap = 60.0;
+    // The driver's time: seconds on a steady clock, and a sleep of that many seconds. The
+    // system's by default; a test hands in a fake clock that its sleep moves on.
+    struct Timing
+    {
+        std::function<double()> Now = &SdlWindow::Now;
+        std::function<void(double)> Sleep = &SdlWindow::Sleep;
+    };
 
     // With `stats`, every frame's wall time (the engine's frame and the drawing) goes to it.
     WindowDriver(Game& game, IDisplay& display, FrameStats* stats = nullptr);
+    WindowDriver(Game& game, IDisplay& display, FrameStats* stats, Timing timing);
 
     // Until the window is closed, or for `seconds` of game time when given.
     void Run(std::optional<double> seconds);
@@ -32,7 +45,8 @@ public:
 
     Game& GetGame() override { return game; }
     bool IsRunning() const override { return running; }
-    // Window events, one frame on the system clock, the drawing (capped at FrameCap).
+    // Window events, one frame on the driver's clock, the drawing, the present, and the
+    // sleep the pacing asks for.
     void RunFrame() override;
     // The current frame, drawn in the window (the overlay too, when shown) and read back.
     bool Screenshot(const std::string& file) override;
@@ -46,7 +60,11 @@ private:
     Game& game;
     IDisplay& display;
     FrameStats* stats;
+    Timing timing;
+#ifndef __EMSCRIPTEN__
+    FramePacer pacer;
+#endif
     bool running = true;
-    // System time of the last frame; negative before the first.
+    // The driver's time of the last frame; negative before the first.
     double previous = -1.0;
 };

@@ -134,6 +134,15 @@ std::vector<WindowEvent> SdlWindow::PollEvents()
     return events;
 }
 
+double SdlWindow::RefreshRate() const
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return 0.0;
+    return mode.refresh_rate;
+}
+
 void SdlWindow::Present()
 {
     SDL_GL_SwapWindow(window);

@@ -34,8 +34,13 @@ public:
     std::vector<WindowEvent> PollEvents();
     glm::ivec2 FramebufferSize() const;
     void Present();
-    // Whether presenting waits for the display (otherwise the driver caps the frame rate).
+    // Whether presenting is set to wait for the display's refresh. SDL's word only: some
+    // drivers (the offscreen one, compositors that ignore the swap interval) accept the
+    // setting and return from presenting at once all the same.
     bool HasVsync() const { return vsync; }
+    // The refresh rate of the display the window is on, in Hz; 0 when it reports none (the
+    // offscreen driver and Xvfb do not).
+    double RefreshRate() const;
     // Seconds since some fixed moment, from the system's high-resolution clock.
     static double Now();
     // Blocks the calling thread for `seconds` (to the system timer's precision); nothing for

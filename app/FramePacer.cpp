@@ -1,0 +1,29 @@
+#include "app/FramePacer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/platform/Log.h"
+
+FramePacer::FramePacer(bool claimsVsync, double refreshRate)
+    : vsync(claimsVsync), refreshRate(refreshRate > 0.0 ? refreshRate : AssumedRefreshRate)
+{
+}
+
+double FramePacer::SleepAfter(double frameSeconds)
+{
+    if (vsync)
+    {
+        earlyFrames = frameSeconds < 0.5 / refreshRate ? earlyFrames + 1 : 0;
+        if (earlyFrames < EarlyFramesInARow)
+            return 0.0;
+        vsync = false;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Presenting does not wait for the display's refresh (%.0f Hz): %d frames in a row "
+                      "took under half of one; frames are capped at %.0f a second",
+                      refreshRate, EarlyFramesInARow, FrameCap);
+        Log::Info(line);
+    }
+    return std::max(0.0, 1.0 / FrameCap - frameSeconds);
+}

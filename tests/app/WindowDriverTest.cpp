@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/IDisplay.h"
+#include "app/WindowDriver.h"
+#include "engine/platform/LogCapture.h"
+#include "support/GameProcess.h"
+
+// The window driver's pacing, on a fake display and a fake clock: the clock moves only while
+// the display presents and while the driver sleeps, so every run counts the same frames.
+namespace
+{
+struct FakeClock
+{
+    double Now = 0.0;
+
+    WindowDriver::Timing Timing()
+    {
+        return {[this] { return Now; }, [this](double seconds) { Now += std::max(seconds, 0.0); }};
+    }
+};
+
+// A display whose present takes `presentSeconds` of the fake clock (0: it returns at once,
+// whatever it claims), and that notes when each present began.
+class FakeDisplay : public IDisplay
+{
+public:
+    FakeDisplay(FakeClock& clock, bool vsync, double refreshRate, double presentSeconds)
+        : clock(clock), vsync(vsync), refreshRate(refreshRate), presentSeconds(presentSeconds)
+    {
+    }
+
+    std::vector<WindowEvent> PollEvents() override { return {}; }
+    glm::vec2 FramebufferToCanvas(glm::vec2 pixel) const override { return pixel; }
+    void Draw(Game&) override {}
+    void Present() override
+    {
+        Presents.push_back(clock.Now);
+        clock.Now += presentSeconds;
+    }
+    bool HasVsync() const override { return vsync; }
+    double RefreshRate() const override { return refreshRate; }
+    bool Screenshot(Game&, const std::string&) override { return false; }
+    void ToggleOverlay() override {}
+
+    std::vector<double> Presents;
+
+private:
+    FakeClock& clock;
+    bool vsync;
+    double refreshRate;
+    double presentSeconds;
+};
+} // namespace
+
+TEST(WindowDriverTest, FramesFollowARefreshThatPresentingWaitsForAndAreCappedAtSixtyASecondOtherwise)
+{
+    struct Case
+    {
+        const char* display;
+        bool vsync;
+        double refreshRate;
+        double presentSeconds;
+        int framesPerSecond;
+        bool saysCapped;
+    };
+    const Case cases[] = {
+        {"claims vsync, reports no refresh rate, presents at once (SDL's offscreen driver)", true, 0.0, 0.0,
+         60, true},
+        {"claims vsync at 144 Hz, presents at once", true, 144.0, 0.0, 60, true},
+        {"waits for its 60 Hz refresh", true, 60.0, 1.0 / 60.0, 60, false},
+        {"waits for its 144 Hz refresh", true, 144.0, 1.0 / 144.0, 144, false},
+        {"has no vsync, presents at once", false, 144.0, 0.0, 60, false},
+    };
+    const GameProcess directory;
+    CommandLine options;
+    options.DataDir = directory.DataDir();
+    Game game(options, false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.display);
+        LogCapture log;
+        FakeClock clock;
+        FakeDisplay display(clock, c.vsync, c.refreshRate, c.presentSeconds);
+        WindowDriver driver(game, display, nullptr, clock.Timing());
+        // Two fake seconds; a runaway driver stops at the frame limit instead of hanging.
+        for (int frame = 0; frame < 1000 && clock.Now < 2.0; ++frame)
+            driver.RunFrame();
+
+        const auto second = std::count_if(display.Presents.begin(), display.Presents.end(),
+                                          [](double at) { return at >= 1.0 && at < 2.0; });
+        EXPECT_NEAR(second, c.framesPerSecond, 1)
+            << "frames in the second fake second, once the pacing has settled";
+        const std::vector<std::string> lines = log.Texts();
+        const auto capped = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("frames are capped at 60 a second") != std::string::npos;
+        });
+        EXPECT_EQ(capped, c.saysCapped ? 1 : 0)
+            << "one log line when a vsync claim is found untrue, none otherwise";
+    }
+}
