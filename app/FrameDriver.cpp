@@ -1,7 +1,5 @@
 #include "app/FrameDriver.h"
 
-#include <glm/vec2.hpp>
-
 #include "app/Game.h"
 #include "engine/platform/Services.h"
 
@@ -26,9 +24,14 @@ void FrameDriver::RunSeconds(double seconds)
     }
 }
 
+glm::vec2 FrameDriver::TapPoint()
+{
+    return glm::vec2(Services::ScreenSize()) * 0.5f;
+}
+
 void FrameDriver::Tap(int count)
 {
-    const glm::vec2 centre = glm::vec2(Services::ScreenSize()) * 0.5f;
+    const glm::vec2 centre = TapPoint();
     for (int i = 0; i < count && IsRunning(); ++i)
     {
         GetGame().GetEngine().QueuePointer({PointerEvent::ePhase::DOWN, centre});

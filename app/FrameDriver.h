@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 class Game;
 
 // What a script and a scripted press drive: the frames of a game, each on the driver's clock
@@ -33,4 +35,6 @@ public:
     void RunSeconds(double seconds);
     // `count` presses on the play area at the screen centre: down, then up in the next frame.
     void Tap(int count);
+    // Where a tap lands: the screen centre, in canvas pixels.
+    static glm::vec2 TapPoint();
 };

@@ -1,6 +1,7 @@
 #include "app/WindowDriver.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/AdScreens.h"
 #include "app/FrameStats.h"
@@ -9,9 +10,7 @@
 #include "app/WidgetPresser.h"
 #include "engine/platform/IPrefsStore.h"
 #include "engine/platform/Services.h"
-#include "engine/render/GlRenderer.h"
 #include "publisher/MXAdvertisementManager.h"
-#include "ui/MenuGame.h"
 
 WindowDriver::WindowDriver(Game& game, IDisplay& display, FrameStats* stats)
     : WindowDriver(game, display, stats, Timing{})
@@ -63,6 +62,9 @@ void WindowDriver::RunFrame()
     if (previous < 0.0)
         previous = frameStart;
     const double realNow = engine.GetClock().RealtimeSinceStartup();
+    // Space's tap is let go in the frame after its press, as a scripted tap is.
+    if (std::exchange(spaceTapReleases, false))
+        engine.QueuePointer({PointerEvent::ePhase::UP, TapPoint()});
     for (const WindowEvent& event : display.PollEvents())
     {
         const glm::vec2 canvas = display.FramebufferToCanvas(event.Position);
@@ -121,8 +123,9 @@ void WindowDriver::Key(WindowEvent::eKind key)
     switch (key)
     {
     case WindowEvent::eKind::KEY_SPACE:
-        if (UI::MenuGame::Instance != nullptr)
-            UI::MenuGame::Instance->OnDown_Touch(GlRenderer::CanvasSize * 0.5f);
+        // A tap, through the canvas like any other: whatever covers the play area takes it.
+        game.GetEngine().QueuePointer({PointerEvent::ePhase::DOWN, TapPoint()});
+        spaceTapReleases = true;
         break;
     case WindowEvent::eKind::KEY_ESCAPE:
         Escape();

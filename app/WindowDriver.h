@@ -65,6 +65,8 @@ private:
     FramePacer pacer;
 #endif
     bool running = true;
+    // A Space press's tap is down: it is let go at the start of the next frame.
+    bool spaceTapReleases = false;
     // The driver's time of the last frame; negative before the first.
     double previous = -1.0;
 };

@@ -8,6 +8,10 @@
 #include "app/Game.h"
 #include "app/IDisplay.h"
 #include "app/WindowDriver.h"
+#include "economy/PrefUtility.h"
+#include "flow/MainLevelManager.h"
+#include "production/RopeSystemController.h"
+#include "ui/FactoryPopup.h"
 #include "engine/platform/LogCapture.h"
 #include "support/GameProcess.h"
 
@@ -102,5 +106,61 @@ TEST(WindowDriverTest, FramesFollowARefreshThatPresentingWaitsForAndAreCappedAtS
         });
         EXPECT_EQ(capped, c.saysCapped ? 1 : 0)
             << "one log line when a vsync claim is found untrue, none otherwise";
+    }
+}
+
+TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTakesATap)
+{
+    enum class eCover
+    {
+        NOTHING,
+        POPUP,
+        KNITTING,
+    };
+    struct Case
+    {
+        const char* what;
+        bool space;
+        eCover cover;
+        bool speedsUp;
+    };
+    const Case cases[] = {
+        {"a tap on the line", false, eCover::NOTHING, true},
+        {"Space on the line", true, eCover::NOTHING, true},
+        {"a tap on a popup", false, eCover::POPUP, false},
+        {"Space on a popup", true, eCover::POPUP, false},
+        {"a tap in the knitting view", false, eCover::KNITTING, false},
+        {"Space in the knitting view", true, eCover::KNITTING, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const GameProcess directory;
+        CommandLine options;
+        options.DataDir = directory.DataDir();
+        Game game(options, false);
+        Utility::PrefUtility::SetIsTutorialDone(true);
+        FakeClock clock;
+        FakeDisplay display(clock, false, 60.0, 0.0);
+        WindowDriver driver(game, display, nullptr, clock.Timing());
+        driver.RunFrames(3);
+        if (c.cover == eCover::POPUP)
+            FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 10.0f);
+        else if (c.cover == eCover::KNITTING)
+            LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
+        driver.RunFrames(2);
+
+        const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+        const float before = line.RotateSpeedMultiplier();
+        if (c.space)
+            ASSERT_TRUE(driver.PressKey("Space"));
+        else
+            driver.Tap(1);
+        driver.RunFrames(c.space ? 2 : 0);
+        const float rise = line.RotateSpeedMultiplier() - before;
+        if (c.speedsUp)
+            EXPECT_GT(rise, 0.2f) << "a tap adds 0.25 to the speed";
+        else
+            EXPECT_LT(rise, 0.05f) << "only the drift toward the idle speed";
     }
 }
