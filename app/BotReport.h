@@ -7,7 +7,7 @@ class BotRecord;
 
 // The words and tables of a bot's game: the whole report (Markdown, for a designer to read)
 // and its short form, one table row under a header, which a sweep stacks under one header
-// for several tunings. Neither holds the wall time, so the same game gives the same text.
+// for several tunings, or a few lines for a terminal. Neither holds the wall time, so the same game gives the same text.
 class BotReport
 {
 public:
@@ -25,6 +25,8 @@ public:
     static std::string Markdown(const Run& run, const BotRecord& record);
     // The header line, the rule line and the run's row, each ending in a newline.
     static std::string Summary(const Run& run, const BotRecord& record);
+    // The same figures as a few short lines, for a person at a terminal.
+    static std::string SummaryLines(const Run& run, const BotRecord& record);
     // Game time as m:ss, from an hour h:mm:ss.
     static std::string Clock(double seconds);
 };

@@ -1,4 +1,5 @@
 #include <stdlib.h>
+#include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -99,7 +100,10 @@ int PlayBot(const CommandLine& options, FrameDriver& driver)
     std::snprintf(timing, sizeof timing, "BOT %s seed %u: %.0f s of game time in %.2f s of wall time (%.0f x)",
                   options.Bot.c_str(), static_cast<unsigned>(options.Seed), run.Seconds, wall,
                   wall > 0.0 ? run.Seconds / wall : 0.0);
-    std::cout << timing << "\n" << BotReport::Summary(run, record) << std::flush;
+    // A person at a terminal reads lines; a sweep reading the output stacks table rows.
+    const bool toTerminal = ::isatty(STDOUT_FILENO) != 0;
+    std::cout << timing << "\n"
+              << (toTerminal ? BotReport::SummaryLines(run, record) : BotReport::Summary(run, record)) << std::flush;
     return exitCode;
 }
 

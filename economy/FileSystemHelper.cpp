@@ -21,7 +21,12 @@ std::string FileSystemHelper::Read(std::string_view fileName)
     auto text = files.Read(fileName, MaxFileBytes);
     if (!text)
     {
-        Log::Error("READ ERROR");
+        // A file not written yet (a first start) is no fault; one that is there and cannot be
+        // read is.
+        if (files.Exists(fileName))
+            Log::Error("READ ERROR");
+        else
+            Log::Info("READ ERROR");
         return {};
     }
     return std::move(*text);

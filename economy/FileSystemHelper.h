@@ -17,7 +17,8 @@ public:
     // one); logs "SAVE ERROR" when that fails.
     static void Save(std::string_view data, std::string_view fileName);
     // Logs "Data read in:" and the path; returns the text, or the empty text after
-    // "READ ERROR" when the file cannot be read (most often: it does not exist yet).
+    // "READ ERROR" when the file cannot be read: an error line when it is there, an info
+    // line when it does not exist yet.
     static std::string Read(std::string_view fileName);
 };
 } // namespace Utility

@@ -11,6 +11,7 @@
 #endif
 #endif
 
+#ifndef ROPELINE_FRAMES_FROM_HEAP
 namespace
 {
 // Frames are rounded up to a multiple of Granule; bigger ones than the largest class are
@@ -32,6 +33,7 @@ std::size_t ClassOf(std::size_t size)
     return (size + Granule - 1) / Granule - 1;
 }
 } // namespace
+#endif
 
 void* RoutineFramePool::Allocate(std::size_t size)
 {

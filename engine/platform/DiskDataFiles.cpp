@@ -53,6 +53,16 @@ std::string DiskDataFiles::PathOf(std::string_view fileName) const
     return directory + "/" + std::string(fileName);
 }
 
+bool DiskDataFiles::Exists(std::string_view fileName) const
+{
+    if (!IsPlainFileName(fileName))
+        return false;
+    std::error_code error;
+    // The name itself, not what a link there leads to.
+    return std::filesystem::symlink_status(PathOf(fileName), error).type() != std::filesystem::file_type::not_found &&
+           !error;
+}
+
 std::optional<std::string> DiskDataFiles::Read(std::string_view fileName, std::size_t maxBytes)
 {
     if (!IsPlainFileName(fileName))

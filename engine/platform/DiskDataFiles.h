@@ -20,6 +20,7 @@ public:
 
     std::string PathOf(std::string_view fileName) const override;
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
+    bool Exists(std::string_view fileName) const override;
     bool Write(std::string_view fileName, std::string_view text) override;
     bool Append(std::string_view fileName, std::string_view text) override;
 

@@ -17,6 +17,9 @@ public:
     // The whole text of the file, or nothing when it is missing, unreadable, or larger than
     // maxBytes (which also costs one error line: outside input is capped before parsing).
     virtual std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) = 0;
+    // Whether anything stands at that name: a file, a directory, a link (even one that leads
+    // nowhere). Tells a file not written yet from one that cannot be read.
+    virtual bool Exists(std::string_view fileName) const = 0;
     // Replaces the whole file. Never leaves a truncated file behind: the text goes to a
     // temporary file beside it, is flushed to disk, and is renamed over the old one. Returns
     // false, the old file untouched, when that cannot be done.

@@ -12,6 +12,7 @@ class MemoryDataFiles : public IDataFiles
 public:
     std::string PathOf(std::string_view fileName) const override { return "memory/" + std::string(fileName); }
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
+    bool Exists(std::string_view fileName) const override { return Files.contains(fileName); }
     bool Write(std::string_view fileName, std::string_view text) override;
     bool Append(std::string_view fileName, std::string_view text) override;
 

@@ -36,6 +36,14 @@ TEST(BotReportTest, TheReportSaysWhatWasNotReachedAndTheChartEscapesTheTuning)
     const std::string summary = BotReport::Summary(run, record);
     EXPECT_NE(summary.find("| Key=<b>&\"x\" | 0:42 | - |"), std::string::npos) << summary;
     EXPECT_NE(summary.find("| level 2 (0:42) |"), std::string::npos);
+    const std::string lines = BotReport::SummaryLines(run, record);
+    EXPECT_NE(lines.find("  milestones: first merge 0:42, add-rope 5 -,"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("  highest rope level 2 (0:42); money "), std::string::npos) << lines;
+    for (std::size_t start = 0, end = 0; start < lines.size(); start = end + 1)
+    {
+        end = lines.find('\n', start);
+        EXPECT_LE(end - start, 120u) << "a line a terminal shows whole: " << lines.substr(start, end - start);
+    }
 
     const std::string svg = BotPlot::Svg(run, record);
     EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "economy/FileSystemHelper.h"
+
 #include "economy/GameConfigManager.h"
 #include "economy/SaveSystem.h"
 #include "support/LineWorld.h"
+#include "support/TestWorld.h"
 
 using ::testing::ElementsAre;
 using Utility::SaveSystem;
@@ -85,6 +88,7 @@ TEST(SaveSystemTest, TheLayoutSurvivesARestartAndStartUpWritesNothingBack)
     EXPECT_FALSE(line.world.files.Files.contains(file)) << "a fresh start saves nothing";
     EXPECT_TRUE(line.world.log.Contains("Data read in:memory/InputReelSave0.json"));
     EXPECT_TRUE(line.world.log.Contains("READ ERROR"));
+    EXPECT_EQ(line.world.log.ErrorCount(), 0) << "a file not written yet is no error";
 
     line.Line().AddNewInputReel(0);
     line.Line().AddNewInputReel(2);
@@ -114,4 +118,17 @@ TEST(SaveSystemTest, TheSpecialRopeIsNeverSavedAndAFailedWriteGoesOn)
     line.Line().AddNewInputReel(0);
     EXPECT_TRUE(line.world.log.Contains("SAVE ERROR"));
     EXPECT_THAT(line.Levels(), ElementsAre(1, special, 0));
+}
+
+TEST(SaveSystemTest, ALayoutNotWrittenYetIsReadWithAnInfoLineAndOneThatCannotBeReadWithAnError)
+{
+    TestWorld world;
+    world.files.Files["InputReelSave1.json"] = std::string(Utility::FileSystemHelper::MaxFileBytes + 1, ' ');
+    for (const auto& [file, isError] : {std::pair{"InputReelSave0.json", false}, {"InputReelSave1.json", true}})
+    {
+        world.log.Clear();
+        EXPECT_EQ(Utility::FileSystemHelper::Read(file), "");
+        ASSERT_TRUE(world.log.Contains("READ ERROR")) << file;
+        EXPECT_EQ(world.log.ErrorCount(), isError ? 1 : 0) << file;
+    }
 }

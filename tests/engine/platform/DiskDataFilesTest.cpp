@@ -51,11 +51,17 @@ TEST_F(DiskDataFilesTest, ReadsAreCappedAndNamesMustBePlain)
     EXPECT_FALSE(files.Read("big.json", 1000).has_value());
     EXPECT_TRUE(log.Contains("more than the 1000 allowed"));
     EXPECT_FALSE(files.Read("missing.json", 1000).has_value());
+    // What stands at a name, a link that leads nowhere included, tells a file not written yet
+    // from one that cannot be read.
+    fs::create_symlink(directory / "nowhere", directory / "dangling.json");
+    for (const auto& [name, exists] : {std::pair{"big.json", true}, {"dangling.json", true}, {"missing.json", false}})
+        EXPECT_EQ(files.Exists(name), exists) << name;
 
     for (const char* name : {"../escape.json", "sub/file.json", "..", ""})
     {
         EXPECT_FALSE(files.Write(name, "x")) << name;
         EXPECT_FALSE(files.Read(name, 1000).has_value()) << name;
+        EXPECT_FALSE(files.Exists(name)) << name;
     }
     EXPECT_FALSE(fs::exists(directory.parent_path() / "escape.json"));
 }
