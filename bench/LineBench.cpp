@@ -270,8 +270,9 @@ void BM_IdleFrameAllocations500Rolls(benchmark::State& state)
 }
 BENCHMARK(BM_IdleFrameAllocations500Rolls)->Iterations(20000);
 
-// The heap allocations of winding one roll part onto a full ring's reel (its prefab, its
-// materials, its value), with 500 rolls waiting.
+// The heap allocations of winding one more part onto the newest roll of a full ring's reel
+// (once the roll is full, each new part replaces its oldest: the same rope's part is wound
+// again in its object), with 500 rolls waiting.
 void BM_RollPartAllocations(benchmark::State& state)
 {
     BenchGame game;
