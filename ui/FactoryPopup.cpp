@@ -20,6 +20,12 @@ bool FactoryPopup::CanShowPopup(float time) const
     return Time().RealtimeSinceStartup() - LastPopupTime > time;
 }
 
+bool FactoryPopup::IsHoldingPopupsOff() const
+{
+    const GameObject* last = LastPopup.Get();
+    return last != nullptr && last->GetComponent<UIOfflineEarnings>() != nullptr;
+}
+
 std::vector<GameObject*> FactoryPopup::OpenPopups() const
 {
     std::vector<GameObject*> popups;

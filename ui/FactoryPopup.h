@@ -34,6 +34,9 @@ public:
 
     // While the popup created last still exists.
     bool IsPopUpActive() const { return static_cast<bool>(LastPopup); }
+    // The welcome-back popup is open (it is then the last popup): it holds every other popup
+    // and the interstitials off, and they wait for it to close, so it stays the last one.
+    bool IsHoldingPopupsOff() const;
     // More than `time` seconds of real time since the last popup (or the start).
     bool CanShowPopup(float time) const;
     // The popups open under the canvas, oldest first.

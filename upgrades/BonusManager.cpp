@@ -382,7 +382,10 @@ Routine BonusManager::ICheckBonus()
         co_await IPopUpCounter(firstTime);
     }
 
-    // The endless rotation, from automatic tapping on.
+    // The endless rotation, from automatic tapping on. An offer that falls due while the
+    // welcome-back popup is open waits for it to close.
+    const auto welcomeBackOpen = [] { return FactoryPopup::Instance->IsHoldingPopupsOff(); };
+    co_await WaitWhile(welcomeBackOpen);
     index = 0;
     popup = (this->*Offers[index].Show)();
     index = 1;
@@ -391,6 +394,7 @@ Routine BonusManager::ICheckBonus()
         while (popup)
             co_await WaitForSeconds(PopupPollSeconds);
         co_await IPopUpCounter(periodTime);
+        co_await WaitWhile(welcomeBackOpen);
         popup = (this->*Offers[index].Show)();
         index = (index + 1) % 4;
     }

@@ -190,7 +190,9 @@ Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
     co_await WaitForSeconds(ExtraRopeAskDelay);
     Log::Info("IAskForExtraRope");
     FactoryPopup& popups = *FactoryPopup::Instance;
-    if (popups.CanShowPopup(Config().PopupPeriod * ExtraRopePopupGap) && !popups.IsLastPopupExtraRope)
+    // Not over the welcome-back popup: then it is put off to a later merge, as when too soon.
+    if (popups.CanShowPopup(Config().PopupPeriod * ExtraRopePopupGap) && !popups.IsLastPopupExtraRope &&
+        !popups.IsHoldingPopupsOff())
     {
         popups.ExtraRopeOfferAfterMerge(newRopeLevel);
         TryExstraRopeOfferNextMerge = false;

@@ -159,3 +159,21 @@ TEST_F(OfflineEarningsRunTest, ACrashAfterThirtySecondsOfPlayKeepsTheLastSeenTim
     const int after = LastSeen(StartAway(0));
     EXPECT_GE(after, before + 1000 + 29) << "written during play, not only at start-up";
 }
+
+TEST_F(OfflineEarningsRunTest, TheWelcomeBackPopupHoldsTheOffersAndInterstitialsOffUntilItIsCollected)
+{
+    // The first offer falls due at 90 s and the first interstitial at 60 s; both wait.
+    const auto run = game.Run("wait 100\ndump\npress OnClick_Collect\nframes 2\ndump\nwait 60\ndump\n", Away(3600));
+    ASSERT_EQ(run.Dumps.size(), 3u) << run.Err;
+    const json& held = run.Dumps[0];
+    ASSERT_EQ(held["popups"].size(), 1u) << held["popups"];
+    EXPECT_EQ(held["popups"][0]["kind"], "PopupOfflineEarnings");
+    EXPECT_EQ(held["ads"]["interstitials"], 0);
+    EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << "COLLECT is never covered";
+    EXPECT_EQ(run.Dumps[1]["offline"]["collected"], true);
+
+    // Collected, the schedule goes on: the offer that was due opens at once.
+    ASSERT_EQ(run.Dumps[1]["popups"].size(), 1u) << run.Dumps[1]["popups"];
+    EXPECT_EQ(run.Dumps[1]["popups"][0]["kind"], "PopupAutoClick");
+    EXPECT_EQ(run.Dumps[2]["popups"][0]["kind"], "PopupAutoClick") << "the offer is not hidden by anything";
+}

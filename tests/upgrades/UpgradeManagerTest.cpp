@@ -192,6 +192,35 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferAsksOnTheFourthAndEighthMergeAndRetrie
     RemoteConfig::GetInstance().Activate({});
 }
 
+TEST(UpgradeManagerTest, TheExtraRopeOfferIsPutOffWhileTheWelcomeBackPopupIsOpen)
+{
+    RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
+    AdsWorld ads;
+    RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
+    GameConfigManager::Instance->Initialize();
+    PrefUtility::SetMergeLevel(10);
+    const auto merge = [&] {
+        ads.AddReels({0, 0, 0});
+        Upgrades().OnFreeMergeRopes();
+        ads.WatchVideo();
+        FinishMerge(ads);
+        ads.Step(90);
+        ads.Line().RemoveInputReel(1);
+        ads.Step(60 * 31);
+    };
+    for (int done = 0; done < 3; ++done)
+        merge();
+    const Ref<GameObject> welcome(FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 5.0f));
+    merge();
+    EXPECT_TRUE(FactoryPopup::Instance->IsHoldingPopupsOff()) << "the fourth merge's offer did not open over it";
+    EXPECT_TRUE(Upgrades().TryExstraRopeOfferNextMerge) << "it is put off to the next merge";
+
+    ads.world.GetScene().DestroyImmediate(*welcome.Get());
+    merge();
+    EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive() && FactoryPopup::Instance->IsLastPopupExtraRope);
+    RemoteConfig::GetInstance().Activate({});
+}
+
 TEST(UpgradeManagerTest, ClaimingTheExtraRopeAddsItsLevelAndClosesThePopup)
 {
     AdsWorld ads;
