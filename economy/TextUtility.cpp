@@ -47,6 +47,40 @@ std::string TextUtility::Dollars(float money, std::string_view defaultStringfy)
     return text;
 }
 
+namespace
+{
+// The value of the last digit MoneyToString shows for `money` with `pattern`.
+float ShownStep(float money, std::string_view pattern)
+{
+    const float size = std::abs(money);
+    if (size >= 1000000000.0f)
+        return 10000000.0f;
+    if (size >= 1000000.0f)
+        return 10000.0f;
+    if (size >= 1000.0f)
+        return 10.0f;
+    const std::size_t point = pattern.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+    return decimals == 0 ? 1.0f : (decimals == 1 ? 0.1f : 0.01f);
+}
+} // namespace
+
+float TextUtility::ShownDown(float money, std::string_view defaultStringfy)
+{
+    if (!std::isfinite(money))
+        return money;
+    const float step = ShownStep(money, defaultStringfy);
+    return std::floor(money / step) * step;
+}
+
+float TextUtility::ShownUp(float money, std::string_view defaultStringfy)
+{
+    if (!std::isfinite(money))
+        return money;
+    const float step = ShownStep(money, defaultStringfy);
+    return std::ceil(money / step) * step;
+}
+
 std::string TextUtility::Duration(std::int64_t seconds)
 {
     if (seconds < 60)

@@ -14,7 +14,7 @@ void MenuGlobals::OnDestroy()
 void MenuGlobals::SetGold(float gold)
 {
     if (txtGold != nullptr)
-        txtGold->Value = Utility::TextUtility::Dollars(gold, "0");
+        txtGold->Value = Utility::TextUtility::Dollars(Utility::TextUtility::ShownDown(gold, "0"), "0");
 }
 
 void MenuGlobals::SetRope(float rope)

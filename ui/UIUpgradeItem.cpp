@@ -30,7 +30,7 @@ void UIUpgradeItem::RefreshPriceLabel()
     else if (!std::isfinite(price))
         TxtPrice->Value = Utility::TextUtility::NoAmount; // a price that overflowed: no "$" in front
     else
-        TxtPrice->Value = Utility::TextUtility::Dollars(price, "0");
+        TxtPrice->Value = Utility::TextUtility::Dollars(Utility::TextUtility::ShownUp(price, "0"), "0");
 }
 
 void UIUpgradeItem::SetStatus(eStatus status)

@@ -273,7 +273,7 @@ TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
     EXPECT_EQ(run.Dumps[0]["money"], 5.0);
     EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0}));
     EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
-    EXPECT_EQ(run.Dumps[0]["buttons"]["add"]["price"], "$20");
+    EXPECT_EQ(run.Dumps[0]["buttons"]["add"]["price"], "$21") << "20.10, shown rounded up";
     EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/InputReelSave0.json"));
     EXPECT_EQ(game.AnalyticsEvents(), std::vector<std::string>{"Bt_AddRope"});
 }
@@ -292,7 +292,7 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
                               "ads rewarded none\npress add\nframes 2\ndump\nwait 65\ndump\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     ASSERT_EQ(run.Dumps.size(), 4u);
-    EXPECT_EQ(run.Dumps[0]["buttons"]["merge"], nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$254"}, {"badge", true}}));
+    EXPECT_EQ(run.Dumps[0]["buttons"]["merge"], nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$255"}, {"badge", true}}));
     EXPECT_EQ(run.Dumps[0]["ads"]["banner"], true);
 
     EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json::array({1, 1}));

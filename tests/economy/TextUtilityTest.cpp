@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "economy/TextUtility.h"
@@ -49,4 +51,40 @@ TEST(TextUtilityTest, DurationsReadInHoursAndMinutesWithTheEmptyUnitsLeftOut)
     };
     for (const auto& [seconds, expected] : cases)
         EXPECT_EQ(TextUtility::Duration(seconds), expected) << seconds;
+}
+
+TEST(TextUtilityTest, TheMoneyShownRoundedDownAndAPriceShownRoundedUpNeverShowAnUnpayablePriceAsPayable)
+{
+    const TestWorld world;
+    struct Case
+    {
+        float money;
+        float price;
+        const char* shownMoney;
+        const char* shownPrice;
+    };
+    const Case cases[] = {
+        {29.90f, 30.20f, "$29", "$31"},
+        {30.0f, 30.0f, "$30", "$30"},
+        {999.7f, 999.2f, "$999", "$1.00k"},
+        {1234.5f, 1230.0f, "$1.23k", "$1.23k"},
+        {1239.9f, 1231.0f, "$1.23k", "$1.24k"},
+        {999999.0f, 999995.0f, "$999.99k", "$1.00m"},
+        {1234567.0f, 1234567.0f, "$1.23m", "$1.24m"},
+        {2.5e9f, 2.49e9f, "$2.50b", "$2.49b"},
+    };
+    for (const Case& c : cases)
+    {
+        const float money = TextUtility::ShownDown(c.money, "0");
+        const float price = TextUtility::ShownUp(c.price, "0");
+        EXPECT_EQ(TextUtility::Dollars(money, "0"), c.shownMoney) << c.money;
+        EXPECT_EQ(TextUtility::Dollars(price, "0"), c.shownPrice) << c.price;
+        EXPECT_LE(money, c.money);
+        EXPECT_GE(price, c.price);
+        if (price <= money)
+            EXPECT_LE(c.price, c.money) << "a price that reads no more than the money can be paid";
+    }
+    EXPECT_EQ(TextUtility::Dollars(TextUtility::ShownUp(7.25f, "0.0"), "0.0"), "$7.3");
+    EXPECT_EQ(TextUtility::MoneyToString(TextUtility::ShownDown(std::numeric_limits<float>::infinity(), "0"), "0"),
+              TextUtility::NoAmount);
 }
