@@ -1,5 +1,7 @@
 #include "upgrades/BonusManager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "ads/AdvertisingManager.h"
@@ -17,6 +19,7 @@
 #include "production/RopeSystemController.h"
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/FactoryPopup.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 #include "ui/UIBonusStateItem.h"
 #include "upgrades/RewardedRequest.h"
@@ -134,8 +137,19 @@ void BonusManager::OnAddNewColorRope()
     // No video is asked for a reel the ring could not take.
     if (IsAddNewColorRopeActive || !IsNewColorRopeAddable())
         return;
-    RewardedRequest::Show([this] {
+    // The reel the button offers now, whatever a merge finishing during the video does.
+    const int level = Line()->GetCurrentMaxRopeLevel() + 1;
+    RewardedRequest::Show([this, level] {
+        // The ring may have filled while the video played: the watched video then gets a
+        // message, and the button no lock-out.
+        const RopeSystemController* line = Line();
+        if (line == nullptr || !line->IsReelAddable())
+        {
+            UI::MainSceneMenuTransition::ShowMessage(NoRoomMessage);
+            return;
+        }
         IsAddNewColorRopeActive = true;
+        UpgradeManager::Instance->AddRopeNewColor(std::min(level, Config().RopeReelMaterialsCount() - 1));
         StartRoutine(AddNewColorRope());
     });
 }
@@ -282,9 +296,6 @@ Routine BonusManager::IAddSpecialRope()
 
 Routine BonusManager::AddNewColorRope()
 {
-    // Checked again: the ring may have changed while the video played.
-    if (IsNewColorRopeAddable())
-        UpgradeManager::Instance->AddRopeNewColor();
     ActivateBonusUI(NewColorRopeSlot, BonusSeconds);
     co_await WaitForSeconds(static_cast<float>(BonusSeconds));
     IsAddNewColorRopeActive = false;

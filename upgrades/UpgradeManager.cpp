@@ -258,9 +258,9 @@ void UpgradeManager::IncomeUpgrade(float price)
     Haptic();
 }
 
-void UpgradeManager::AddRopeNewColor()
+void UpgradeManager::AddRopeNewColor(int level)
 {
-    Line().AddNewInputReel(Line().GetCurrentMaxRopeLevel() + 1);
+    Line().AddNewInputReel(level);
     RefreshUpgrades();
     Haptic();
 }

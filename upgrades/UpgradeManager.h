@@ -44,9 +44,9 @@ public:
     void OnIncomeUpgrade() override;
     void OnFreeIncome() override;
 
-    // One reel a level above the highest present (the new-colour rope bonus); no guard, no
-    // add-rope level, no onRopeAdd.
-    void AddRopeNewColor();
+    // One reel of `level` (the new-colour rope bonus: a level above the highest when its
+    // video was asked for); no guard, no add-rope level, no onRopeAdd.
+    void AddRopeNewColor(int level);
     // The claim of an open extra-rope popup.
     void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
 

@@ -7,6 +7,8 @@
 
 #include "ads/AdvertisingManager.h"
 #include "ads/ControllerFirebase.h"
+#include "effects/UIFX_Text.h"
+#include "engine/ui/Text.h"
 #include "publisher/AnalyticsLog.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "support/LineWorld.h"
@@ -38,6 +40,20 @@ public:
                 names.push_back(std::move(name));
         }
         return names;
+    }
+
+    // Whether a floating screen message with this text is live ("AD IS NOT READY!").
+    bool MessageShown(const std::string& text)
+    {
+        for (GameObject* root : world.GetScene().RootObjects())
+        {
+            for (const UIFX_Text* message : root->GetComponentsInChildren<UIFX_Text>())
+            {
+                if (message->Txt->Value == text)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // Runs frames until the rewarded video being shown has ended.

@@ -174,6 +174,33 @@ TEST(BonusManagerTest, TheNewColourRopeStopsBeforeTheSpecialRopesLevel)
     EXPECT_FALSE(ButtonShown(2));
 }
 
+TEST(BonusManagerTest, AWatchedNewColourVideoGivesTheReelItOfferedOrSaysWhyNot)
+{
+    {
+        // A merge to the last colour finishes while the video plays: the reel offered (the
+        // last colour) is given all the same.
+        AdsWorld ads;
+        const int colours = GameConfigManager::Instance->RopeReelMaterialsCount();
+        ads.AddReels({colours - 2, colours - 2, colours - 2});
+        Bonuses().OnAddNewColorRope();
+        ads.AddReels({colours - 1});
+        ads.WatchVideo();
+        EXPECT_THAT(ads.Levels(), ElementsAre(colours - 2, colours - 2, colours - 2, colours - 1, colours - 1));
+        EXPECT_TRUE(Bonuses().IsAddNewColorRopeActive) << "then locked out for 30 s";
+    }
+    {
+        // The ring fills while it plays: a message, and no lock-out.
+        AdsWorld ads;
+        ads.AddReels(std::vector<int>(11, 0));
+        Bonuses().OnAddNewColorRope();
+        ads.AddReels({0});
+        ads.WatchVideo();
+        EXPECT_EQ(ads.Levels(), std::vector<int>(12, 0));
+        EXPECT_TRUE(ads.MessageShown(BonusManager::NoRoomMessage));
+        EXPECT_FALSE(Bonuses().IsAddNewColorRopeActive);
+    }
+}
+
 TEST(BonusManagerTest, AnOpenFirstOfferHoldsTheAutomaticInterstitial)
 {
     AdsWorld ads;

@@ -37,18 +37,6 @@ void FinishMerge(LineWorld& line)
         line.Step();
 }
 
-bool NotReadyShown(LineWorld& line)
-{
-    for (GameObject* root : line.world.GetScene().RootObjects())
-    {
-        for (const UIFX_Text* text : root->GetComponentsInChildren<UIFX_Text>())
-        {
-            if (text->Txt->Value == "AD IS NOT READY!")
-                return true;
-        }
-    }
-    return false;
-}
 } // namespace
 
 TEST(UpgradeManagerTest, APaidRopeCostsItsPriceRaisesTheLevelAndSaves)
@@ -140,7 +128,7 @@ TEST(UpgradeManagerTest, NoVideoShowsTheMessageAndACancelledOneSendsOnlyItsFailu
     AdsWorld ads;
     ads.Network().RewardedMode = TestAdNetwork::eRewardedMode::NONE;
     Upgrades().OnFreeAddRope();
-    EXPECT_TRUE(NotReadyShown(ads));
+    EXPECT_TRUE(ads.MessageShown("AD IS NOT READY!"));
     EXPECT_TRUE(ads.Events().empty());
     EXPECT_EQ(PrefUtility::GetAddLevel(), 0);
 
