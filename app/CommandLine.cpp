@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <limits>
+
 #include <CLI/CLI.hpp>
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode)
@@ -25,7 +27,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
                  "At exit print the frames' wall times: FRAMES n=N p50=Xus p99=Yus max=Zus");
     app.add_flag("--knitting", options.Knitting, "Start in the knitting view");
     app.add_option("--away", options.Away, "Start as if the player had been away this long since last seen")
-        ->type_name("SECONDS");
+        ->type_name("SECONDS")
+        ->check(CLI::Range(std::numeric_limits<std::int64_t>::min(), MaxAwaySeconds));
     app.add_option("--wind-rolls", options.WindRolls, "Start with N rolls wound on the bar, as a long session leaves them")
         ->type_name("N")
         ->check(CLI::Range(0, MaxWindRolls));

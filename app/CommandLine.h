@@ -10,6 +10,8 @@ struct CommandLine
 {
     // The most rolls --wind-rolls winds: far more than a day at full speed leaves.
     static constexpr int MaxWindRolls = 100000;
+    // The longest --away: ten years of 365 days.
+    static constexpr std::int64_t MaxAwaySeconds = std::int64_t{10} * 365 * 24 * 3600;
 
     bool Headless = false;
     // Empty: the platform's per-user data directory.

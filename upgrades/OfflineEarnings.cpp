@@ -49,6 +49,13 @@ void OfflineEarnings::CheckAbsence()
     const int lastSeen = PrefUtility::GetLastSeenTime();
     const int now = NowSeconds();
     isChecked = true;
+    const bool clockPutRight = lastSeen - static_cast<std::int64_t>(now) > ClockPutRightSeconds;
+    if (clockPutRight)
+    {
+        Log::Info("The last-seen time is " + std::to_string(lastSeen - static_cast<std::int64_t>(now)) +
+                  " s ahead of the clock, which has been put right: it is stored anew and nothing is paid this time");
+        PrefUtility::SetLastSeenTime(now);
+    }
     RememberNow();
     StartRoutine(IRememberLastSeen());
 
@@ -63,6 +70,8 @@ void OfflineEarnings::CheckAbsence()
         return;
     }
     const std::int64_t away = static_cast<std::int64_t>(now) - lastSeen;
+    if (clockPutRight)
+        return;
     if (away < 0)
     {
         Log::Info("The clock is " + std::to_string(-away) +

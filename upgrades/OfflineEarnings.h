@@ -20,6 +20,10 @@ public:
 
     // Seconds of play between two writes of the last-seen time.
     static constexpr float LastSeenPeriod = 30.0f;
+    // A stored last-seen time this far ahead of the clock is taken for a clock that was
+    // wrong and has been put right (a device set to 2093, a far --away): it is stored anew
+    // and nothing is paid this time, rather than silencing every absence until that date.
+    static constexpr int ClockPutRightSeconds = 2 * 24 * 3600;
     // Taking the earnings sends as many coins to the header as a sale of this many rolls.
     static constexpr int CoinFlowRolls = 5;
 

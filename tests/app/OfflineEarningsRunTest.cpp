@@ -177,3 +177,21 @@ TEST_F(OfflineEarningsRunTest, TheWelcomeBackPopupHoldsTheOffersAndInterstitials
     EXPECT_EQ(run.Dumps[1]["popups"][0]["kind"], "PopupAutoClick");
     EXPECT_EQ(run.Dumps[2]["popups"][0]["kind"], "PopupAutoClick") << "the offer is not hidden by anything";
 }
+
+TEST_F(OfflineEarningsRunTest, AStoredTimeFarAheadOfTheClockIsTakenForAClockPutRightAndStoredAnew)
+{
+    const int before = LastSeen(StartAway(0));
+    // The clock three days behind the stored time: it was wrong before, and is right now.
+    const json putRight = StartAway(-3 * 24 * 3600);
+    EXPECT_EQ(putRight["popups"], json::array());
+    EXPECT_NEAR(LastSeen(putRight), before - 3 * 24 * 3600, 2) << "stored anew at the clock, this once moving back";
+    // A day behind is still a clock set back: nothing paid, and the stored time kept.
+    const int kept = LastSeen(putRight);
+    const json setBack = StartAway(-24 * 3600);
+    EXPECT_EQ(setBack["popups"], json::array());
+    EXPECT_EQ(LastSeen(setBack), kept);
+
+    const auto tooFar = game.Run("frames 1\n", Away(11LL * 365 * 24 * 3600));
+    EXPECT_NE(tooFar.ExitCode, 0);
+    EXPECT_NE(tooFar.Err.find("--away"), std::string::npos) << tooFar.Err;
+}
