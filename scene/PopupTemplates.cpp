@@ -23,8 +23,15 @@ const Color Close(0.55f, 0.2f, 0.2f, 1.0f);
 // The button that doubles a reward for a video.
 const Color Double(0.93f, 0.55f, 0.12f, 1.0f);
 
-// The backdrop (the popup's own object, full screen) and its window.
-Transform& Frame(GameObject& root, const char* title)
+enum class eClose
+{
+    NONE,
+    BUTTON,
+};
+
+// The backdrop (the popup's own object, full screen) and its window. With a close button
+// (top right, at x 164 to 216), the title keeps clear of it: left of it and a little smaller.
+Transform& Frame(GameObject& root, const char* title, eClose close)
 {
     auto& backdrop = root.AddComponent<Image>();
     backdrop.Size = {540.0f, 960.0f};
@@ -32,7 +39,10 @@ Transform& Frame(GameObject& root, const char* title)
     Transform& window = UiBuilder::Panel(root.GetTransform(), "Window", {0.0f, 0.0f}, {440.0f, 340.0f}, Window)
                             .GetGameObject()
                             .GetTransform();
-    UiBuilder::Label(window, "TxtTitle", {0.0f, -130.0f}, {400.0f, 50.0f}, title, 36.0f);
+    if (close == eClose::BUTTON)
+        UiBuilder::Label(window, "TxtTitle", {-22.0f, -130.0f}, {316.0f, 50.0f}, title, 30.0f);
+    else
+        UiBuilder::Label(window, "TxtTitle", {0.0f, -130.0f}, {400.0f, 50.0f}, title, 36.0f);
     return window;
 }
 
@@ -70,7 +80,7 @@ Button& CloseButton(const UiBuilder& ui, Transform& parent, std::function<void()
 Template PopupTemplates::BonusFirstOffer(const char* name, int slot, const char* title, const char* offer) const
 {
     return Template(name, [ui = ui, slot, title, offer](GameObject& root) {
-        Transform& window = Frame(root, title);
+        Transform& window = Frame(root, title, eClose::BUTTON);
         auto& popup = root.AddComponent<BonusFirstOfferPopUp>();
         const BonusLook& look = BonusLook::Of(slot);
         look.Mark(window, {0.0f, -62.0f}, 64.0f, look.Tint);
@@ -84,7 +94,7 @@ Template PopupTemplates::BonusFirstOffer(const char* name, int slot, const char*
 Template PopupTemplates::ExtraRopeOffer() const
 {
     return Template("PopupExtraRope", [ui = ui](GameObject& root) {
-        Transform& window = Frame(root, "EXTRA ROPE!");
+        Transform& window = Frame(root, "EXTRA ROPE!", eClose::BUTTON);
         auto& popup = root.AddComponent<UIExtraRopeOfferAfterMerge>();
         popup.ImgFrontImage = &UiBuilder::Panel(window, "ImgFrontImage", {0.0f, -50.0f}, {90.0f, 90.0f}, Color(1.0f));
         popup.TxtOffer = &UiBuilder::Label(window, "TxtOffer", {0.0f, 22.0f}, {400.0f, 40.0f}, "", 28.0f);
@@ -97,7 +107,7 @@ Template PopupTemplates::ExtraRopeOffer() const
 Template PopupTemplates::RateUsPrompt() const
 {
     return Template("PopupRateUs", [ui = ui](GameObject& root) {
-        Transform& window = Frame(root, "ENJOYING ROPELINE?");
+        Transform& window = Frame(root, "ENJOYING ROPELINE?", eClose::BUTTON);
         auto& prompt = root.AddComponent<RateUs>();
         GameObject& content = UiBuilder::Node(window, "ObjAndroidPopup", {0.0f, 0.0f});
         content.SetActive(false);
@@ -111,7 +121,7 @@ Template PopupTemplates::RateUsPrompt() const
 Template PopupTemplates::OfflineEarnings() const
 {
     return Template("PopupOfflineEarnings", [ui = ui](GameObject& root) {
-        Transform& window = Frame(root, "WELCOME BACK!");
+        Transform& window = Frame(root, "WELCOME BACK!", eClose::NONE);
         auto& popup = root.AddComponent<UIOfflineEarnings>();
         popup.TxtAway = &UiBuilder::Label(window, "TxtAway", {0.0f, -78.0f}, {400.0f, 36.0f}, "", 24.0f,
                                           Color(0.78f, 0.82f, 0.9f, 1.0f));
