@@ -95,6 +95,7 @@ void GameConfigManager::Initialize()
     OfflineEarningsMinSeconds = RemoteInt("OfflineEarningsMinSeconds", D::OfflineEarningsMinSeconds);
     OfflineEarningsMaxSeconds = RemoteInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
     OfflineEarningsFactor = RemoteFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
+    KnitSellSeconds = RemoteInt("KnitSellSeconds", D::KnitSellSeconds);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const

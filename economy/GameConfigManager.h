@@ -63,6 +63,7 @@ public:
         // Four hours.
         static constexpr int OfflineEarningsMaxSeconds = 14400;
         static constexpr float OfflineEarningsFactor = 0.5f;
+        static constexpr int KnitSellSeconds = 30;
     };
 
     // Set in the scene; never read from the remote configuration.
@@ -118,6 +119,8 @@ public:
     int OfflineEarningsMinSeconds = Defaults::OfflineEarningsMinSeconds;
     int OfflineEarningsMaxSeconds = Defaults::OfflineEarningsMaxSeconds;
     float OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
+    // A complete knitted piece sells for at most this many seconds of the line's idle income.
+    int KnitSellSeconds = Defaults::KnitSellSeconds;
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();

@@ -1,5 +1,6 @@
 #include "knitting/KnittingSystem.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "economy/CoinManager.h"
@@ -13,8 +14,10 @@
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
 #include "knitting/MenuKnitting.h"
+#include "production/RopeSystemController.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 
@@ -97,8 +100,23 @@ void KnittingSystem::Undo()
 
 float KnittingSystem::SellPrice() const
 {
+    // A complete piece pays at most KnitSellSeconds of the line's idle income: a pleasant
+    // extra, never a better way to earn than tapping the line. Its points share that out by
+    // their levels' gains: a piece knitted all of the top colour (the special rope's) pays
+    // the whole of it, one of lower levels less.
     const GameConfigManager& config = *GameConfigManager::Instance;
-    return Utility::Formulas::SumOfGains(config.RollPartGainTerms(), KnittedLevels, Utility::PrefUtility::GetIncomeLevel());
+    const auto* levels = LevelSystem::MainLevelManager::Instance;
+    if (KnittedLevels.empty() || levels == nullptr || levels->ActiveRopeSystem == nullptr || MItem == nullptr)
+        return 0.0f;
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+    const Utility::Formulas::GainTerms terms = config.RollPartGainTerms();
+    const float whole = static_cast<float>(config.KnitSellSeconds) * levels->ActiveRopeSystem->IdleIncomePerSecond();
+    const float top = Utility::Formulas::SingleRopeGain(terms, config.SpecialRopeLevel(), incomeLevel) *
+                      static_cast<float>(MItem->MPoints.size());
+    if (!(whole > 0.0f) || !(top > 0.0f))
+        return 0.0f;
+    const float share = Utility::Formulas::SumOfGains(terms, KnittedLevels, incomeLevel) / top;
+    return whole * std::clamp(share, 0.0f, 1.0f);
 }
 
 bool KnittingSystem::IsSellable() const

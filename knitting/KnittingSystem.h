@@ -42,7 +42,9 @@ public:
 
     // Un-knits the last point.
     void Undo();
-    // The piece's price: the gain of each knitted point's level at the stored income level.
+    // The piece's price: KnitSellSeconds of the active line's idle income, times the share
+    // of its points' gains (at the stored income level) in what a whole piece of the top
+    // colour's would make; so never more than those seconds' worth.
     float SellPrice() const;
     bool IsSellable() const;
     // Pays the price of a complete piece and starts a fresh one.

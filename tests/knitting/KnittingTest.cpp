@@ -143,10 +143,10 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     Menu().OnClick_Sell();
     EXPECT_EQ(CoinManager::Instance->Money, money);
 
+    line.AddReels({0, 1});
     KnitAll(line, 3);
-    const GameConfigManager& config = *GameConfigManager::Instance;
-    const float price = Points * config.GetRollSingleRopeGain(3, Utility::PrefUtility::GetIncomeLevel());
-    EXPECT_NEAR(Knitting().SellPrice(), price, price * 1e-5f);
+    const float price = Knitting().SellPrice();
+    ASSERT_GT(price, 0.0f);
     EXPECT_TRUE(Menu().BtnSell->Interactable);
     EXPECT_FALSE(Menu().BtnSellDeactive->ActiveSelf());
     EXPECT_EQ(Menu().TxtSellPrice->Value, std::string("$").append(std::to_string(static_cast<int>(std::round(price)))));
@@ -158,6 +158,44 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     EXPECT_TRUE(Knitting().KnittedLevels.empty());
     EXPECT_FALSE(Knitting().MItem->MPoints.back()->GetGameObject().ActiveSelf());
     EXPECT_EQ(Menu().TxtSellPrice->Value, "$0");
+}
+
+TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutByItsLevels)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> reels;
+        int incomeLevel;
+        // The colour button knitted all over; -1: the last one, the special rope.
+        int colour;
+    };
+    const Case cases[] = {
+        {"a fresh game: no line, no income", {}, 0, -1},
+        {"a later line, a middle colour", {0, 3, 5, 7}, 2, 4},
+        {"a later line, the first colour", {0, 3, 5, 7}, 2, 0},
+        {"a later line, the special rope", {0, 3, 5, 7}, 2, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LineWorld line;
+        line.AddReels(c.reels);
+        Utility::PrefUtility::SetIncomeLevel(c.incomeLevel);
+        Enter(line);
+        const int colour = c.colour >= 0 ? c.colour : static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
+        KnitAll(line, colour);
+
+        const GameConfigManager& config = *GameConfigManager::Instance;
+        const float bound = static_cast<float>(config.KnitSellSeconds) * line.Line().IdleIncomePerSecond();
+        const int level = Knitting().KnittedLevels.front();
+        const float share = config.GetRollSingleRopeGain(level, c.incomeLevel) /
+                            config.GetRollSingleRopeGain(config.SpecialRopeLevel(), c.incomeLevel);
+        EXPECT_LE(Knitting().SellPrice(), bound * (1.0f + 1e-5f)) << "never more than its seconds of idle income";
+        EXPECT_NEAR(Knitting().SellPrice(), bound * share, bound * 1e-5f + 1e-6f);
+        if (c.colour < 0)
+            EXPECT_NEAR(Knitting().SellPrice(), bound, bound * 1e-5f) << "the top colour pays the whole";
+    }
 }
 
 TEST(KnittingTest, ColourButtonsPastTheTableWrapAndTheLastIsTheSpecialRope)
