@@ -209,16 +209,19 @@ private:
 
     void BuildSell(Transform& panel)
     {
-        Button& sell5x = Bind("OnClick_Sell5X", ui.PressButton(panel, "ObjSell5XButton", At(270.0f, 652.0f), {240.0f, 64.0f},
+        // Beside the sell button, on its right: above it, it would cover the ring's front reels
+        // and their labels.
+        const glm::vec2 size5x{136.0f, 72.0f};
+        Button& sell5x = Bind("OnClick_Sell5X", ui.PressButton(panel, "ObjSell5XButton", At(464.0f, 730.0f), size5x,
                                                                Color(0.55f, 0.3f, 0.85f, 1.0f),
                                                                [menu = menu] { menu->OnClick_Sell5X(); }));
-        Image& fill = UiBuilder::Panel(sell5x.GetTransform(), "Sell5XButtonFrontFill", {0.0f, 0.0f}, {240.0f, 64.0f},
+        Image& fill = UiBuilder::Panel(sell5x.GetTransform(), "Sell5XButtonFrontFill", {0.0f, 0.0f}, size5x,
                                        Color(0.75f, 0.5f, 1.0f, 0.6f));
         fill.FillMethod = Image::eFillMethod::HORIZONTAL;
         fill.RaycastTarget = false;
         menu->Sell5XButtonFrontFill = &fill;
-        menu->Sell5XButtonText = &UiBuilder::Label(sell5x.GetTransform(), "Sell5XButtonText", {0.0f, 0.0f}, {230.0f, 56.0f},
-                                                   "SELL x5", 32.0f);
+        menu->Sell5XButtonText = &UiBuilder::Label(sell5x.GetTransform(), "Sell5XButtonText", {0.0f, 0.0f},
+                                                   size5x - glm::vec2(10.0f), "SELL x5", 26.0f);
         menu->ObjSell5XButton = &sell5x.GetGameObject();
 
         Button& sell = Bind("OnClick_Sell", ui.PressButton(panel, "ObjSellButton", At(270.0f, 730.0f), {240.0f, 72.0f},
