@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -37,6 +38,19 @@ void FinishMerge(LineWorld& line)
         line.Step();
 }
 
+// A free merge of three new first-level reels; `asked` runs once the extra-rope offer has had
+// its time to ask; then the ring is put back and the free merge's wait runs out.
+void FreeMergeOfThree(AdsWorld& ads, const std::function<void()>& asked = [] {})
+{
+    ads.AddReels({0, 0, 0});
+    Upgrades().OnFreeMergeRopes();
+    ads.WatchVideo();
+    FinishMerge(ads);
+    ads.Step(90);
+    asked();
+    ads.Line().RemoveInputReel(1);
+    ads.Step(60 * 31);
+}
 } // namespace
 
 TEST(UpgradeManagerTest, APaidRopeCostsItsPriceRaisesTheLevelAndSaves)
@@ -161,16 +175,11 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferAsksOnTheFourthAndEighthMergeAndRetrie
     std::vector<int> asksAfterMerge;
     for (int merge = 1; merge <= 9; ++merge)
     {
-        ads.AddReels({0, 0, 0});
-        Upgrades().OnFreeMergeRopes();
-        ads.WatchVideo();
-        FinishMerge(ads);
         ads.world.log.Clear();
-        ads.Step(90);
-        if (ads.world.log.Contains("IAskForExtraRope"))
-            asksAfterMerge.push_back(merge);
-        ads.Line().RemoveInputReel(1);
-        ads.Step(60 * 31);
+        FreeMergeOfThree(ads, [&] {
+            if (ads.world.log.Contains("IAskForExtraRope"))
+                asksAfterMerge.push_back(merge);
+        });
     }
     // Merge 4 opens the offer; merge 8 finds the last popup was an offer and cannot open
     // another, so merge 9 asks again.
@@ -187,24 +196,15 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferIsPutOffWhileTheWelcomeBackPopupIsOpen
     RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
     GameConfigManager::Instance->Initialize();
     PrefUtility::SetMergeLevel(10);
-    const auto merge = [&] {
-        ads.AddReels({0, 0, 0});
-        Upgrades().OnFreeMergeRopes();
-        ads.WatchVideo();
-        FinishMerge(ads);
-        ads.Step(90);
-        ads.Line().RemoveInputReel(1);
-        ads.Step(60 * 31);
-    };
     for (int done = 0; done < 3; ++done)
-        merge();
+        FreeMergeOfThree(ads);
     const Ref<GameObject> welcome(FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 5.0f));
-    merge();
+    FreeMergeOfThree(ads);
     EXPECT_TRUE(FactoryPopup::Instance->IsHoldingPopupsOff()) << "the fourth merge's offer did not open over it";
     EXPECT_TRUE(Upgrades().TryExstraRopeOfferNextMerge) << "it is put off to the next merge";
 
     ads.world.GetScene().DestroyImmediate(*welcome.Get());
-    merge();
+    FreeMergeOfThree(ads);
     EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive() && FactoryPopup::Instance->IsLastPopupExtraRope);
     RemoteConfig::GetInstance().Activate({});
 }
