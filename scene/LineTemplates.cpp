@@ -48,7 +48,7 @@ Template LineTemplates::InputReel()
         GameObject& label = Child(root, "PriceLabel", {0.0f, 1.05f, RingRadius + 0.35f});
         auto& text = label.AddComponent<Text>();
         text.Size = {1.0f, 0.3f};
-        text.FontSize = 0.22f;
+        text.FontSize = 0.29f;
         text.Plate = Color(0.08f, 0.09f, 0.14f, 0.75f);
         reel.MRotationFixer = &label.AddComponent<RotationFixer>();
         reel.MRotationFixer->TextLabel = &text;

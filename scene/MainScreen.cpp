@@ -188,8 +188,9 @@ private:
                                                                 {64.0f, 64.0f}, White,
                                                                 [menu = menu, press = bonus.press] { (menu->*press)(); },
                                                                 Icon("RoundedSquare", look.Tint)));
-            look.Mark(button.GetTransform(), {0.0f, -8.0f}, 34.0f, White);
-            UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 20.0f}, {62.0f, 20.0f}, look.Caption, 14.0f);
+            // The caption no smaller than 18 px: 12 px (9 device pixels) in a 360 x 640 window.
+            look.Mark(button.GetTransform(), {0.0f, -10.0f}, 30.0f, White);
+            UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 19.0f}, {64.0f, 24.0f}, look.Caption, 18.0f);
             UiBuilder::Panel(button.GetTransform(), "ObjAds", {24.0f, -24.0f}, {22.0f, 22.0f}, White,
                              Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
                 .RaycastTarget = false;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,11 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Game.h"
+#include "effects/RotationFixer.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "production/InputReelController.h"
 #include "engine/ui/Widget.h"
 #include "support/GameProcess.h"
 #include "support/LineWorld.h"
@@ -283,4 +288,32 @@ TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowA
     // Of thousands, the line being wound and the one under it: twenty rolls at most.
     EXPECT_LE(thousands - empty, 20 * PerRoll);
     EXPECT_LE(empty, 20000) << "the full ring, its rope banded too";
+}
+
+TEST(RenderTest, AReelsPriceLabelIsNineCapitalPixelsTallInASmallPhonesWindowEvenAtTheBackOfAFullRing)
+{
+    // A 360 x 640 window shows the 540 x 960 canvas at two thirds; a capital or a digit of
+    // the font is about 0.63 of its line height. Nine pixels there are 21.4 of the canvas's
+    // line height.
+    constexpr float CapitalShare = 0.63f;
+    constexpr float Smallest = 9.0f * 540.0f / 360.0f / CapitalShare;
+    LineWorld line;
+    line.AddReels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1});
+    line.Step(2);
+    line.world.GetScene().RunWillRender();
+    const Camera* camera = nullptr;
+    for (GameObject* root : line.world.GetScene().RootObjects())
+    {
+        for (const Camera* each : root->GetComponentsInChildren<Camera>(true))
+            camera = each->IsMain ? each : camera;
+    }
+    ASSERT_NE(camera, nullptr);
+    // Drawn at the projection of its place, sized by its depth, as the renderer draws it.
+    const float focal = 960.0f / (2.0f * std::tan(glm::radians(camera->FieldOfView) * 0.5f));
+    for (const InputReelController* reel : line.Ring().Ropes)
+    {
+        const Text& label = *reel->MRotationFixer->TextLabel;
+        const float depth = camera->WorldToScreenPoint(label.GetTransform().Position(), {540.0f, 960.0f}).z;
+        EXPECT_GE(label.FontSize * label.GetTransform().LossyScale().y * focal / depth, Smallest) << label.Value;
+    }
 }
