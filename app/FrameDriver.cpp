@@ -1,5 +1,7 @@
 #include "app/FrameDriver.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 #include "engine/platform/Services.h"
 
@@ -22,6 +24,14 @@ void FrameDriver::RunSeconds(double seconds)
         const double advanced = clock.GameTime() - before;
         passed += advanced > 0.0 ? advanced : clock.UnscaledDeltaTime();
     }
+}
+
+void FrameDriver::Background(double seconds)
+{
+    Game& game = GetGame();
+    game.GoToBackground();
+    game.MoveCalendar(std::llround(seconds));
+    game.ComeBack();
 }
 
 glm::vec2 FrameDriver::TapPoint()

@@ -35,6 +35,9 @@ public:
     void RunSeconds(double seconds);
     // `count` presses on the play area at the screen centre: down, then up in the next frame.
     void Tap(int count);
+    // The game goes to the background, the calendar moves `seconds` on (negative: back), and
+    // it comes back, with no frame in between: a phone that switched apps for a while.
+    void Background(double seconds);
     // Where a tap lands: the screen centre, in canvas pixels.
     static glm::vec2 TapPoint();
 };

@@ -9,6 +9,7 @@
 #include "economy/PrefUtility.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/DiskDataFiles.h"
+#include "engine/platform/IPrefsStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/MixerAudio.h"
@@ -170,6 +171,23 @@ void Game::RunFrame(double realDeltaSeconds)
         startInKnitting = false;
         LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
     }
+}
+
+void Game::GoToBackground()
+{
+    engine->ActiveScene().BroadcastApplicationPause(true);
+    Services::Prefs().Checkpoint();
+}
+
+void Game::ComeBack()
+{
+    engine->ActiveScene().BroadcastApplicationPause(false);
+}
+
+void Game::MoveCalendar(std::int64_t seconds)
+{
+    wallShift += seconds;
+    launchWallSeconds += seconds;
 }
 
 void Game::WindRolls(int count)

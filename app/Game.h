@@ -32,6 +32,12 @@ public:
     const PressTargets& Targets() const { return targets; }
     // One frame; with --knitting, the first frame after start-up switches to the knitting view.
     void RunFrame(double realDeltaSeconds);
+    // The game goes to the background (every component told, the preferences checkpointed)
+    // and comes back, as a phone switching apps; in between, MoveCalendar moves the calendar
+    // time the game sees by `seconds` (negative: a clock set back).
+    void GoToBackground();
+    void ComeBack();
+    void MoveCalendar(std::int64_t seconds);
     // Winds rolls on the active line's bar until `count` wait there, each part in the ring's
     // colours and valued as the line values it (--wind-rolls, the benchmarks). After start-up.
     void WindRolls(int count);

@@ -122,6 +122,14 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         driver.RunSeconds(*seconds);
         return true;
     }
+    if (command == "background" && arguments == 1)
+    {
+        const std::optional<double> seconds = NumberText::ParseDouble(words[1]);
+        if (!seconds || std::abs(*seconds) > MaxSeconds)
+            return fail("'background' takes a number of seconds, back or on, up to a week, not " + Log::Quoted(words[1]));
+        driver.Background(*seconds);
+        return true;
+    }
     if (command == "frames" && arguments == 1)
     {
         const auto count = ParseCount(words[1]);

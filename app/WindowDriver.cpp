@@ -8,8 +8,6 @@
 #include "app/Game.h"
 #include "app/IDisplay.h"
 #include "app/WidgetPresser.h"
-#include "engine/platform/IPrefsStore.h"
-#include "engine/platform/Services.h"
 #include "publisher/MXAdvertisementManager.h"
 
 WindowDriver::WindowDriver(Game& game, IDisplay& display, FrameStats* stats)
@@ -87,11 +85,10 @@ void WindowDriver::RunFrame()
             Key(event.Kind);
             break;
         case WindowEvent::eKind::SUSPENDED:
-            engine.ActiveScene().BroadcastApplicationPause(true);
-            Services::Prefs().Checkpoint();
+            game.GoToBackground();
             break;
         case WindowEvent::eKind::RESUMED:
-            engine.ActiveScene().BroadcastApplicationPause(false);
+            game.ComeBack();
             // The time away is not replayed: the next frame counts from now.
             previous = timing.Now();
             break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ads/TavrinEventManager.h"
 #include "economy/CoinManager.h"
@@ -11,6 +12,7 @@
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
 #include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
@@ -59,8 +61,7 @@ void OfflineEarnings::CheckAbsence()
     RememberNow();
     StartRoutine(IRememberLastSeen());
 
-    const GameConfigManager& config = *GameConfigManager::Instance;
-    if (GameManager::Instance->IsFirstGame || !config.OfflineEarningsEnabled)
+    if (GameManager::Instance->IsFirstGame || !GameConfigManager::Instance->OfflineEarningsEnabled)
         return;
     if (lastSeen < 0)
     {
@@ -69,8 +70,15 @@ void OfflineEarnings::CheckAbsence()
             Log::Error("The stored last-seen time " + std::to_string(lastSeen) + " is not a time; nothing is paid for the time away");
         return;
     }
-    const std::int64_t away = static_cast<std::int64_t>(now) - lastSeen;
     if (clockPutRight)
+        return;
+    Offer(static_cast<std::int64_t>(now) - lastSeen);
+}
+
+void OfflineEarnings::Offer(std::int64_t away)
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    if (GameManager::Instance->IsFirstGame || !config.OfflineEarningsEnabled)
         return;
     if (away < 0)
     {
@@ -80,6 +88,11 @@ void OfflineEarnings::CheckAbsence()
     }
     if (away < config.OfflineEarningsMinSeconds)
         return;
+    if (FactoryPopup::Instance->IsHoldingPopupsOff())
+    {
+        Log::Info("Away " + std::to_string(away) + " s while a welcome-back offer is still open; it stands for both");
+        return;
+    }
     const std::int64_t counted = std::min<std::int64_t>(away, config.OfflineEarningsMaxSeconds);
     const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     const float amount = line.IdleIncomePerSecond() * static_cast<float>(counted) * config.OfflineEarningsFactor;
@@ -88,6 +101,7 @@ void OfflineEarnings::CheckAbsence()
 
     Away = away;
     Amount = amount;
+    IsCollected = false;
     Log::Info("Away " + std::to_string(away) + " s; offered " + Utility::TextUtility::Dollars(amount, "0"));
     FactoryPopup::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount);
     Events().OfflineEarningsShown();
@@ -137,7 +151,20 @@ void OfflineEarnings::OnApplicationQuit()
 void OfflineEarnings::OnApplicationPause(bool paused)
 {
     if (paused)
+    {
         RememberNow();
+        pausedAt = Pause{NowSeconds(), Time().RealtimeSinceStartup()};
+        return;
+    }
+    if (!isChecked || !pausedAt)
+        return;
+    const Pause pause = *std::exchange(pausedAt, std::nullopt);
+    // Frames that ran meanwhile (a desktop window that only lost the focus) earned as they
+    // went: only the time in which none ran is away.
+    const auto framesRan = static_cast<std::int64_t>(std::llround(Time().RealtimeSinceStartup() - pause.Realtime));
+    Offer(static_cast<std::int64_t>(NowSeconds()) - pause.CalendarSeconds - framesRan);
+    // Stored at once, so a later start-up does not offer the same time again.
+    RememberNow();
 }
 
 void OfflineEarnings::RememberNow()

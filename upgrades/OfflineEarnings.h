@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 
@@ -12,7 +13,10 @@ class UIOfflineEarnings;
 // and a crash loses at most 30 s of it; it never moves back, so a clock set back pays nothing
 // until it has caught up again. At the start-up of a later game, an absence of at
 // least the minimum is offered in a popup: the idle income per second of the saved ring for
-// the time away (up to the maximum), at the configured fraction; a video doubles it.
+// the time away (up to the maximum), at the configured fraction; a video doubles it. The same
+// is offered when the game comes back from the background, for the time it spent there in
+// which no frame ran (a phone that switched apps; not a desktop window that only lost the
+// focus and went on running).
 class OfflineEarnings : public Component
 {
 public:
@@ -27,7 +31,8 @@ public:
     // Taking the earnings sends as many coins to the header as a sale of this many rolls.
     static constexpr int CoinFlowRolls = 5;
 
-    // The absence found at start-up, seconds; 0 when nothing was offered.
+    // The absence last offered (at start-up or on a return from the background), seconds;
+    // 0 when nothing was offered.
     std::int64_t Away = 0;
     // What the offer pays without the video; 0 when nothing was offered.
     float Amount = 0.0f;
@@ -54,9 +59,21 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Where the game went to the background: the calendar's seconds and the real time the
+    // frames had run.
+    struct Pause
+    {
+        int CalendarSeconds = 0;
+        double Realtime = 0.0;
+    };
+
+    // Offers `away` seconds of absence, when they are at least the minimum and earn anything.
+    void Offer(std::int64_t away);
     void Pay(float amount, UIOfflineEarnings* popup);
     void RememberNow();
     Routine IRememberLastSeen();
+
+    std::optional<Pause> pausedAt;
 
     // The check has read the stored time; before it, nothing may overwrite it.
     bool isChecked = false;

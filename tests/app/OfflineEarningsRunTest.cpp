@@ -195,3 +195,35 @@ TEST_F(OfflineEarningsRunTest, AStoredTimeFarAheadOfTheClockIsTakenForAClockPutR
     EXPECT_NE(tooFar.ExitCode, 0);
     EXPECT_NE(tooFar.Err.find("--away"), std::string::npos) << tooFar.Err;
 }
+
+TEST_F(OfflineEarningsRunTest, TimeInTheBackgroundIsPaidOnReturnAsAnAbsenceAndNeverTwice)
+{
+    struct Case
+    {
+        const char* script;
+        // Seconds offered on the return; 0: nothing.
+        long long away;
+    };
+    const Case cases[] = {
+        {"background 240", 0},    // under the five minutes
+        {"background 3600", 3600},
+        {"background -3600", 0},  // a clock moved back
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        StartAway(0);
+        const auto run = game.Run(std::string("frames 3\n") + c.script + "\nframes 2\ndump\n");
+        ASSERT_EQ(run.Dumps.size(), 1u) << run.Err;
+        const json& dump = run.Dumps[0];
+        if (c.away == 0)
+        {
+            EXPECT_EQ(dump["popups"], json::array());
+            continue;
+        }
+        EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}}));
+        EXPECT_EQ(dump["offline"]["away"], c.away);
+        EXPECT_EQ(dump["offline"]["amount"].get<float>(), OneReelIdleIncome() * 3600.0f * D::OfflineEarningsFactor);
+        EXPECT_EQ(StartAway(0)["popups"], json::array()) << "the next start-up does not offer it again";
+    }
+}
