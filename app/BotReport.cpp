@@ -139,14 +139,18 @@ std::string BotReport::SummaryLines(const Run& run, const BotRecord& record)
 {
     std::string milestones;
     for (const auto& [name, milestone] : SummaryMilestones())
-        milestones.append(milestones.empty() ? "" : ", ").append(name).append(" ").append(TimeOf(record, milestone));
+        milestones.append(milestones.empty() ? "" : ", ")
+            .append(name)
+            .append(" ")
+            .append(TimeOf(record, milestone));
     return "The " + run.Bot + " bot, seed " + std::to_string(run.Seed) + ", " + Clock(run.Seconds) +
            " of game time, tuning: " + Tuning(run) + "\n" + "  milestones: " + milestones + "\n" +
            "  highest rope " + HighestRope(record) + "; money " + Money(record.Last.Money) + ", income " +
-           PerSecond(record.Last.IncomePerSecond) + "\n" + "  rewarded videos " + std::to_string(record.RewardedVideos) +
-           ", interstitials " + PerHour(record.Interstitials, run.Seconds) + " an hour, popups shown/claimed " +
-           std::to_string(Sum(record.PopupsShown)) + "/" + std::to_string(Sum(record.PopupsClaimed)) + ", bonuses " +
-           std::to_string(Sum(record.BonusesRun)) + "\n";
+           PerSecond(record.Last.IncomePerSecond) + "\n" + "  rewarded videos " +
+           std::to_string(record.RewardedVideos) + ", interstitials " +
+           PerHour(record.Interstitials, run.Seconds) + " an hour, popups shown/claimed " +
+           std::to_string(Sum(record.PopupsShown)) + "/" + std::to_string(Sum(record.PopupsClaimed)) +
+           ", bonuses " + std::to_string(Sum(record.BonusesRun)) + "\n";
 }
 
 std::string BotReport::Markdown(const Run& run, const BotRecord& record)

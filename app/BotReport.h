@@ -7,7 +7,8 @@ class BotRecord;
 
 // The words and tables of a bot's game: the whole report (Markdown, for a designer to read)
 // and its short form, one table row under a header, which a sweep stacks under one header
-// for several tunings, or a few lines for a terminal. Neither holds the wall time, so the same game gives the same text.
+// for several tunings, or a few lines for a terminal. Neither holds the wall time, so the
+// same game gives the same text.
 class BotReport
 {
 public:

@@ -29,7 +29,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--away", options.Away, "Start as if the player had been away this long since last seen")
         ->type_name("SECONDS")
         ->check(CLI::Range(std::numeric_limits<std::int64_t>::min(), MaxAwaySeconds));
-    app.add_option("--wind-rolls", options.WindRolls, "Start with N rolls wound on the bar, as a long session leaves them")
+    app.add_option("--wind-rolls", options.WindRolls,
+                   "Start with N rolls wound on the bar, as a long session leaves them")
         ->type_name("N")
         ->check(CLI::Range(0, MaxWindRolls));
     CLI::Option* script = app.get_option("--script");

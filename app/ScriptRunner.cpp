@@ -126,7 +126,8 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     {
         const std::optional<double> seconds = NumberText::ParseDouble(words[1]);
         if (!seconds || std::abs(*seconds) > MaxSeconds)
-            return fail("'background' takes a number of seconds, back or on, up to a week, not " + Log::Quoted(words[1]));
+            return fail("'background' takes a number of seconds, back or on, up to a week, not " +
+                        Log::Quoted(words[1]));
         driver.Background(*seconds);
         return true;
     }

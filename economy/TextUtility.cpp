@@ -7,34 +7,50 @@
 
 namespace Utility
 {
+namespace
+{
+// The steps of the short text from 1000 up: an amount at or above Threshold shows in units
+// of it, with two decimals and the suffix. Largest first.
+struct ShortStep
+{
+    float Threshold;
+    const char* Suffix;
+};
+constexpr ShortStep ShortSteps[] = {{1000000000.0f, "b"}, {1000000.0f, "m"}, {1000.0f, "k"}};
+
+// The step `money` shows in, or none below 1000.
+const ShortStep* ShortStepOf(float money)
+{
+    for (const ShortStep& step : ShortSteps)
+    {
+        if (money >= step.Threshold)
+            return &step;
+    }
+    return nullptr;
+}
+
+// The value of the last digit MoneyToString shows for `money` with `pattern`.
+float ShownStep(float money, std::string_view pattern)
+{
+    if (const ShortStep* step = ShortStepOf(money))
+        return step->Threshold * 0.01f;
+    const std::size_t point = pattern.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+    return decimals == 0 ? 1.0f : (decimals == 1 ? 0.1f : 0.01f);
+}
+} // namespace
+
 std::string TextUtility::MoneyToString(float money, std::string_view defaultStringfy)
 {
     // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
     if (!std::isfinite(money))
         return std::string(NoAmount);
     const NumberFormat& format = Services::Numbers();
-    const char* suffix = nullptr;
-    float quotient = money;
-    if (money >= 1000000000.0f)
+    if (const ShortStep* step = ShortStepOf(money))
     {
-        quotient = money / 1000000000.0f;
-        suffix = "b";
-    }
-    else if (money >= 1000000.0f)
-    {
-        quotient = money / 1000000.0f;
-        suffix = "m";
-    }
-    else if (money >= 1000.0f)
-    {
-        quotient = money / 1000.0f;
-        suffix = "k";
-    }
-    if (suffix != nullptr)
-    {
-        std::string text = format.Format(quotient, "0.00");
+        std::string text = format.Format(money / step->Threshold, "0.00");
         std::replace(text.begin(), text.end(), ',', '.');
-        return text + suffix;
+        return text + step->Suffix;
     }
     const float fraction = std::fmod(money, 1.0f);
     return format.Format(money, fraction < 0.01f ? std::string_view("0") : defaultStringfy);
@@ -46,24 +62,6 @@ std::string TextUtility::Dollars(float money, std::string_view defaultStringfy)
     text += MoneyToString(money, defaultStringfy);
     return text;
 }
-
-namespace
-{
-// The value of the last digit MoneyToString shows for `money` with `pattern`.
-float ShownStep(float money, std::string_view pattern)
-{
-    const float size = std::abs(money);
-    if (size >= 1000000000.0f)
-        return 10000000.0f;
-    if (size >= 1000000.0f)
-        return 10000.0f;
-    if (size >= 1000.0f)
-        return 10.0f;
-    const std::size_t point = pattern.find('.');
-    const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
-    return decimals == 0 ? 1.0f : (decimals == 1 ? 0.1f : 0.01f);
-}
-} // namespace
 
 float TextUtility::ShownDown(float money, std::string_view defaultStringfy)
 {

@@ -19,14 +19,19 @@ void CustomRoll::AddFill(int)
 {
     // Where the new part's rope comes from: the roll before it, or the line itself.
     std::vector<std::shared_ptr<Material>> lineMaterials;
-    const std::vector<std::shared_ptr<Material>>* materials = &keptMaterials;
-    int ropeType = keptRopeType;
+    const std::vector<std::shared_ptr<Material>>* materials = nullptr;
+    int ropeType = 0;
     if (PreviousRoll != nullptr)
     {
         materials = &PreviousRoll->OldestPart().Materials();
         ropeType = PreviousRoll->GetLastRollType();
     }
-    else if (!copiesKeptPart)
+    else if (keptPart)
+    {
+        materials = &keptPart->Materials;
+        ropeType = keptPart->RopeType;
+    }
+    else
     {
         lineMaterials = MSystem->GetCurrentMaterials();
         materials = &lineMaterials;
@@ -61,9 +66,7 @@ void CustomRoll::KeepPreviousRollsOldestPart()
 {
     if (PreviousRoll == nullptr)
         return;
-    keptMaterials = PreviousRoll->GetLastRollMaterials();
-    keptRopeType = PreviousRoll->GetLastRollType();
-    copiesKeptPart = true;
+    keptPart = PartSource{PreviousRoll->GetLastRollMaterials(), PreviousRoll->GetLastRollType()};
     PreviousRoll = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,9 +51,14 @@ public:
 private:
     const CustomRollPart& OldestPart() const;
 
+    // What a part is wound from.
+    struct PartSource
+    {
+        std::vector<std::shared_ptr<Material>> Materials;
+        int RopeType = 0;
+    };
+
     bool isFilled = false;
     // The previous roll's oldest part, kept once that roll is no longer an object.
-    bool copiesKeptPart = false;
-    std::vector<std::shared_ptr<Material>> keptMaterials;
-    int keptRopeType = 0;
+    std::optional<PartSource> keptPart;
 };

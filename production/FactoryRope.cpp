@@ -64,7 +64,8 @@ CustomRollPart* FactoryRope::RollPart(const std::vector<std::shared_ptr<Material
     return part;
 }
 
-CustomRollPart& FactoryRope::RewindRollPart(CustomRollPart& part, const std::vector<std::shared_ptr<Material>>& materials,
+CustomRollPart& FactoryRope::RewindRollPart(CustomRollPart& part,
+                                            const std::vector<std::shared_ptr<Material>>& materials,
                                             int ropeType)
 {
     if (&GetRopePrefab(ropeType) == &GetRopePrefab(part.RopeType))

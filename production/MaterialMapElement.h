@@ -25,7 +25,8 @@ struct MaterialMapElement
     }
     // The same into `slots`, reusing its storage: a part wound again allocates nothing.
     // `slots` must not be `materials`.
-    static void Apply(const std::vector<MaterialMapElement>& map, const std::vector<std::shared_ptr<Material>>& materials,
+    static void Apply(const std::vector<MaterialMapElement>& map,
+                      const std::vector<std::shared_ptr<Material>>& materials,
                       std::vector<std::shared_ptr<Material>>& slots)
     {
         slots.resize(materials.size());

@@ -188,7 +188,7 @@ private:
                                                                 {64.0f, 64.0f}, White,
                                                                 [menu = menu, press = bonus.press] { (menu->*press)(); },
                                                                 Icon("RoundedSquare", look.Tint)));
-            // The caption no smaller than 18 px: 12 px (9 device pixels) in a 360 x 640 window.
+            // The caption at 18 px: a line 12 pixels tall in a 360 x 640 window.
             look.Mark(button.GetTransform(), {0.0f, -10.0f}, 30.0f, White);
             UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 19.0f}, {64.0f, 24.0f}, look.Caption, 18.0f);
             UiBuilder::Panel(button.GetTransform(), "ObjAds", {24.0f, -24.0f}, {22.0f, 22.0f}, White,

@@ -61,7 +61,7 @@ void OfflineEarnings::CheckAbsence()
     RememberNow();
     StartRoutine(IRememberLastSeen());
 
-    if (GameManager::Instance->IsFirstGame || !GameConfigManager::Instance->OfflineEarningsEnabled)
+    if (!PaysAbsences())
         return;
     if (lastSeen < 0)
     {
@@ -75,10 +75,15 @@ void OfflineEarnings::CheckAbsence()
     Offer(static_cast<std::int64_t>(now) - lastSeen);
 }
 
+bool OfflineEarnings::PaysAbsences()
+{
+    return !GameManager::Instance->IsFirstGame && GameConfigManager::Instance->OfflineEarningsEnabled;
+}
+
 void OfflineEarnings::Offer(std::int64_t away)
 {
     const GameConfigManager& config = *GameConfigManager::Instance;
-    if (GameManager::Instance->IsFirstGame || !config.OfflineEarningsEnabled)
+    if (!PaysAbsences())
         return;
     if (away < 0)
     {

@@ -67,6 +67,8 @@ private:
         double Realtime = 0.0;
     };
 
+    // Whether absences are paid at all: in a later game, with the feature on.
+    static bool PaysAbsences();
     // Offers `away` seconds of absence, when they are at least the minimum and earn anything.
     void Offer(std::int64_t away);
     void Pay(float amount, UIOfflineEarnings* popup);

@@ -315,9 +315,12 @@ bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 bool GlRenderer::Initialize(std::string& problem)
 {
     meshProgram = Link(ContextHeader, MeshProgram.Vertex, MeshProgram.Fragment, problem);
-    instancedProgram =
-        meshProgram != 0 ? Link(ContextHeader, InstancedProgram.Vertex, InstancedProgram.Fragment, problem) : 0;
-    canvasProgram = instancedProgram != 0 ? Link(ContextHeader, CanvasProgram.Vertex, CanvasProgram.Fragment, problem) : 0;
+    instancedProgram = meshProgram != 0
+                           ? Link(ContextHeader, InstancedProgram.Vertex, InstancedProgram.Fragment, problem)
+                           : 0;
+    canvasProgram = instancedProgram != 0
+                        ? Link(ContextHeader, CanvasProgram.Vertex, CanvasProgram.Fragment, problem)
+                        : 0;
     if (canvasProgram == 0)
         return false;
 
@@ -629,9 +632,10 @@ void GlRenderer::DrawInstances(const InstancedMesh& mesh, const std::vector<Inst
 {
     if (instances.empty())
         return;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
     ++drawCalls;
     worldVertices += static_cast<long>(mesh.VertexCount) * static_cast<long>(instances.size());
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include <glm/gtc/constants.hpp>
 
@@ -140,7 +141,9 @@ Mesh MeshLibrary::Segment(glm::vec3 a, glm::vec3 b, float radius, int slot)
     AlignY(mesh, 0, b - a);
     for (Vertex& vertex : mesh.Vertices)
         vertex.Position += a;
-    Weld(mesh);
+    // Made every frame and drawn as plain triangles: indexed as it stands, not welded.
+    mesh.Indices.resize(mesh.Vertices.size());
+    std::iota(mesh.Indices.begin(), mesh.Indices.end(), 0u);
     return mesh;
 }
 
@@ -165,9 +168,9 @@ Mesh MeshLibrary::Build(const std::string& name, int strands)
     else if (name == "RopeSegment")
     {
         // The strands twisted about the rope's axis a whole turn over its 0.5 length, so that
-        // each runs on into the next segment's: one tube about the width of the bundle (strands of
-        // 0.03, or 0.045 up to six of them, on a twist of 0.07), banded along helices, one
-        // stripe per strand. Strand s is centred on the angle 2 pi (s / count + t) at height
+        // each runs on into the next segment's: one tube about the width of the bundle
+        // (strands of 0.03, or 0.045 up to six of them, on a twist of 0.07), banded along
+        // helices, one stripe per strand. Strand s is centred on the angle 2 pi (s / count + t) at height
         // 0.5 t; the band is the angle in turns less t, its stripes centred on s / count.
         const float radius = 0.07f + (count > 6 ? 0.03f : 0.045f) * 0.8f;
         constexpr int Rings = 12;

@@ -292,7 +292,8 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
                               "ads rewarded none\npress add\nframes 2\ndump\nwait 65\ndump\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     ASSERT_EQ(run.Dumps.size(), 4u);
-    EXPECT_EQ(run.Dumps[0]["buttons"]["merge"], nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$255"}, {"badge", true}}));
+    EXPECT_EQ(run.Dumps[0]["buttons"]["merge"],
+              nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$255"}, {"badge", true}}));
     EXPECT_EQ(run.Dumps[0]["ads"]["banner"], true);
 
     EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json::array({1, 1}));

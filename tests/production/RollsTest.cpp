@@ -123,7 +123,8 @@ TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
     CustomRoll& roll = *line.Output().Rolls[0];
     EXPECT_TRUE(roll.IsFilled());
     EXPECT_FLOAT_EQ(roll.FillPropotion(), 1.0f);
-    const glm::quat angles[] = {roll.Parts[0]->GetTransform().LocalRotation(), roll.Parts[1]->GetTransform().LocalRotation()};
+    const glm::quat angles[] = {roll.Parts[0]->GetTransform().LocalRotation(),
+                                roll.Parts[1]->GetTransform().LocalRotation()};
     const CustomRollPart* first = roll.Parts[0];
     Turn(line, 244.0f);
     EXPECT_EQ(roll.ActiveIndex, 7);
