@@ -14,6 +14,7 @@
 #include "app/Game.h"
 #include "effects/RotationFixer.h"
 #include "engine/core/Camera.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "production/InputReelController.h"
@@ -315,5 +316,27 @@ TEST(RenderTest, AReelsPriceLabelIsNineCapitalPixelsTallInASmallPhonesWindowEven
         const Text& label = *reel->MRotationFixer->TextLabel;
         const float depth = camera->WorldToScreenPoint(label.GetTransform().Position(), {540.0f, 960.0f}).z;
         EXPECT_GE(label.FontSize * label.GetTransform().LossyScale().y * focal / depth, Smallest) << label.Value;
+    }
+}
+
+TEST(RenderTest, TheClosedMeshesWindEveryTriangleClockwiseSeenFromOutside)
+{
+    // The renderer draws a closed mesh's front faces only, taking clockwise for front: a mesh
+    // wound the other way would show its inside alone.
+    MeshLibrary meshes;
+    for (const auto& [name, strands] : {std::pair{"RollCore", 1}, std::pair{"RollPart", 12}})
+    {
+        const MeshLibrary::Mesh& mesh = meshes.Get(name, strands);
+        ASSERT_FALSE(mesh.Indices.empty()) << name;
+        int anticlockwise = 0;
+        for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3)
+        {
+            const MeshLibrary::Vertex& a = mesh.Vertices[mesh.Indices[i]];
+            const MeshLibrary::Vertex& b = mesh.Vertices[mesh.Indices[i + 1]];
+            const MeshLibrary::Vertex& c = mesh.Vertices[mesh.Indices[i + 2]];
+            const glm::vec3 facing = glm::cross(b.Position - a.Position, c.Position - a.Position);
+            anticlockwise += glm::dot(facing, a.Normal + b.Normal + c.Normal) > 0.0f ? 1 : 0;
+        }
+        EXPECT_EQ(anticlockwise, 0) << name;
     }
 }
