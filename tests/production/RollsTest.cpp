@@ -8,6 +8,7 @@
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
 #include "engine/core/MeshInstances.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "production/CustomRoll.h"
 #include "production/CustomRollPart.h"
@@ -46,6 +47,7 @@ TEST(RollsTest, TheFirstRollComesOnTheStepThatStartsAbove15AndHoldsOnePart)
     Turn(line, 4.0f);
     ASSERT_EQ(line.Output().RollCount(), 1);
     EXPECT_EQ(line.Output().Rolls[0]->Parts.size(), 1u);
+    EXPECT_FALSE(line.Output().Rolls[0]->Parts[0]->MRenderer->IsClosed) << "its inside shows until it is wound all round";
     EXPECT_FLOAT_EQ(line.Output().CalculateMoney(), 4.1f) << "three strands: 1 + 1 + 2.1";
     EXPECT_EQ(line.Output().TxtCurrentMoney->Value, "$4");
 }
@@ -123,6 +125,8 @@ TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
     CustomRoll& roll = *line.Output().Rolls[0];
     EXPECT_TRUE(roll.IsFilled());
     EXPECT_FLOAT_EQ(roll.FillPropotion(), 1.0f);
+    for (const CustomRollPart* part : roll.Parts)
+        EXPECT_TRUE(part->MRenderer->IsClosed) << "wound all round, it hides its inside";
     const glm::quat angles[] = {roll.Parts[0]->GetTransform().LocalRotation(),
                                 roll.Parts[1]->GetTransform().LocalRotation()};
     const CustomRollPart* first = roll.Parts[0];
