@@ -82,7 +82,7 @@ GameObject& KnittingScreen::Build(Transform& canvas, const UiBuilder& ui, int co
         auto& colour = swatch.GetGameObject().AddComponent<UIKnitItemColor>();
         colour.imgSource = &UiBuilder::Panel(swatch.GetTransform(), "imgSource", {-10.0f, 0.0f}, {42.0f, 42.0f}, White);
         colour.imgSource->RaycastTarget = false;
-        UiBuilder::Label(swatch.GetTransform(), "TxtLevel", {24.0f, 12.0f}, {30.0f, 24.0f}, std::to_string(level + 1), 18.0f,
+        UiBuilder::Label(swatch.GetTransform(), "TxtLevel", {23.0f, 11.0f}, {32.0f, 26.0f}, std::to_string(level + 1), 22.0f,
                          Color(0.2f, 0.22f, 0.3f, 1.0f));
         swatch.onPress.AddListener([&colour] { colour.OnTouchDown(); });
         swatch.onRelease.AddListener([&colour] { colour.OnTouchUp(); });

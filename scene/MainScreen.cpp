@@ -183,26 +183,28 @@ private:
         {
             const Bonus& bonus = bonuses[slot];
             const BonusLook& look = BonusLook::Of(slot);
-            const glm::vec2 at = At(44.0f, 280.0f + 72.0f * static_cast<float>(slot));
+            const glm::vec2 at = At(46.0f, 280.0f + 72.0f * static_cast<float>(slot));
+            // Wider than tall, for the caption: the longest word, readable on a small phone,
+            // is wider than the icons above.
+            const glm::vec2 size{82.0f, 64.0f};
             Button& button = Bind(bonus.handler, ui.PressButton(panel, std::string("BtnBonus") + std::to_string(slot), at,
-                                                                {64.0f, 64.0f}, White,
+                                                                size, White,
                                                                 [menu = menu, press = bonus.press] { (menu->*press)(); },
                                                                 Icon("RoundedSquare", look.Tint)));
-            // The caption at 18 px: a line 12 pixels tall in a 360 x 640 window.
-            look.Mark(button.GetTransform(), {0.0f, -10.0f}, 30.0f, White);
-            UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 19.0f}, {64.0f, 24.0f}, look.Caption, 18.0f);
-            UiBuilder::Panel(button.GetTransform(), "ObjAds", {24.0f, -24.0f}, {22.0f, 22.0f}, White,
+            look.Mark(button.GetTransform(), {0.0f, -11.0f}, 28.0f, White);
+            UiBuilder::Label(button.GetTransform(), "TxtCaption", {0.0f, 18.0f}, {size.x, 26.0f}, look.Caption, 22.0f);
+            UiBuilder::Panel(button.GetTransform(), "ObjAds", {33.0f, -24.0f}, {22.0f, 22.0f}, White,
                              Icon("AdBadge", Color(1.0f, 0.85f, 0.1f, 1.0f)))
                 .RaycastTarget = false;
             button.GetGameObject().SetActive(false);
             menu->UIBonusButtons.push_back(&button.GetGameObject());
 
             // The countdown takes the button's place while the bonus runs.
-            Image& state = UiBuilder::Panel(panel, std::string("UIBonusStateItem") + std::to_string(slot), at,
-                                            {64.0f, 64.0f}, Bar, Icon("RoundedSquare", White));
+            Image& state = UiBuilder::Panel(panel, std::string("UIBonusStateItem") + std::to_string(slot), at, size,
+                                            Bar, Icon("RoundedSquare", White));
             state.RaycastTarget = false;
             auto& item = state.GetGameObject().AddComponent<UIBonusStateItem>();
-            look.Mark(state.GetTransform(), {0.0f, -14.0f}, 26.0f, look.Tint);
+            look.Mark(state.GetTransform(), {0.0f, -14.0f}, 28.0f, look.Tint);
             item.TxtTime = &UiBuilder::Label(state.GetTransform(), "TxtTime", {0.0f, 14.0f}, {60.0f, 30.0f}, "30", 26.0f);
             menu->UIBonusStateItems.push_back(&item);
         }
@@ -258,7 +260,7 @@ private:
             button.onClick.AddListener([&item] { item.OnClick_Upgrade(); });
             item.ImgIcon = &UiBuilder::Panel(node, "ImgIcon", {-60.0f, -22.0f}, {34.0f, 34.0f}, White, Icon(upgrade.icon, White));
             item.ImgIcon->RaycastTarget = false;
-            item.TxtName = &UiBuilder::Label(node, "TxtName", {20.0f, -22.0f}, {110.0f, 36.0f}, upgrade.name, 21.0f);
+            item.TxtName = &UiBuilder::Label(node, "TxtName", {20.0f, -22.0f}, {110.0f, 36.0f}, upgrade.name, 22.0f);
             item.TxtPrice = &UiBuilder::Label(node, "TxtPrice", {0.0f, 24.0f}, {150.0f, 44.0f}, "", 34.0f);
             Image& cover = UiBuilder::Panel(node, "ObjDeactive", {0.0f, 0.0f}, {164.0f, 104.0f}, Cover);
             cover.RaycastTarget = false;

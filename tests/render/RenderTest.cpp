@@ -17,8 +17,9 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "production/InputReelController.h"
 #include "engine/ui/Widget.h"
+#include "production/InputReelController.h"
+#include "ui/FactoryPopup.h"
 #include "support/GameProcess.h"
 #include "support/LineWorld.h"
 
@@ -291,13 +292,42 @@ TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowA
     EXPECT_LE(empty, 20000) << "the full ring, its rope banded too";
 }
 
+// The smallest line height in canvas pixels that is still readable in a small phone's
+// 360 x 640 window: it shows the 540 x 960 canvas at two thirds, and a capital or a digit of
+// the font is about 0.63 of its line height, so this gives capitals nine pixels tall there.
+constexpr float SmallestReadableFont = 9.0f * 540.0f / 360.0f / 0.63f;
+
+TEST(RenderTest, EveryScreenTextOfTheGameItsPopupsAndTheKnittingViewIsNineCapitalPixelsTallInASmallPhonesWindow)
+{
+    LineWorld line;
+    Scene& scene = line.world.GetScene();
+    const FactoryPopup* popups = nullptr;
+    for (GameObject* root : scene.RootObjects())
+        popups = popups != nullptr ? popups : root->GetComponent<FactoryPopup>();
+    ASSERT_NE(popups, nullptr);
+    for (const Template* popup : {&popups->PrfExtraRopeAfterMergePopup, &popups->Prf2xMoneyFirstOfferPopup,
+                                  &popups->PrfAutoClickFirstOfferPopup, &popups->Prf2xSpeedFirstOfferPopup,
+                                  &popups->PrfSpecialRopeAddFirstOfferPopup, &popups->PrfRateUs,
+                                  &popups->PrfOfflineEarnings})
+        scene.Instantiate(*popup, {270.0f, 480.0f, 0.0f}, glm::quat(1, 0, 0, 0), popups->MainCanvas);
+    int texts = 0;
+    for (GameObject* root : scene.RootObjects())
+    {
+        // Hidden ones too: the bonus buttons, the panels and the knitting view wait hidden.
+        for (const Text* text : root->GetComponentsInChildren<Text>(true))
+        {
+            if (text->GetCanvas() == nullptr)
+                continue; // a world label, sized by its depth: the test below
+            ++texts;
+            EXPECT_GE(text->FontSize * std::abs(text->GetTransform().LossyScale().y), SmallestReadableFont)
+                << text->GetGameObject().GetName() << " \"" << text->Value << "\"";
+        }
+    }
+    EXPECT_GT(texts, 40);
+}
+
 TEST(RenderTest, AReelsPriceLabelIsNineCapitalPixelsTallInASmallPhonesWindowEvenAtTheBackOfAFullRing)
 {
-    // A 360 x 640 window shows the 540 x 960 canvas at two thirds; a capital or a digit of
-    // the font is about 0.63 of its line height. Nine pixels there are 21.4 of the canvas's
-    // line height.
-    constexpr float CapitalShare = 0.63f;
-    constexpr float Smallest = 9.0f * 540.0f / 360.0f / CapitalShare;
     LineWorld line;
     line.AddReels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1});
     line.Step(2);
@@ -315,7 +345,7 @@ TEST(RenderTest, AReelsPriceLabelIsNineCapitalPixelsTallInASmallPhonesWindowEven
     {
         const Text& label = *reel->MRotationFixer->TextLabel;
         const float depth = camera->WorldToScreenPoint(label.GetTransform().Position(), {540.0f, 960.0f}).z;
-        EXPECT_GE(label.FontSize * label.GetTransform().LossyScale().y * focal / depth, Smallest) << label.Value;
+        EXPECT_GE(label.FontSize * label.GetTransform().LossyScale().y * focal / depth, SmallestReadableFont) << label.Value;
     }
 }
 
