@@ -204,8 +204,10 @@ std::int64_t Game::WallSeconds() const
 {
     if (!headless)
         return Services::SystemWallSeconds() + wallShift;
+    // Never ahead of the machine's calendar: a run faster than real time would otherwise
+    // store a last-seen time in the future, and the next real absence would go unpaid.
     const double played = engine != nullptr ? engine->GetClock().RealtimeSinceStartup() : 0.0;
-    return launchWallSeconds + static_cast<std::int64_t>(played);
+    return std::min(launchWallSeconds + static_cast<std::int64_t>(played), Services::SystemWallSeconds() + wallShift);
 }
 
 void Game::ShiftWallClock(std::int64_t away)

@@ -46,7 +46,8 @@ public:
 
 private:
     // The calendar time the game sees: the system clock's, moved by --away; headless, it
-    // runs on the virtual clock from the launch, as every other clock there does.
+    // runs on the virtual clock from the launch, as every other clock there does, but never
+    // ahead of the moved system clock.
     std::int64_t WallSeconds() const;
     // Moves the calendar time so that start-up sees `away` seconds since the stored
     // last-seen time.

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 
 #include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
 #include "support/GameProcess.h"
 
 using nlohmann::json;
@@ -151,13 +154,18 @@ TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
     }
 }
 
-TEST_F(OfflineEarningsRunTest, ACrashAfterThirtySecondsOfPlayKeepsTheLastSeenTimeOfThatPlay)
+TEST(HeadlessCalendarTest, AHeadlessRunFasterThanRealTimeNeverStoresALastSeenTimeAheadOfTheClock)
 {
-    const int before = LastSeen(StartAway(0));
-    // Killed long after 31 s of game time, while it still runs (no quit writes anything).
-    game.RunKilledAfter("wait 31\nwait 604800\n", Away(1000), 1000);
-    const int after = LastSeen(StartAway(0));
-    EXPECT_GE(after, before + 1000 + 29) << "written during play, not only at start-up";
+    const GameProcess game;
+    const auto clock = [] { return std::time(nullptr) - Utility::PrefUtility::LastSeenEpoch; };
+    const std::int64_t start = clock();
+    // Days of game time in a second, killed while it runs, and two minutes ended by the script.
+    game.RunKilledAfter("wait 604800\n", {}, 1000);
+    EXPECT_LE(LastSeen(game.Run("dump\n").Dumps.at(0)), clock());
+    game.Run("wait 120\n");
+    const int stored = LastSeen(game.Run("dump\n").Dumps.at(0));
+    EXPECT_LE(stored, clock()) << "a real absence starting now is paid in full";
+    EXPECT_GE(stored, start) << "and the time is still kept";
 }
 
 TEST_F(OfflineEarningsRunTest, TheWelcomeBackPopupHoldsTheOffersAndInterstitialsOffUntilItIsCollected)
