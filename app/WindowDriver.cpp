@@ -43,6 +43,18 @@ void WindowDriver::FollowScript()
         MXAdvertisementManager::Instance->Network().IsAutomatic = true;
 }
 
+void WindowDriver::Suspend()
+{
+    game.GoToBackground();
+}
+
+void WindowDriver::Resume()
+{
+    game.ComeBack();
+    // The time away is not replayed: the next frame counts from now.
+    previous = timing.Now();
+}
+
 void WindowDriver::Run(std::optional<double> seconds)
 {
     const Clock& clock = game.GetEngine().GetClock();
@@ -85,12 +97,10 @@ void WindowDriver::RunFrame()
             Key(event.Kind);
             break;
         case WindowEvent::eKind::SUSPENDED:
-            game.GoToBackground();
+            Suspend();
             break;
         case WindowEvent::eKind::RESUMED:
-            game.ComeBack();
-            // The time away is not replayed: the next frame counts from now.
-            previous = timing.Now();
+            Resume();
             break;
         }
     }

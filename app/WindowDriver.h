@@ -52,6 +52,10 @@ public:
     bool Screenshot(const std::string& file) override;
     // "F1", "Escape" or "Space", as if pressed on the keyboard.
     bool PressKey(const std::string& name) override;
+    // The window or the page went out of sight, and came back: the game goes to the
+    // background and back, and the time between is not replayed as one long frame.
+    void Suspend();
+    void Resume();
 
 private:
     void Key(WindowEvent::eKind key);

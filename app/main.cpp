@@ -241,8 +241,12 @@ void RunInBrowser()
                 console.log('The saves cannot be read: ' + error);
             _ropeline_start();
             setInterval(save, 250);
+            // A hidden page runs no animation frame, so the game hears of it at once here
+            // rather than from the window's events in its next frame, after the return.
             document.addEventListener('visibilitychange', function() {
-                if (document.visibilityState === 'hidden')
+                const hidden = document.visibilityState === 'hidden';
+                _ropeline_page_hidden(hidden ? 1 : 0);
+                if (hidden)
                     save();
             });
             window.addEventListener('pagehide', save);
@@ -269,6 +273,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
     browser.Play = std::make_unique<Game>(options, true);
     browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen, &browser.Frames);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
+}
+
+// Called by the page when it is hidden (another tab, the browser minimised, a phone's home
+// screen) and shown again, as a phone app goes to the background and comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_page_hidden(int hidden)
+{
+    if (browser.Driver == nullptr)
+        return;
+    if (hidden != 0)
+        browser.Driver->Suspend();
+    else
+        browser.Driver->Resume();
 }
 
 // For the page's tests (UTF8ToString reads them; each valid until the next call): the state

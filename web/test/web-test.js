@@ -1,6 +1,7 @@
 // The browser build in headless Chromium: the page loads with no console error, a click on
 // the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
-// reload keeps the money and the reel. Also measures the frame time. Exits non-zero on a
+// reload keeps the money and the reel, and an hour with the page hidden is offered on return.
+// Also measures the frame time. Exits non-zero on a
 // failure, saying which.
 //   node web-test.js URL OUTPUT_DIR
 const puppeteer = require('puppeteer-core');
@@ -58,6 +59,12 @@ async function redPixels(page, file) {
   try {
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
+    // The page's calendar clock, which the test moves on while the page is hidden.
+    await page.evaluateOnNewDocument(() => {
+      const real = Date.now;
+      window.ropelineClockShift = 0;
+      Date.now = () => real() + window.ropelineClockShift;
+    });
     const errors = [];
     page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
     page.on('pageerror', (error) => errors.push(error.message));
@@ -98,6 +105,22 @@ async function redPixels(page, file) {
     await sleep(1000);
     const redAgain = await redPixels(page, path.join(output, 'web-reloaded.png'));
     check(redAgain > 200, `the reel is drawn after the reload (${redAgain} red pixels)`);
+
+    // An hour with another tab in front, then back: the time away is offered, as on a return
+    // from the background.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    const hidden = await page.evaluate(() => document.visibilityState);
+    check(hidden === 'hidden', `the game's page is hidden behind another tab (${hidden})`);
+    await page.evaluate(() => { window.ropelineClockShift += 3600 * 1000; });
+    await sleep(500);
+    await page.bringToFront();
+    await other.close();
+    await sleep(500);
+    const back = await state(page);
+    const kinds = back.popups.map((popup) => popup.kind);
+    check(kinds.includes('PopupOfflineEarnings') && back.offline.away >= 3595 && back.offline.away <= 3605,
+          `the hour away is offered on return (popups ${JSON.stringify(kinds)}, away ${back.offline.away} s)`);
     check(errors.length === 0, `no console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
     await browser.close();
