@@ -23,6 +23,18 @@ bool RemoteBool(const char* key, bool defaultValue)
 {
     return RemoteConfig::GetInstance().GetBool(key, defaultValue);
 }
+
+// The values a price, a gain or a payout is made of (the line's speeds among them: they set
+// how fast it pays) are never negative, or a payout could take money and a purchase give it.
+int RemoteNonNegativeInt(const char* key, int defaultValue)
+{
+    return RemoteConfig::GetInstance().GetNonNegativeInt(key, defaultValue);
+}
+
+float RemoteNonNegativeFloat(const char* key, float defaultValue)
+{
+    return RemoteConfig::GetInstance().GetNonNegativeFloat(key, defaultValue);
+}
 } // namespace
 
 void GameConfigManager::Awake()
@@ -41,8 +53,8 @@ void GameConfigManager::Initialize()
 {
     using D = Defaults;
     MyRopesButtonShowLevel = RemoteInt("MyRopesButtonShowLevel", D::MyRopesButtonShowLevel);
-    DefaultRotatingSpeed = RemoteFloat("DefaultRotatingSpeed", D::DefaultRotatingSpeed);
-    IdleRotatingSpeedMultiplier = RemoteFloat("IdleRotatingSpeedMultiplier", D::IdleRotatingSpeedMultiplier);
+    DefaultRotatingSpeed = RemoteNonNegativeFloat("DefaultRotatingSpeed", D::DefaultRotatingSpeed);
+    IdleRotatingSpeedMultiplier = RemoteNonNegativeFloat("IdleRotatingSpeedMultiplier", D::IdleRotatingSpeedMultiplier);
     NewMapButtonShowLevel = RemoteInt("NewMapButtonShowLevel", D::NewMapButtonShowLevel);
     PopupExitBtnDelay = RemoteFloat("PopupExitBtnDelay", D::PopupExitBtnDelay);
     RateUsPopupAsTime = RemoteInt("RateUsPopupAsTime", D::RateUsPopupAsTime);
@@ -73,29 +85,29 @@ void GameConfigManager::Initialize()
     FreeAddRopeEnablingLevel = RemoteInt("FreeAddRopeEnablingLevel", D::FreeAddRopeEnablingLevel);
     FreeMergeRopesEnablingLevel = RemoteInt("FreeMergeRopesEnablingLevel", D::FreeMergeRopesEnablingLevel);
     FreeIncomeEnablingLevel = RemoteInt("FreeIncomeEnablingLevel", D::FreeIncomeEnablingLevel);
-    BaseRollPartGain = RemoteFloat("BaseRollPartGain", D::BaseRollPartGain);
-    ExponentialRollPartGain = RemoteFloat("ExponentialRollPartGain", D::ExponentialRollPartGain);
-    IncrementalRollPartGain = RemoteFloat("IncrementalRollPartGain", D::IncrementalRollPartGain);
-    IncomeMultiplierRollPartGain = RemoteFloat("IncomeMultiplierRollPartGain", D::IncomeMultiplierRollPartGain);
-    BaseMoneyPointGain = RemoteFloat("BaseMoneyPointGain", D::BaseMoneyPointGain);
-    ExponentialMoneyPointGain = RemoteFloat("ExponentialMoneyPointGain", D::ExponentialMoneyPointGain);
-    IncrementalMoneyPointGain = RemoteFloat("IncrementalMoneyPointGain", D::IncrementalMoneyPointGain);
+    BaseRollPartGain = RemoteNonNegativeFloat("BaseRollPartGain", D::BaseRollPartGain);
+    ExponentialRollPartGain = RemoteNonNegativeFloat("ExponentialRollPartGain", D::ExponentialRollPartGain);
+    IncrementalRollPartGain = RemoteNonNegativeFloat("IncrementalRollPartGain", D::IncrementalRollPartGain);
+    IncomeMultiplierRollPartGain = RemoteNonNegativeFloat("IncomeMultiplierRollPartGain", D::IncomeMultiplierRollPartGain);
+    BaseMoneyPointGain = RemoteNonNegativeFloat("BaseMoneyPointGain", D::BaseMoneyPointGain);
+    ExponentialMoneyPointGain = RemoteNonNegativeFloat("ExponentialMoneyPointGain", D::ExponentialMoneyPointGain);
+    IncrementalMoneyPointGain = RemoteNonNegativeFloat("IncrementalMoneyPointGain", D::IncrementalMoneyPointGain);
     IncomeMultiplierMoneyPointGain =
-        RemoteFloat("IncomeMultiplierMoneyPointGain", D::IncomeMultiplierMoneyPointGain);
-    BaseAddRopePrice = RemoteFloat("BaseAddRopePrice", D::BaseAddRopePrice);
-    IncrementalAddRopePrice = RemoteFloat("IncrementalAddRopePrice", D::IncrementalAddRopePrice);
-    ExponentialAddRopePrice = RemoteFloat("ExponentialAddRopePrice", D::ExponentialAddRopePrice);
-    BaseMergePrice = RemoteFloat("BaseMergePrice", D::BaseMergePrice);
-    IncrementalMergePrice = RemoteFloat("IncrementalMergePrice", D::IncrementalMergePrice);
-    ExponentialMergePrice = RemoteFloat("ExponentialMergePrice", D::ExponentialMergePrice);
-    BaseIncomePrice = RemoteFloat("BaseIncomePrice", D::BaseIncomePrice);
-    IncrementalIncomePrice = RemoteFloat("IncrementalIncomePrice", D::IncrementalIncomePrice);
-    ExponentialIncomePrice = RemoteFloat("ExponentialIncomePrice", D::ExponentialIncomePrice);
+        RemoteNonNegativeFloat("IncomeMultiplierMoneyPointGain", D::IncomeMultiplierMoneyPointGain);
+    BaseAddRopePrice = RemoteNonNegativeFloat("BaseAddRopePrice", D::BaseAddRopePrice);
+    IncrementalAddRopePrice = RemoteNonNegativeFloat("IncrementalAddRopePrice", D::IncrementalAddRopePrice);
+    ExponentialAddRopePrice = RemoteNonNegativeFloat("ExponentialAddRopePrice", D::ExponentialAddRopePrice);
+    BaseMergePrice = RemoteNonNegativeFloat("BaseMergePrice", D::BaseMergePrice);
+    IncrementalMergePrice = RemoteNonNegativeFloat("IncrementalMergePrice", D::IncrementalMergePrice);
+    ExponentialMergePrice = RemoteNonNegativeFloat("ExponentialMergePrice", D::ExponentialMergePrice);
+    BaseIncomePrice = RemoteNonNegativeFloat("BaseIncomePrice", D::BaseIncomePrice);
+    IncrementalIncomePrice = RemoteNonNegativeFloat("IncrementalIncomePrice", D::IncrementalIncomePrice);
+    ExponentialIncomePrice = RemoteNonNegativeFloat("ExponentialIncomePrice", D::ExponentialIncomePrice);
     OfflineEarningsEnabled = RemoteBool("OfflineEarningsEnabled", D::OfflineEarningsEnabled);
-    OfflineEarningsMinSeconds = RemoteInt("OfflineEarningsMinSeconds", D::OfflineEarningsMinSeconds);
-    OfflineEarningsMaxSeconds = RemoteInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
-    OfflineEarningsFactor = RemoteFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
-    KnitSellSeconds = RemoteInt("KnitSellSeconds", D::KnitSellSeconds);
+    OfflineEarningsMinSeconds = RemoteNonNegativeInt("OfflineEarningsMinSeconds", D::OfflineEarningsMinSeconds);
+    OfflineEarningsMaxSeconds = RemoteNonNegativeInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
+    OfflineEarningsFactor = RemoteNonNegativeFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
+    KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const

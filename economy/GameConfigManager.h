@@ -11,7 +11,9 @@ class Material;
 // Every tuning value of the game, the rope reel materials table and the one pricing equation
 // from which every price and every gain is computed. Initialize replaces the tuning values
 // once at start-up with the remote configuration's, each under its field's own name, with
-// the defaults below; nothing changes them afterwards.
+// the defaults below; nothing changes them afterwards. The values that prices, gains and
+// payouts are made of (the gains, the prices, the line's speeds, the earnings while away and
+// KnitSellSeconds) are 0 or more: a negative remote value is refused and the default kept.
 class GameConfigManager : public Component
 {
 public:

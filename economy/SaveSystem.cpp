@@ -1,11 +1,8 @@
 #include "economy/SaveSystem.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "economy/FileSystemHelper.h"
-#include "economy/GameConfigManager.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
@@ -115,10 +112,6 @@ std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
 }
 bool SaveSystem::IsPossibleReelLevel(long long level)
 {
-    if (level < 0 || level > MaxReelLevel)
-        return false;
-    // A reel whose gain overflows would make the money infinite at its first payout.
-    const GameConfigManager* config = GameConfigManager::Instance;
-    return config == nullptr || std::isfinite(config->GetMoneyPointSingleRopeGain(static_cast<int>(level), 0));
+    return level >= 0 && level <= MaxReelLevel;
 }
 } // namespace Utility

@@ -17,8 +17,8 @@ public:
     // Rope levels grow by one per merge or new-colour bonus; a saved level beyond this can
     // only come from a damaged or edited file.
     static constexpr int MaxReelLevel = 10000;
-    // A level the game can make: 0 to MaxReelLevel, and one whose gain (at income level 0,
-    // with the tuning in force) is a finite number.
+    // A level the game can make: 0 to MaxReelLevel. The tuning has no say: a reel whose gain
+    // overflows under it is kept and earns the most a gain can (Formulas::MaxAmount).
     static bool IsPossibleReelLevel(long long level);
 
     static std::string FileName(int levelIndex);

@@ -26,6 +26,18 @@ const char* SourceName(RemoteConfig::eOrigin origin)
 {
     return origin == RemoteConfig::eOrigin::CACHE ? "cache" : "remote fetch";
 }
+
+// `parse`, giving nothing for a negative value.
+template <class Parse>
+auto NonNegative(Parse parse)
+{
+    return [parse](std::string_view text) {
+        auto value = parse(text);
+        if (value && *value < 0)
+            value.reset();
+        return value;
+    };
+}
 } // namespace
 
 // The text under a key as `parse` reads it. A text that does not parse is a fault of the
@@ -68,6 +80,18 @@ float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const
 bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const
 {
     return Parsed(key, defaultValue, RemoteValueParser::ParseBool, "true or false", "boolean");
+}
+
+int RemoteConfig::GetNonNegativeInt(std::string_view key, int defaultValue) const
+{
+    return Parsed(key, defaultValue, NonNegative(RemoteValueParser::ParseInt), "a whole number of 0 or more",
+                  "integer of 0 or more");
+}
+
+float RemoteConfig::GetNonNegativeFloat(std::string_view key, float defaultValue) const
+{
+    return Parsed(key, defaultValue, NonNegative(RemoteValueParser::ParseFloat), "a number of 0 or more",
+                  "real of 0 or more");
 }
 
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)

@@ -49,6 +49,10 @@ public:
     int GetInt(std::string_view key, int defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;
+    // As GetInt and GetFloat, for a value that must not be negative: a negative one is
+    // refused as a text that does not parse is (one error line naming the key, the default).
+    int GetNonNegativeInt(std::string_view key, int defaultValue) const;
+    float GetNonNegativeFloat(std::string_view key, float defaultValue) const;
 
     // SDK start-up: activates `fetched` and writes it to the cache when this run fetched
     // values; otherwise activates the cache. A cache file that is not a JSON object of

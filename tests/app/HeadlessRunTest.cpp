@@ -329,15 +329,15 @@ TEST(HeadlessRunTest, StoredValuesThatAreNoNumbersAreRefusedAtStartWithAnErrorLi
 {
     const GameProcess game;
     ASSERT_EQ(game.Run("frames 3\n").ExitCode, 0);
-    // An infinite amount (as no game writes it) and reels whose gain overflows a float.
+    // An infinite amount (as no game writes it) and a reel above the highest level a game makes.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((game.DataDir() + "/prefs.db").c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES ('PREF_MONEY', 9e999)", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     std::ofstream(game.DataDir() + "/InputReelSave0.json")
-        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":10000,"RotY":0},)"
-        << R"({"ReelLevel":2000,"RotY":0},{"ReelLevel":1,"RotY":0}]}]})";
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":10001,"RotY":0},)"
+        << R"({"ReelLevel":1,"RotY":0}]}]})";
 
     const auto run = game.Run("frames 3\ndump\nwait 10\ndump\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -345,8 +345,7 @@ TEST(HeadlessRunTest, StoredValuesThatAreNoNumbersAreRefusedAtStartWithAnErrorLi
     EXPECT_EQ(run.Dumps[0]["money"], 15.0);
     EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0, 1}));
     EXPECT_NE(run.Err.find("PREF_MONEY holds an amount that is not a finite number"), std::string::npos);
-    EXPECT_NE(run.Err.find("a reel of level 10000 cannot exist"), std::string::npos);
-    EXPECT_NE(run.Err.find("a reel of level 2000 cannot exist"), std::string::npos);
+    EXPECT_NE(run.Err.find("a reel of level 10001 cannot exist"), std::string::npos);
     EXPECT_GT(run.Dumps[1]["money"].get<double>(), 15.0) << "the two reels earn";
 }
 

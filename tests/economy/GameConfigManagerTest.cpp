@@ -164,3 +164,88 @@ TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
     EXPECT_TRUE(world.log.Contains("IntersitialFirstShow:30"));
     EXPECT_TRUE(world.log.Contains("PopupPeriod:45"));
 }
+
+TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefusesANegativeOne)
+{
+    using D = GameConfigManager::Defaults;
+    struct Real
+    {
+        const char* key;
+        float GameConfigManager::*field;
+        float defaultValue;
+    };
+    const Real reals[] = {
+        {"DefaultRotatingSpeed", &GameConfigManager::DefaultRotatingSpeed, D::DefaultRotatingSpeed},
+        {"IdleRotatingSpeedMultiplier", &GameConfigManager::IdleRotatingSpeedMultiplier, D::IdleRotatingSpeedMultiplier},
+        {"BaseRollPartGain", &GameConfigManager::BaseRollPartGain, D::BaseRollPartGain},
+        {"ExponentialRollPartGain", &GameConfigManager::ExponentialRollPartGain, D::ExponentialRollPartGain},
+        {"IncrementalRollPartGain", &GameConfigManager::IncrementalRollPartGain, D::IncrementalRollPartGain},
+        {"IncomeMultiplierRollPartGain", &GameConfigManager::IncomeMultiplierRollPartGain, D::IncomeMultiplierRollPartGain},
+        {"BaseMoneyPointGain", &GameConfigManager::BaseMoneyPointGain, D::BaseMoneyPointGain},
+        {"ExponentialMoneyPointGain", &GameConfigManager::ExponentialMoneyPointGain, D::ExponentialMoneyPointGain},
+        {"IncrementalMoneyPointGain", &GameConfigManager::IncrementalMoneyPointGain, D::IncrementalMoneyPointGain},
+        {"IncomeMultiplierMoneyPointGain", &GameConfigManager::IncomeMultiplierMoneyPointGain,
+         D::IncomeMultiplierMoneyPointGain},
+        {"BaseAddRopePrice", &GameConfigManager::BaseAddRopePrice, D::BaseAddRopePrice},
+        {"IncrementalAddRopePrice", &GameConfigManager::IncrementalAddRopePrice, D::IncrementalAddRopePrice},
+        {"ExponentialAddRopePrice", &GameConfigManager::ExponentialAddRopePrice, D::ExponentialAddRopePrice},
+        {"BaseMergePrice", &GameConfigManager::BaseMergePrice, D::BaseMergePrice},
+        {"IncrementalMergePrice", &GameConfigManager::IncrementalMergePrice, D::IncrementalMergePrice},
+        {"ExponentialMergePrice", &GameConfigManager::ExponentialMergePrice, D::ExponentialMergePrice},
+        {"BaseIncomePrice", &GameConfigManager::BaseIncomePrice, D::BaseIncomePrice},
+        {"IncrementalIncomePrice", &GameConfigManager::IncrementalIncomePrice, D::IncrementalIncomePrice},
+        {"ExponentialIncomePrice", &GameConfigManager::ExponentialIncomePrice, D::ExponentialIncomePrice},
+        {"OfflineEarningsFactor", &GameConfigManager::OfflineEarningsFactor, D::OfflineEarningsFactor},
+    };
+    struct Whole
+    {
+        const char* key;
+        int GameConfigManager::*field;
+        int defaultValue;
+    };
+    const Whole wholes[] = {
+        {"OfflineEarningsMinSeconds", &GameConfigManager::OfflineEarningsMinSeconds, D::OfflineEarningsMinSeconds},
+        {"OfflineEarningsMaxSeconds", &GameConfigManager::OfflineEarningsMaxSeconds, D::OfflineEarningsMaxSeconds},
+        {"KnitSellSeconds", &GameConfigManager::KnitSellSeconds, D::KnitSellSeconds},
+    };
+
+    RemoteConfig::Values negative;
+    RemoteConfig::Values zero;
+    for (const Real& r : reals)
+    {
+        negative[r.key] = "-2";
+        zero[r.key] = "0";
+    }
+    for (const Whole& w : wholes)
+    {
+        negative[w.key] = "-2";
+        zero[w.key] = "0";
+    }
+
+    RemoteConfig::GetInstance().Activate(negative);
+    world.log.Clear();
+    config.Initialize();
+    for (const Real& r : reals)
+    {
+        EXPECT_EQ(config.*r.field, r.defaultValue) << r.key;
+        EXPECT_TRUE(world.log.Contains(std::string("Remote value ") + r.key + " = '-2' is not a number of 0 or more"))
+            << r.key;
+    }
+    for (const Whole& w : wholes)
+    {
+        EXPECT_EQ(config.*w.field, w.defaultValue) << w.key;
+        EXPECT_TRUE(world.log.Contains(std::string("Remote value ") + w.key + " = '-2' is not a whole number of 0 or more"))
+            << w.key;
+    }
+    EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(std::size(reals) + std::size(wholes))) << "one line each";
+
+    // Zero is a value like any other: free, or earning nothing, or a line standing still.
+    RemoteConfig::GetInstance().Activate(zero);
+    world.log.Clear();
+    config.Initialize();
+    for (const Real& r : reals)
+        EXPECT_EQ(config.*r.field, 0.0f) << r.key;
+    for (const Whole& w : wholes)
+        EXPECT_EQ(config.*w.field, 0) << w.key;
+    EXPECT_EQ(world.log.ErrorCount(), 0);
+}

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/LogCapture.h"
@@ -70,6 +71,45 @@ TEST(RemoteConfigTest, LookupsGiveTheDefaultWhenTheKeyIsAbsentOrItsTextDoesNotPa
         << "a long text is quoted cut short";
     EXPECT_EQ(config.GetBool("Missing", true), true);
     EXPECT_EQ(log.ErrorCount(), 3) << "one line per value that does not parse; an absent key is no fault";
+}
+
+TEST(RemoteConfigTest, ALookupOfZeroOrMoreRefusesANegativeValueAsOneThatDoesNotParse)
+{
+    struct Case
+    {
+        const char* text;
+        // Nothing: refused, and the default (1 for the real, 30 for the integer) is used.
+        std::optional<float> real;
+        std::optional<int> whole;
+    };
+    const Case cases[] = {
+        {"-1000", std::nullopt, std::nullopt}, {"(4)", std::nullopt, std::nullopt},
+        {"2.5-", std::nullopt, std::nullopt},  {"-1e-30", std::nullopt, std::nullopt},
+        {"0", 0.0f, 0},                        {"45", 45.0f, 45},
+        {"1e13", 1e13f, std::nullopt},         {"abc", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        RemoteConfig config;
+        config.Activate({{"Gain", c.text}, {"Seconds", c.text}}, RemoteConfig::eOrigin::FETCH);
+        EXPECT_EQ(config.GetNonNegativeFloat("Gain", 1.0f), c.real.value_or(1.0f)) << c.text;
+        EXPECT_EQ(config.GetNonNegativeInt("Seconds", 30), c.whole.value_or(30)) << c.text;
+        const RemoteConfig::Lookup& lookup = config.Lookups().at("Gain");
+        EXPECT_EQ(lookup.Source, c.real ? "remote fetch" : "default") << "the overlay shows the value in use: " << c.text;
+        EXPECT_EQ(lookup.Value, RemoteValueParser::Format(c.real.value_or(1.0f))) << c.text;
+        EXPECT_EQ(log.ErrorCount(), (c.real ? 0 : 1) + (c.whole ? 0 : 1)) << "one line per refused value: " << c.text;
+    }
+
+    LogCapture log;
+    RemoteConfig config;
+    config.Activate({{"BaseMoneyPointGain", "-1000"}, {"KnitSellSeconds", "-30"}});
+    config.GetNonNegativeFloat("BaseMoneyPointGain", 1.0f);
+    config.GetNonNegativeInt("KnitSellSeconds", 30);
+    EXPECT_THAT(log.Texts(),
+                ::testing::ElementsAre(
+                    "Remote value BaseMoneyPointGain = '-1000' is not a number of 0 or more; the default is used",
+                    "Remote value KnitSellSeconds = '-30' is not a whole number of 0 or more; the default is used"));
 }
 
 TEST(RemoteConfigTest, AFetchReplacesTheCacheAndARunWithoutOneStartsOnTheCache)
