@@ -13,10 +13,9 @@ class Formulas
 {
 public:
     // The most a gain, a sum of gains or an income comes to. Whatever the tuning and the
-    // level, each is a finite amount of 0 or more, so a payout cannot make the money infinite,
-    // NaN or smaller: a result that overflows is held here, and one that is negative or no
-    // number (an overflow times a zero) is 0. A price is not held: one that overflowed
-    // cannot be paid.
+    // level, each is a finite amount of 0 or more, so no payout is negative, infinite or NaN:
+    // a result that overflows is held here, and one that is negative or no number (an
+    // overflow times a zero) is 0. A price is not held: one that overflowed cannot be paid.
     static constexpr float MaxAmount = std::numeric_limits<float>::max();
 
     // One use of the equation: growth factor per level, linear step per level, base value.
