@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/FileSystemHelper.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
@@ -17,6 +18,15 @@ using nlohmann::json;
 bool IsListOrAbsent(const json& object, const char* member)
 {
     return !object.contains(member) || object[member].is_array();
+}
+
+// The list under `member`, or an empty one when it is absent: the one in the document, never
+// a copy (which recurses through whatever the list holds).
+const json& ListOrEmpty(const json& object, const char* member)
+{
+    static const json empty = json::array();
+    const auto found = object.find(member);
+    return found != object.end() ? *found : empty;
 }
 } // namespace
 
@@ -66,6 +76,12 @@ std::string SaveSystem::ToJson(const DataRopeSystem& data)
 
 std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
 {
+    if (!JsonNesting::IsWithin(text, MaxNesting))
+    {
+        Log::Error("ReadRopeSystemInputReels ERROR: nested deeper than a layout's " + std::to_string(MaxNesting) +
+                   " levels");
+        return std::nullopt;
+    }
     const json document = json::parse(text, nullptr, false);
     bool valid = !document.is_discarded() && document.is_object() && IsListOrAbsent(document, "InputReelGroups");
     DataRopeSystem data;
@@ -81,7 +97,7 @@ std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
             DataInputReelGroup record;
             if (group.contains("Index") && group["Index"].is_number_integer())
                 record.Index = group["Index"].get<int>();
-            for (const json& reel : group.value("InputReels", json::array()))
+            for (const json& reel : ListOrEmpty(group, "InputReels"))
             {
                 if (!reel.is_object() || !reel.contains("ReelLevel") || !reel["ReelLevel"].is_number_integer())
                 {

@@ -34,6 +34,9 @@ public:
 
     // The compact JSON text of `data` (RotY in its shortest form that reads back exactly).
     static std::string ToJson(const DataRopeSystem& data);
+    // A layout nests five levels deep (document, groups, group, reels, reel); a text that
+    // nests deeper is refused before it is parsed.
+    static constexpr int MaxNesting = 5;
     // Nothing (after "ReadRopeSystemInputReels ERROR") when `text` is not a layout.
     static std::optional<DataRopeSystem> FromJson(std::string_view text);
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/platform/IDataFiles.h"
 #include "engine/platform/Log.h"
 #include "publisher/RemoteValueParser.h"
@@ -122,6 +123,12 @@ void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched
 
 std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view json, std::string_view source)
 {
+    if (!JsonNesting::IsWithin(json, MaxNesting))
+    {
+        Log::Error("Remote configuration '" + std::string(source) + "' is nested deeper than " +
+                   std::to_string(MaxNesting) + " levels; its values are ignored");
+        return std::nullopt;
+    }
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object())
     {

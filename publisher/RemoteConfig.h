@@ -68,6 +68,10 @@ public:
     // Every key the game has looked up since the start, with what the last lookup found.
     const std::map<std::string, Lookup, std::less<>>& Lookups() const { return lookups; }
 
+    // The object of values, and a list or object given as a value (skipped by its key); a
+    // text that nests deeper is refused whole before it is parsed.
+    static constexpr int MaxNesting = 2;
+
     // Reads a JSON object of key -> text; numbers and booleans are taken as their JSON text.
     // Anything else costs one error line naming `source` and the problem, and gives nothing.
     static std::optional<Values> ParseValues(std::string_view json, std::string_view source);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNesting.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextFile.h"
 
@@ -83,6 +84,11 @@ SetupData SetupData::Load(const std::string& path)
 
 std::optional<SetupData> SetupData::Parse(std::string_view text, std::string& problem)
 {
+    if (!JsonNesting::IsWithin(text, MaxNesting))
+    {
+        problem = "nested deeper than " + std::to_string(MaxNesting) + " levels";
+        return std::nullopt;
+    }
     try
     {
         const json document = json::parse(text);

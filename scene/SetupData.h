@@ -24,6 +24,9 @@ public:
 
     static constexpr std::string_view FileName = "setup.json";
     static constexpr std::size_t MaxFileBytes = 256 * 1024;
+    // The document, its materials list, a material, its merge colours; a text that nests
+    // deeper is refused before it is parsed.
+    static constexpr int MaxNesting = 4;
 
     std::vector<MaterialEntry> RopeReelMaterials;
     MaterialEntry SpecialRopeReelMaterial;

@@ -100,6 +100,28 @@ TEST(HeadlessRunTest, RemoteValuesAreUsedAndCachedForTheNextRun)
     EXPECT_NE(game.Run("frames 2\n").Err.find("IntersitialPeriod:20"), std::string::npos) << "the cache reads back";
 }
 
+TEST(HeadlessRunTest, RemoteValuesNestedTooDeepAreRefusedAndTheDefaultsStand)
+{
+    const GameProcess game;
+    const std::string deep = R"({"IntersitialPeriod": "15", "X": )" + std::string(20000, '[') +
+                             std::string(20000, ']') + "}";
+    const std::string file = game.DataDir() + "-remote.json";
+    std::ofstream(file) << deep;
+    const auto fetched = game.Run("frames 2\ndump\n", {"--remote-file", file});
+    std::filesystem::remove(file);
+    ASSERT_EQ(fetched.ExitCode, 0) << fetched.Err.substr(0, 2000);
+    EXPECT_NE(fetched.Err.find("Remote configuration '" + file + "' is nested deeper than 2 levels; its values are ignored"),
+              std::string::npos);
+    EXPECT_NE(fetched.Err.find("IntersitialPeriod:60"), std::string::npos);
+
+    std::ofstream(game.DataDir() + "/remote_config.json") << deep;
+    const auto cached = game.Run("frames 2\ndump\n");
+    ASSERT_EQ(cached.ExitCode, 0) << cached.Err.substr(0, 2000);
+    EXPECT_NE(cached.Err.find("remote_config.json' is nested deeper than 2 levels; its values are ignored"),
+              std::string::npos);
+    EXPECT_NE(cached.Err.find("IntersitialPeriod:60"), std::string::npos);
+}
+
 TEST(HeadlessRunTest, ACorruptPreferenceDatabaseIsMovedAsideAndTheGameStartsFresh)
 {
     const GameProcess game;

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -68,6 +71,18 @@ TEST(SaveSystemTest, AFileNotOfTheShapeGivesNoLayoutAndOneErrorLine)
         LogCapture log;
         EXPECT_FALSE(SaveSystem::FromJson(text).has_value()) << text;
         EXPECT_THAT(log.Texts(), ElementsAre("ReadRopeSystemInputReels ERROR")) << text;
+    }
+}
+
+TEST(SaveSystemTest, ALayoutNestedDeeperThanTheFormatIsRefusedBeforeItIsParsed)
+{
+    const std::string reel = R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":2,"RotY":)";
+    for (const auto& [extra, read] : {std::pair{0, true}, {1, false}, {20000, false}})
+    {
+        LogCapture log;
+        const std::string text = reel + std::string(extra, '[') + "0" + std::string(extra, ']') + "}]}]}";
+        EXPECT_EQ(SaveSystem::FromJson(text).has_value(), read) << extra << " lists in the reel";
+        EXPECT_EQ(log.ErrorCount(), read ? 0 : 1) << extra << " lists in the reel";
     }
 }
 

@@ -152,13 +152,35 @@ TEST(RemoteConfigTest, AFetchTooLargeForTheCacheIsRefusedAndTheCacheStays)
 
 TEST(RemoteConfigTest, ABrokenCacheCostsOneErrorLineAndGivesNoValues)
 {
-    LogCapture log;
-    MemoryDataFiles files;
-    files.Files[std::string(RemoteConfig::CacheFileName)] = "[1, 2";
-    RemoteConfig config;
-    config.Start(files, std::nullopt);
-    EXPECT_TRUE(config.ActiveValues().empty());
-    EXPECT_EQ(log.ErrorCount(), 1);
+    const std::pair<std::string, const char*> cases[] = {
+        {"[1, 2", "is not a JSON object"},
+        {R"({"IntersitialPeriod": "15", "X": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+         "is nested deeper than 2 levels"},
+    };
+    for (const auto& [text, problem] : cases)
+    {
+        LogCapture log;
+        MemoryDataFiles files;
+        files.Files[std::string(RemoteConfig::CacheFileName)] = text;
+        RemoteConfig config;
+        config.Start(files, std::nullopt);
+        EXPECT_TRUE(config.ActiveValues().empty()) << problem;
+        EXPECT_EQ(config.GetInt("IntersitialPeriod", 60), 60) << problem;
+        EXPECT_EQ(log.ErrorCount(), 1) << problem;
+        EXPECT_TRUE(log.Contains(problem)) << problem;
+    }
+}
+
+TEST(RemoteConfigTest, AValueListIsSkippedButAFileNestedDeeperIsRefusedWhole)
+{
+    for (const auto& [text, kept] : {std::pair{R"({"PopupPeriod": "30", "X": [1], "Y": {}})", true},
+                                     {R"({"PopupPeriod": "30", "X": [[1]]})", false}})
+    {
+        LogCapture log;
+        const auto values = RemoteConfig::ParseValues(text, "test.json");
+        EXPECT_EQ(values.has_value(), kept) << text;
+        EXPECT_EQ(log.ErrorCount(), kept ? 2 : 1) << text;
+    }
 }
 
 TEST(RemoteConfigTest, ValuesFileTakesTextNumbersAndBooleans)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <algorithm>
 
@@ -36,11 +37,14 @@ TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
 {
     struct Case
     {
-        const char* text;
+        std::string text;
         const char* problem;
     };
     const Case cases[] = {
         {"{ not json", "parse error"},
+        {R"({"RopeReelMaterials": [{"Color": "#112233", "MergeColor": [)" + std::string(20000, '[') +
+             std::string(20000, ']') + R"(]}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
+         "nested deeper than 4 levels"},
         {R"({"RopeReelMaterials": [], "SpecialRopeReelMaterial": {"Color": "#000000"}})", "at least one entry"},
         {R"({"RopeReelMaterials": [{"Color": "red"}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
          "RopeReelMaterials[0].Color 'red'"},
@@ -54,8 +58,8 @@ TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
         std::ofstream(path) << c.text;
         LogCapture log;
         const SetupData data = SetupData::Load(path);
-        EXPECT_EQ(data.RopeReelMaterials.size(), 10u) << c.text;
-        ASSERT_EQ(log.ErrorCount(), 1) << c.text;
+        EXPECT_EQ(data.RopeReelMaterials.size(), 10u) << c.text.substr(0, 100);
+        ASSERT_EQ(log.ErrorCount(), 1) << c.text.substr(0, 100);
         EXPECT_TRUE(log.Contains(path)) << "names the file";
         EXPECT_TRUE(log.Contains(c.problem)) << log.Texts().front();
     }
