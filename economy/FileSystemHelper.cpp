@@ -14,7 +14,7 @@ void FileSystemHelper::Save(std::string_view data, std::string_view fileName)
         Log::Error("SAVE ERROR");
 }
 
-std::string FileSystemHelper::Read(std::string_view fileName)
+std::optional<std::string> FileSystemHelper::Read(std::string_view fileName)
 {
     IDataFiles& files = Services::Files();
     Log::Info("Data read in:" + files.PathOf(fileName));
@@ -27,8 +27,19 @@ std::string FileSystemHelper::Read(std::string_view fileName)
             Log::Error("READ ERROR");
         else
             Log::Info("READ ERROR");
-        return {};
     }
-    return std::move(*text);
+    return text;
+}
+
+void FileSystemHelper::MoveAside(std::string_view fileName)
+{
+    IDataFiles& files = Services::Files();
+    if (!files.Exists(fileName))
+        return;
+    const std::string path = files.PathOf(fileName);
+    if (const auto aside = files.MoveAside(fileName))
+        Log::Error("File '" + path + "' holds nothing the game can read; moved aside to '" + files.PathOf(*aside) + "'");
+    else
+        Log::Error("File '" + path + "' holds nothing the game can read and cannot be moved aside");
 }
 } // namespace Utility

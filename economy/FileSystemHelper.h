@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,13 @@ public:
     // Logs "Data saved in:" and the path, then replaces the file (never leaving a truncated
     // one); logs "SAVE ERROR" when that fails.
     static void Save(std::string_view data, std::string_view fileName);
-    // Logs "Data read in:" and the path; returns the text, or the empty text after
-    // "READ ERROR" when the file cannot be read: an error line when it is there, an info
-    // line when it does not exist yet.
-    static std::string Read(std::string_view fileName);
+    // Logs "Data read in:" and the path; returns the text, or nothing after "READ ERROR"
+    // when the file cannot be read: an error line when it is there, an info line when it
+    // does not exist yet.
+    static std::optional<std::string> Read(std::string_view fileName);
+    // Moves what stands at `fileName`, if anything, out of the way of the next save (it holds
+    // nothing the game can read), to where the player or support can still find it; one
+    // error line says where, or that it could not be moved.
+    static void MoveAside(std::string_view fileName);
 };
 } // namespace Utility

@@ -49,10 +49,15 @@ void SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
 
 std::optional<DataRopeSystem> SaveSystem::ReadRopeSystemInputReels(int levelIndex)
 {
-    const std::string text = FileSystemHelper::Read(FileName(levelIndex));
-    if (text.empty())
+    const std::string fileName = FileName(levelIndex);
+    const std::optional<std::string> text = FileSystemHelper::Read(fileName);
+    if (text && text->empty())
         return std::nullopt;
-    return FromJson(text);
+    std::optional<DataRopeSystem> data = text ? FromJson(*text) : std::nullopt;
+    // A file that gives no layout is kept, not replaced by the first layout change of the run.
+    if (!data)
+        FileSystemHelper::MoveAside(fileName);
+    return data;
 }
 
 std::string SaveSystem::ToJson(const DataRopeSystem& data)

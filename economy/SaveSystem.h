@@ -29,7 +29,9 @@ public:
     // The saved layout, or nothing when there is none ("READ ERROR"), the file is empty, or
     // it is not JSON of this shape ("ReadRopeSystemInputReels ERROR"). A reel whose level no
     // game could make (IsPossibleReelLevel) is left out with one error line.
-    // Reading never changes the file.
+    // A file that is there and gives no layout (it cannot be read, or is not one) is moved
+    // aside to "<name>.corrupt-<time>" with one error line, so that the first layout change
+    // does not write over it; in a data directory the game may not change it stays as it is.
     static std::optional<DataRopeSystem> ReadRopeSystemInputReels(int levelIndex);
 
     // The compact JSON text of `data` (RotY in its shortest form that reads back exactly).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/CorruptFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextFile.h"
 
@@ -110,4 +111,17 @@ bool DiskDataFiles::Append(std::string_view fileName, std::string_view text)
         return false;
     const bool written = WriteAll(fd, text);
     return ::close(fd) == 0 && written;
+}
+
+std::optional<std::string> DiskDataFiles::MoveAside(std::string_view fileName)
+{
+    if (!usable || !IsPlainFileName(fileName))
+        return std::nullopt;
+    // The rename moves whatever stands at the name, a link included, never what it points to.
+    const auto aside = CorruptFile::MoveAside(PathOf(fileName));
+    if (!aside)
+        return std::nullopt;
+    if (durable)
+        SyncDirectory(directory);
+    return std::filesystem::path(*aside).filename().string();
 }

@@ -23,6 +23,7 @@ public:
     bool Exists(std::string_view fileName) const override;
     bool Write(std::string_view fileName, std::string_view text) override;
     bool Append(std::string_view fileName, std::string_view text) override;
+    std::optional<std::string> MoveAside(std::string_view fileName) override;
 
 private:
     std::string directory;

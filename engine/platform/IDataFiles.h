@@ -26,6 +26,10 @@ public:
     virtual bool Write(std::string_view fileName, std::string_view text) = 0;
     // Adds `text` at the end of the file, creating it if needed. Returns false on failure.
     virtual bool Append(std::string_view fileName, std::string_view text) = 0;
+    // Keeps a file the game cannot read out of the way of its next write: renames it to
+    // "<fileName>.corrupt-<seconds since epoch>" beside it (see CorruptFile) and returns that
+    // name. Nothing, the file untouched, when there is none or the directory cannot be changed.
+    virtual std::optional<std::string> MoveAside(std::string_view fileName) = 0;
 
     // A name with no directory part, not "." or "..", no NUL.
     static bool IsPlainFileName(std::string_view fileName)

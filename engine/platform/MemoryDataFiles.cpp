@@ -1,5 +1,7 @@
 #include "engine/platform/MemoryDataFiles.h"
 
+#include "engine/platform/CorruptFile.h"
+
 std::optional<std::string> MemoryDataFiles::Read(std::string_view fileName, std::size_t maxBytes)
 {
     const auto found = Files.find(fileName);
@@ -22,4 +24,15 @@ bool MemoryDataFiles::Append(std::string_view fileName, std::string_view text)
         return false;
     Files[std::string(fileName)] += text;
     return true;
+}
+
+std::optional<std::string> MemoryDataFiles::MoveAside(std::string_view fileName)
+{
+    const auto found = Files.find(fileName);
+    if (!IsWritable || found == Files.end())
+        return std::nullopt;
+    std::string aside = CorruptFile::AsideName(fileName);
+    Files.insert_or_assign(aside, std::move(found->second));
+    Files.erase(found);
+    return aside;
 }

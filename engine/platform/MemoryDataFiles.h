@@ -5,8 +5,8 @@
 
 #include "engine/platform/IDataFiles.h"
 
-// The data directory kept in memory, for tests. Write can be made to fail, as a full disk
-// would.
+// The data directory kept in memory, for tests. Writes and moves can be made to fail, as a
+// full disk or a directory the game may not change would.
 class MemoryDataFiles : public IDataFiles
 {
 public:
@@ -15,6 +15,7 @@ public:
     bool Exists(std::string_view fileName) const override { return Files.contains(fileName); }
     bool Write(std::string_view fileName, std::string_view text) override;
     bool Append(std::string_view fileName, std::string_view text) override;
+    std::optional<std::string> MoveAside(std::string_view fileName) override;
 
     bool IsWritable = true;
     std::map<std::string, std::string, std::less<>> Files;

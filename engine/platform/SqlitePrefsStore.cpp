@@ -1,11 +1,11 @@
 #include "engine/platform/SqlitePrefsStore.h"
 
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include <sqlite3.h>
 
+#include "engine/platform/CorruptFile.h"
 #include "engine/platform/Log.h"
 
 namespace
@@ -79,18 +79,11 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
 // Keeps the broken file (and its journal files) for whoever wants to look at it.
 void MoveAside(const std::string& path)
 {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
-    for (const char* suffix : {"", "-wal", "-shm"})
-    {
-        std::error_code error;
-        if (std::filesystem::exists(path + suffix, error))
-            std::filesystem::rename(path + suffix, aside + suffix, error);
-    }
-    Log::Error("Preference database '" + path + "' is corrupt; moved aside to '" + aside +
-               "' and starting with fresh preferences");
+    if (const auto aside = CorruptFile::MoveAside(path, {"-wal", "-shm"}))
+        Log::Error("Preference database '" + path + "' is corrupt; moved aside to '" + *aside +
+                   "' and starting with fresh preferences");
+    else
+        Log::Error("Preference database '" + path + "' is corrupt and cannot be moved aside");
 }
 } // namespace
 

@@ -231,18 +231,51 @@ TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInTh
     EXPECT_EQ(text, layout) << "no layout change, no save";
 }
 
-TEST(HeadlessRunTest, ADamagedLayoutFileStartsAnEmptyLineAndIsLeftAsItWas)
+TEST(HeadlessRunTest, ADamagedLayoutFileStartsAnEmptyLineAndIsMovedAsideWhole)
 {
-    const GameProcess game;
-    const std::string damaged = R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":)";
-    std::ofstream(game.DataDir() + "/InputReelSave0.json") << damaged;
-    const auto run = game.Run("frames 2\nwait 5\ndump\n");
-    ASSERT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Dumps.at(0)["line"]["reels"], nlohmann::json::array());
-    EXPECT_NE(run.Err.find("ReadRopeSystemInputReels ERROR"), std::string::npos);
-    std::ifstream saved(game.DataDir() + "/InputReelSave0.json");
-    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, damaged);
+    const struct
+    {
+        const char* Why;
+        std::string Text;
+    } cases[] = {
+        {"cut short", R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":)"},
+        // Copying a value this deep overflowed the stack at every start.
+        {"twenty thousand lists deep in a reel",
+         R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":)" + std::string(20000, '[') +
+             std::string(20000, ']') + "}]}]}"},
+    };
+    for (const auto& c : cases)
+    {
+        const GameProcess game;
+        const std::string layout = game.DataDir() + "/InputReelSave0.json";
+        std::ofstream(layout) << c.Text;
+        const auto run = game.Run("frames 2\ndump\npress add\nframes 2\n");
+        ASSERT_EQ(run.ExitCode, 0) << c.Why << "\n" << run.Err.substr(0, 2000);
+        EXPECT_EQ(run.Dumps.at(0)["line"]["reels"], nlohmann::json::array()) << c.Why;
+        EXPECT_NE(run.Err.find("ReadRopeSystemInputReels ERROR"), std::string::npos) << c.Why;
+
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataDir()))
+        {
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, std::regex(R"(InputReelSave0\.json\.corrupt-[0-9]+)")))
+                aside.push_back(name);
+        }
+        ASSERT_EQ(aside.size(), 1u) << c.Why;
+        EXPECT_EQ(GameProcess::ReadText(game.DataDir() + "/" + aside[0]), c.Text) << c.Why;
+        const std::string said = "InputReelSave0.json' holds nothing the game can read; moved aside to '" +
+                                 game.DataDir() + "/" + aside[0] + "'";
+        const auto first = run.Err.find(said);
+        EXPECT_NE(first, std::string::npos) << c.Why << "\n" << run.Err.substr(0, 2000);
+        EXPECT_EQ(run.Err.find("moved aside", first + said.size()), std::string::npos) << c.Why << ": said once";
+        EXPECT_EQ(GameProcess::ReadText(layout),
+                  R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0}]}]})")
+            << c.Why << ": the first change saves a new layout";
+
+        const auto next = game.Run("frames 2\ndump\n");
+        EXPECT_EQ(next.Dumps.at(0)["line"]["reels"], nlohmann::json::array({0})) << c.Why;
+        EXPECT_EQ(next.Err.find("moved aside"), std::string::npos) << c.Why;
+    }
 }
 
 TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)

@@ -1,5 +1,7 @@
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -142,8 +144,63 @@ TEST(SaveSystemTest, ALayoutNotWrittenYetIsReadWithAnInfoLineAndOneThatCannotBeR
     for (const auto& [file, isError] : {std::pair{"InputReelSave0.json", false}, {"InputReelSave1.json", true}})
     {
         world.log.Clear();
-        EXPECT_EQ(Utility::FileSystemHelper::Read(file), "");
+        EXPECT_EQ(Utility::FileSystemHelper::Read(file), std::nullopt);
         ASSERT_TRUE(world.log.Contains("READ ERROR")) << file;
         EXPECT_EQ(world.log.ErrorCount(), isError ? 1 : 0) << file;
+    }
+}
+
+TEST(SaveSystemTest, AFileThatGivesNoLayoutIsMovedAsideAndTheFirstChangeSavesBesideIt)
+{
+    const std::string file = SaveSystem::FileName(0);
+    const struct
+    {
+        const char* Why;
+        std::string Text;
+        bool Writable;
+        bool MovedAside;
+    } cases[] = {
+        {"not a whole layout", R"({"InputReelGroups":[{"InputReels":[{"ReelLevel":)", true, true},
+        {"nested too deep", std::string(20000, '[') + std::string(20000, ']'), true, true},
+        {"too large to read", std::string(Utility::FileSystemHelper::MaxFileBytes + 1, ' '), true, true},
+        {"empty: nothing to keep", "", true, false},
+        {"in a directory the game may not change", "not json", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        LineWorld line;
+        MemoryDataFiles& files = line.world.files;
+        files.Files[file] = c.Text;
+        files.IsWritable = c.Writable;
+        line.world.log.Clear();
+        line.world.engine.LoadScene("Main");
+        line.Step(2);
+        EXPECT_TRUE(line.Levels().empty()) << c.Why;
+
+        std::vector<std::string> aside;
+        for (const auto& [name, text] : files.Files)
+        {
+            if (name.starts_with(file + ".corrupt-"))
+                aside.push_back(name);
+        }
+        const auto movedLines = std::count_if(line.world.log.Entries().begin(), line.world.log.Entries().end(),
+                                              [](const LogCapture::Entry& entry) { return entry.Text.find("moved aside to") != std::string::npos; });
+        if (!c.MovedAside)
+        {
+            EXPECT_TRUE(aside.empty()) << c.Why;
+            EXPECT_EQ(movedLines, 0) << c.Why;
+            EXPECT_EQ(files.Files.at(file), c.Text) << c.Why << ": the file stays as it was";
+            EXPECT_EQ(line.world.log.Contains("cannot be moved aside"), !c.Writable) << c.Why;
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1u) << c.Why;
+        EXPECT_EQ(files.Files.at(aside[0]), c.Text) << c.Why << ": the whole file is kept";
+        EXPECT_FALSE(files.Files.contains(file)) << c.Why;
+        EXPECT_EQ(movedLines, 1) << c.Why;
+
+        line.Line().AddNewInputReel(1);
+        EXPECT_EQ(files.Files.at(file), R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":1,"RotY":0}]}]})")
+            << c.Why;
+        EXPECT_EQ(files.Files.at(aside[0]), c.Text) << c.Why << ": the save writes beside what was moved aside";
     }
 }

@@ -113,3 +113,27 @@ TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverWrittenThrough)
         fs::remove(directory / planted.Planted);
     }
 }
+
+TEST_F(DiskDataFilesTest, AFileMovedAsideKeepsItsTextUnderANameOfItsOwnAndALinkMovesNotItsTarget)
+{
+    DiskDataFiles files(directory.string());
+    ASSERT_TRUE(files.Write("InputReelSave0.json", "[[[ not a layout"));
+    const auto aside = files.MoveAside("InputReelSave0.json");
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(aside->starts_with("InputReelSave0.json.corrupt-")) << *aside;
+    EXPECT_EQ(files.Read(*aside, 100), "[[[ not a layout");
+    EXPECT_FALSE(files.Exists("InputReelSave0.json"));
+
+    const fs::path victim = directory / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, directory / "InputReelSave1.json");
+    const auto linkAside = files.MoveAside("InputReelSave1.json");
+    ASSERT_TRUE(linkAside.has_value());
+    EXPECT_TRUE(fs::is_symlink(directory / *linkAside)) << "the link itself is moved";
+    EXPECT_TRUE(fs::is_regular_file(victim));
+
+    for (const char* name : {"missing.json", "../victim.txt", ""})
+        EXPECT_FALSE(files.MoveAside(name).has_value()) << name;
+    EXPECT_TRUE(fs::is_regular_file(victim));
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
