@@ -110,7 +110,8 @@ TEST(HeadlessRunTest, RemoteValuesNestedTooDeepAreRefusedAndTheDefaultsStand)
     const auto fetched = game.Run("frames 2\ndump\n", {"--remote-file", file});
     std::filesystem::remove(file);
     ASSERT_EQ(fetched.ExitCode, 0) << fetched.Err.substr(0, 2000);
-    EXPECT_NE(fetched.Err.find("Remote configuration '" + file + "' is nested deeper than 2 levels; its values are ignored"),
+    EXPECT_NE(fetched.Err.find("Remote configuration '" + file +
+                               "' is nested deeper than 2 levels; its values are ignored"),
               std::string::npos);
     EXPECT_NE(fetched.Err.find("IntersitialPeriod:60"), std::string::npos);
 

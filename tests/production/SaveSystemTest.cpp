@@ -183,8 +183,10 @@ TEST(SaveSystemTest, AFileThatGivesNoLayoutIsMovedAsideAndTheFirstChangeSavesBes
             if (name.starts_with(file + ".corrupt-"))
                 aside.push_back(name);
         }
-        const auto movedLines = std::count_if(line.world.log.Entries().begin(), line.world.log.Entries().end(),
-                                              [](const LogCapture::Entry& entry) { return entry.Text.find("moved aside to") != std::string::npos; });
+        const std::vector<std::string> texts = line.world.log.Texts();
+        const auto movedLines = std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("moved aside to") != std::string::npos;
+        });
         if (!c.MovedAside)
         {
             EXPECT_TRUE(aside.empty()) << c.Why;
