@@ -82,7 +82,9 @@ TEST(TextUtilityTest, TheMoneyShownRoundedDownAndAPriceShownRoundedUpNeverShowAn
         EXPECT_LE(money, c.money);
         EXPECT_GE(price, c.price);
         if (price <= money)
+        {
             EXPECT_LE(c.price, c.money) << "a price that reads no more than the money can be paid";
+        }
     }
     EXPECT_EQ(TextUtility::Dollars(TextUtility::ShownUp(7.25f, "0.0"), "0.0"), "$7.3");
     EXPECT_EQ(TextUtility::MoneyToString(TextUtility::ShownDown(std::numeric_limits<float>::infinity(), "0"), "0"),

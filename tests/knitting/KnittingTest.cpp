@@ -194,7 +194,9 @@ TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutBy
         EXPECT_LE(Knitting().SellPrice(), bound * (1.0f + 1e-5f)) << "never more than its seconds of idle income";
         EXPECT_NEAR(Knitting().SellPrice(), bound * share, bound * 1e-5f + 1e-6f);
         if (c.colour < 0)
+        {
             EXPECT_NEAR(Knitting().SellPrice(), bound, bound * 1e-5f) << "the top colour pays the whole";
+        }
     }
 }
 
