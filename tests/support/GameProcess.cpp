@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -94,32 +95,94 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     return result;
 }
 
-void GameProcess::RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
-                                 int milliseconds) const
+namespace
 {
-    const fs::path scriptPath = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-kill.txt");
-    std::ofstream(scriptPath) << script;
-    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", scriptPath.string()};
-    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
+// Starts `words` (the program first) with standard error going nowhere and standard output
+// to `out`, or nowhere when it is -1. Returns the child's id, or -1 when it cannot start.
+pid_t Spawn(std::vector<std::string> words, int out)
+{
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-
-    // Its output goes nowhere: only what it leaves on disk matters here.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(spawned, 0) << "the game cannot be started";
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return spawned == 0 ? pid : -1;
+}
+
+void KillAndReap(pid_t pid)
+{
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    fs::remove(scriptPath);
+}
+} // namespace
+
+std::vector<std::string> GameProcess::KillableRun(const std::string& script, const std::vector<std::string>& extraArguments) const
+{
+    std::ofstream(KillScriptPath()) << script;
+    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", KillScriptPath()};
+    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
+    return words;
+}
+
+std::string GameProcess::KillScriptPath() const
+{
+    return (fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-kill.txt")).string();
+}
+
+void GameProcess::RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
+                                 int milliseconds) const
+{
+    // Its output goes nowhere: only what it leaves on disk matters here.
+    const pid_t pid = Spawn(KillableRun(script, extraArguments), -1);
+    ASSERT_GE(pid, 0) << "the game cannot be started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    KillAndReap(pid);
+    fs::remove(KillScriptPath());
+}
+
+bool GameProcess::RunKilledAfterLines(const std::string& script, const std::vector<std::string>& extraArguments,
+                                      int lines) const
+{
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+    {
+        ADD_FAILURE() << "no pipe for the game's output";
+        return false;
+    }
+    const pid_t pid = Spawn(KillableRun(script, extraArguments), pipeEnds[1]);
+    ::close(pipeEnds[1]);
+    if (pid < 0)
+    {
+        ::close(pipeEnds[0]);
+        ADD_FAILURE() << "the game cannot be started";
+        return false;
+    }
+    int seen = 0;
+    char buffer[4096];
+    while (seen < lines)
+    {
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        seen += static_cast<int>(std::count(buffer, buffer + got, '\n'));
+    }
+    // At once: whatever the game does after that line is where the kill lands.
+    KillAndReap(pid);
+    ::close(pipeEnds[0]);
+    fs::remove(KillScriptPath());
+    return seen >= lines;
 }
 
 namespace

@@ -40,6 +40,12 @@ public:
     // that dies would) after `milliseconds` of wall time, if it still runs then.
     void RunKilledAfter(const std::string& script, const std::vector<std::string>& extraArguments,
                         int milliseconds) const;
+    // Starts the game on `script` with `extraArguments` and kills it (SIGKILL) as soon as it
+    // has printed its `lines`-th line on standard output (a script's `dump` prints one): the
+    // kill follows the game's own progress, not the machine's speed. False when the game
+    // ended before printing that many.
+    bool RunKilledAfterLines(const std::string& script, const std::vector<std::string>& extraArguments,
+                             int lines) const;
 
     // Writes one stored value into the game's preference database, as an earlier run would
     // have (run the game once first: it makes the database).
@@ -53,5 +59,9 @@ public:
     static std::string ReadText(const std::string& path);
 
 private:
+    // The command line of a run that is to be killed, its script written to KillScriptPath().
+    std::vector<std::string> KillableRun(const std::string& script, const std::vector<std::string>& extraArguments) const;
+    std::string KillScriptPath() const;
+
     std::string dataDir;
 };
