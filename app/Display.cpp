@@ -72,10 +72,10 @@ bool Display::Screenshot(Game& game, const std::string& path)
     const glm::ivec2 size = window->FramebufferSize();
     if (!PngWriter::Write(path, size.x, size.y, renderer->ReadPixels(size)))
     {
-        Log::Error("Screenshot '" + path + "' cannot be written");
+        Log::Error("Screenshot " + Log::Quoted(path) + " cannot be written");
         return false;
     }
-    Log::Info("Screenshot written: " + path);
+    Log::Info("Screenshot written: " + Log::Quoted(path));
     return true;
 }
 

@@ -70,7 +70,7 @@ std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& optio
         if (const auto text = TextFile::Read(options.RemoteFile, RemoteConfig::MaxFileBytes, problem))
             fetched = RemoteConfig::ParseValues(*text, options.RemoteFile);
         else
-            Log::Error("Remote configuration file '" + options.RemoteFile + "' is not read: " + problem);
+            Log::Error("Remote configuration file " + Log::Quoted(options.RemoteFile) + " is not read: " + problem);
     }
     for (const std::string& pair : options.Remote)
     {
@@ -84,7 +84,7 @@ std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& optio
         const auto equals = pair.find('=');
         if (equals == std::string::npos || equals == 0)
         {
-            Log::Error("--remote '" + pair + "' is not KEY=VALUE; ignored");
+            Log::Error("--remote " + Log::Quoted(pair) + " is not KEY=VALUE; ignored");
             continue;
         }
         if (!fetched)

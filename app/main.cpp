@@ -52,7 +52,7 @@ bool RunScript(const CommandLine& options, FrameDriver& driver)
         script.open(options.Script);
     if (!script.is_open() || !script)
     {
-        Log::Error("Script '" + options.Script + "' cannot be read");
+        Log::Error("Script " + Log::Quoted(options.Script) + " cannot be read");
         return false;
     }
     runner.Run(script);
@@ -76,7 +76,7 @@ bool WriteText(const std::string& path, const std::string& text)
     file << text;
     if (file.flush())
         return true;
-    Log::Error("'" + path + "' cannot be written");
+    Log::Error(Log::Quoted(path) + " cannot be written");
     return false;
 }
 
@@ -185,7 +185,7 @@ int RunOnDesktop(int argc, char** argv)
         std::string pattern = (std::filesystem::temp_directory_path() / "ropeline-bot-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
         {
-            Log::Error("No directory for the bot's game can be made in " + std::filesystem::temp_directory_path().string());
+            Log::Error("No directory for the bot's game can be made in " + Log::Quoted(std::filesystem::temp_directory_path().string()));
             return 1;
         }
         botDirectory = run.DataDir = pattern;

@@ -9,7 +9,7 @@ namespace Utility
 void FileSystemHelper::Save(std::string_view data, std::string_view fileName)
 {
     IDataFiles& files = Services::Files();
-    Log::Info("Data saved in:" + files.PathOf(fileName));
+    Log::Info("Data saved in:" + Log::Quoted(files.PathOf(fileName)));
     if (!files.Write(fileName, data))
         Log::Error("SAVE ERROR");
 }
@@ -17,7 +17,7 @@ void FileSystemHelper::Save(std::string_view data, std::string_view fileName)
 std::optional<std::string> FileSystemHelper::Read(std::string_view fileName)
 {
     IDataFiles& files = Services::Files();
-    Log::Info("Data read in:" + files.PathOf(fileName));
+    Log::Info("Data read in:" + Log::Quoted(files.PathOf(fileName)));
     auto text = files.Read(fileName, MaxFileBytes);
     if (!text)
     {

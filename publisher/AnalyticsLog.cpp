@@ -69,8 +69,8 @@ void AnalyticsLog::Flush()
     if (!Services::Files().Append(FileName, batch))
     {
         if (!failureReported)
-            Log::Error(std::string("Analytics cannot be written to '") + Services::Files().PathOf(FileName) +
-                       "'; they are kept until they can");
+            Log::Error("Analytics cannot be written to " + Log::Quoted(Services::Files().PathOf(FileName)) +
+                       "; they are kept until they can");
         failureReported = true;
         return;
     }

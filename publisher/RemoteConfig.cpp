@@ -106,7 +106,7 @@ void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched
         {
             Activate(*fetched, eOrigin::FETCH);
             if (!files.Write(CacheFileName, json))
-                Log::Error("Remote configuration cache '" + files.PathOf(CacheFileName) + "' cannot be written");
+                Log::Error("Remote configuration cache " + Log::Quoted(files.PathOf(CacheFileName)) + " cannot be written");
             return;
         }
         Log::Error("The fetched remote configuration takes " + std::to_string(json.size()) + " bytes, more than the " +
@@ -132,8 +132,7 @@ std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view j
     const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     if (document.is_discarded() || !document.is_object())
     {
-        Log::Error("Remote configuration '" + std::string(source) +
-                   "' is not a JSON object of key to text; its values are ignored");
+        Log::Error("Remote configuration " + Log::Quoted(source) + " is not a JSON object of key to text; its values are ignored");
         return std::nullopt;
     }
     Values values;
@@ -144,8 +143,8 @@ std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view j
         else if (value.is_number() || value.is_boolean())
             values[key] = value.dump();
         else
-            Log::Error("Remote configuration '" + std::string(source) + "': the value of '" + key +
-                       "' is not text, a number or a boolean; ignored");
+            Log::Error("Remote configuration " + Log::Quoted(source) + ": the value of " + Log::Quoted(key) +
+                       " is not text, a number or a boolean; ignored");
     }
     return values;
 }

@@ -73,12 +73,12 @@ SetupData SetupData::Load(const std::string& path)
     if (!text)
     {
         if (problem != "missing")
-            Log::Error("Set-up file '" + path + "' " + problem + "; using the built-in set-up values");
+            Log::Error("Set-up file " + Log::Quoted(path) + " " + problem + "; using the built-in set-up values");
         return BuiltIn();
     }
     if (auto data = Parse(*text, problem))
         return std::move(*data);
-    Log::Error("Set-up file '" + path + "' is malformed: " + problem + "; using the built-in set-up values");
+    Log::Error("Set-up file " + Log::Quoted(path) + " is malformed: " + problem + "; using the built-in set-up values");
     return BuiltIn();
 }
 

@@ -46,7 +46,7 @@ DiskDataFiles::DiskDataFiles(std::string directoryPath) : directory(std::move(di
     std::filesystem::create_directories(directory, error);
     usable = std::filesystem::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
     if (!usable)
-        Log::Error("Data directory '" + directory + "' cannot be written; nothing will be kept after this run");
+        Log::Error("Data directory " + Log::Quoted(directory) + " cannot be written; nothing will be kept after this run");
 }
 
 std::string DiskDataFiles::PathOf(std::string_view fileName) const
@@ -73,7 +73,7 @@ std::optional<std::string> DiskDataFiles::Read(std::string_view fileName, std::s
     auto text = TextFile::Read(path, maxBytes, problem);
     // A missing file is the ordinary first-run case; the caller decides what to say of it.
     if (!text && problem != "missing")
-        Log::Error("File '" + path + "' is not read: " + problem);
+        Log::Error("File " + Log::Quoted(path) + " is not read: " + problem);
     return text;
 }
 

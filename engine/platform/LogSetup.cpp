@@ -7,6 +7,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/Log.h"
+
 void LogSetup::ToStandardError(const std::string& filePath)
 {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_sink_mt>()};
@@ -27,5 +29,6 @@ void LogSetup::ToStandardError(const std::string& filePath)
     logger->flush_on(spdlog::level::info);
     spdlog::set_default_logger(logger);
     if (!fileError.empty())
-        spdlog::error("Log file '{}' cannot be opened ({}); logging to standard error only", filePath, fileError);
+        Log::Error("Log file " + Log::Quoted(filePath) + " cannot be opened (" + Log::Quoted(fileError) +
+                   "); logging to standard error only");
 }

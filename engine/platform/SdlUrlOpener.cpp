@@ -7,5 +7,5 @@
 void SdlUrlOpener::Launch(const std::string& url)
 {
     if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Error("Link '" + url + "' cannot be opened: " + SDL_GetError());
+        Log::Error("Link " + Log::Quoted(url) + " cannot be opened: " + SDL_GetError());
 }

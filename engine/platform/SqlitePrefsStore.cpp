@@ -84,6 +84,19 @@ void MoveAside(const std::string& path)
                    "' and starting with fresh preferences");
     else
         Log::Error("Preference database '" + path + "' is corrupt and cannot be moved aside");
+
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        std::error_code error;
+        if (std::filesystem::exists(path + suffix, error))
+            std::filesystem::rename(path + suffix, aside + suffix, error);
+    }
+    Log::Error("Preference database " + Log::Quoted(path) + " is corrupt; moved aside to " + Log::Quoted(aside) +
+               " and starting with fresh preferences");
 }
 } // namespace
 
@@ -99,14 +112,14 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     }
     if (result != eOpenResult::OK)
     {
-        Log::Error("Preference database '" + path + "' cannot be opened (" + problem +
+        Log::Error("Preference database " + Log::Quoted(path) + " cannot be opened (" + problem +
                    "); preferences are kept in memory for this run only");
         return nullptr;
     }
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
     if (!store->Prepare())
     {
-        Log::Error("Preference database '" + path + "' cannot be used (" + sqlite3_errmsg(db) +
+        Log::Error("Preference database " + Log::Quoted(path) + " cannot be used (" + sqlite3_errmsg(db) +
                    "); preferences are kept in memory for this run only");
         return nullptr;
     }
@@ -141,7 +154,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenForReading(const std::st
         if (store->Prepare())
             return store;
     }
-    Log::Error("Preference database '" + path + "' cannot be read; preferences are kept in memory for this run only");
+    Log::Error("Preference database " + Log::Quoted(path) + " cannot be read; preferences are kept in memory for this run only");
     return nullptr;
 }
 
@@ -221,8 +234,8 @@ void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
     if (readOnly)
     {
         if (!writeFailureReported)
-            Log::Error("Preference database '" + path +
-                       "' is in a directory that cannot be written; changes are kept for this run only");
+            Log::Error("Preference database " + Log::Quoted(path) +
+                       " is in a directory that cannot be written; changes are kept for this run only");
         writeFailureReported = true;
         return;
     }
@@ -259,6 +272,6 @@ void SqlitePrefsStore::ReportWriteFailure(const char* what)
     if (writeFailureReported)
         return;
     writeFailureReported = true;
-    Log::Error(std::string("Preference database '") + path + "' " + what + " failed (" + sqlite3_errmsg(db) +
+    Log::Error("Preference database " + Log::Quoted(path) + " " + what + " failed (" + sqlite3_errmsg(db) +
                "); the game goes on, but later changes may not be kept");
 }

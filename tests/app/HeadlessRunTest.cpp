@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,35 @@ TEST(HeadlessRunTest, RemoteValuesNestedTooDeepAreRefusedAndTheDefaultsStand)
     EXPECT_NE(cached.Err.find("remote_config.json' is nested deeper than 2 levels; its values are ignored"),
               std::string::npos);
     EXPECT_NE(cached.Err.find("IntersitialPeriod:60"), std::string::npos);
+
+TEST(HeadlessRunTest, OutsideTextReachesTheLogEscapedAndCutNeverAsALineOfItsOwn)
+{
+    const GameProcess game;
+    // Each outside text tries to start a line of its own, "[forged] ...".
+    const std::string forged = "\n[forged] [error] forged";
+    const std::string file = game.DataDir() + "-remote.json";
+    std::ofstream(file) << R"({"PopupPeriod": "1\n[forged] [error] forged", "Bad\n[forged] Key": [1]})";
+    const auto run = game.Run("frames 2\nwait x" + std::string(1, '\x1b') + "[2J\n",
+                              {"--remote", "NoEquals" + forged, "--remote", "IntersitialPeriod=2" + forged,
+                               "--remote", std::string(100000, 'k'), "--remote-file", file});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::regex entry(R"(\[\d\d:\d\d:\d\d\.\d{3}\] \[(info|error)\] .*)");
+    std::istringstream lines(run.Err);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+    {
+        EXPECT_TRUE(std::regex_match(line, entry)) << "a line of the log's own: " << line.substr(0, 100);
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "no terminal escape";
+        EXPECT_LT(line.size(), 600u) << line.substr(0, 100);
+    }
+    for (const char* said : {"--remote 'NoEquals\\n[forged] [error] forged' is not KEY=VALUE",
+                             "IntersitialPeriod = '2\\n[forged] [error] forged' is not a whole number",
+                             "PopupPeriod = '1\\n[forged] [error] forged' is not a whole number",
+                             "the value of 'Bad\\n[forged] Key' is not text", "not 'x\\x1b[2J'",
+                             "--remote 'kkkk"})
+        EXPECT_NE(run.Err.find(said), std::string::npos) << said;
+    EXPECT_GT(count, 5);
+    std::filesystem::remove(file);
 }
 
 TEST(HeadlessRunTest, ACorruptPreferenceDatabaseIsMovedAsideAndTheGameStartsFresh)

@@ -103,7 +103,7 @@ TEST(SaveSystemTest, TheLayoutSurvivesARestartAndStartUpWritesNothingBack)
     LineWorld line;
     const std::string file = SaveSystem::FileName(0);
     EXPECT_FALSE(line.world.files.Files.contains(file)) << "a fresh start saves nothing";
-    EXPECT_TRUE(line.world.log.Contains("Data read in:memory/InputReelSave0.json"));
+    EXPECT_TRUE(line.world.log.Contains("Data read in:'memory/InputReelSave0.json'"));
     EXPECT_TRUE(line.world.log.Contains("READ ERROR"));
     EXPECT_EQ(line.world.log.ErrorCount(), 0) << "a file not written yet is no error";
 
