@@ -1,8 +1,9 @@
 #include "engine/platform/TextFile.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 std::optional<std::string> TextFile::Read(const std::string& path, std::size_t maxBytes, std::string& problem)
@@ -13,24 +14,30 @@ std::optional<std::string> TextFile::Read(const std::string& path, std::size_t m
         problem = std::filesystem::exists(path, error) ? "not a regular file" : "missing";
         return std::nullopt;
     }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-    {
-        problem = error.message();
-        return std::nullopt;
-    }
-    if (size > maxBytes)
-    {
-        problem = std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
-        return std::nullopt;
-    }
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || in.bad())
+    if (!in)
     {
         problem = "cannot be read";
         return std::nullopt;
     }
-    return text.str();
+    // The size is what the reading finds, never what the file system says: a file of /proc
+    // says 0 and holds megabytes. One byte past the cap tells that there is more.
+    std::string text;
+    std::array<char, 16384> chunk;
+    while (in && text.size() <= maxBytes)
+    {
+        in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), maxBytes + 1 - text.size())));
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad())
+    {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    if (text.size() > maxBytes)
+    {
+        problem = "more than the " + std::to_string(maxBytes) + " bytes allowed";
+        return std::nullopt;
+    }
+    return text;
 }

@@ -49,7 +49,7 @@ TEST_F(DiskDataFilesTest, ReadsAreCappedAndNamesMustBePlain)
     DiskDataFiles files(directory.string());
     ASSERT_TRUE(files.Write("big.json", std::string(2000, 'x')));
     EXPECT_FALSE(files.Read("big.json", 1000).has_value());
-    EXPECT_TRUE(log.Contains("more than the 1000 allowed"));
+    EXPECT_TRUE(log.Contains("more than the 1000 bytes allowed"));
     EXPECT_FALSE(files.Read("missing.json", 1000).has_value());
     // What stands at a name, a link that leads nowhere included, tells a file not written yet
     // from one that cannot be read.
