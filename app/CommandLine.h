@@ -21,7 +21,7 @@ struct CommandLine
     std::string RemoteFile;
     // A script file, or "-" for standard input.
     std::string Script;
-    // Game seconds to run (after the script, if any).
+    // Game seconds to run (after the script, if any), at most a script's longest wait.
     std::optional<double> Seconds;
     std::string LogFile;
     // A PNG of the last frame, written at the end of the run.
@@ -30,8 +30,8 @@ struct CommandLine
     bool FrameStats = false;
     // Start in the knitting view.
     bool Knitting = false;
-    // Seconds the start-up sees since the player was last seen (any sign), instead of the
-    // clock's; nothing waits for them.
+    // Seconds the start-up sees since the player was last seen (negative: a clock set back;
+    // at most MaxAwaySeconds either way), instead of the clock's; nothing waits for them.
     std::optional<std::int64_t> Away;
     // Rolls wound on the bar once start-up has finished, as a long session leaves them (a
     // developer's aid for looking at and measuring such a bar); 0: none.

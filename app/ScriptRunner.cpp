@@ -1,7 +1,7 @@
 #include "app/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 
@@ -16,10 +16,6 @@
 
 namespace
 {
-// Longer runs than these are refused: one game week of waiting, a week of frames at 60 a
-// second. A script line asking for more is a typo or an attack, not a test.
-constexpr double MaxSeconds = 604800.0;
-constexpr int MaxCount = 36288000;
 std::vector<std::string> Words(const std::string& line)
 {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -32,18 +28,17 @@ std::vector<std::string> Words(const std::string& line)
 std::optional<double> ParseSeconds(const std::string& text)
 {
     const std::optional<double> value = NumberText::ParseDouble(text);
-    if (!value || *value < 0.0 || *value > MaxSeconds)
+    if (!value || *value < 0.0 || *value > ScriptRunner::MaxSeconds)
         return std::nullopt;
     return value;
 }
 
 std::optional<int> ParseCount(const std::string& text)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > MaxCount)
+    const std::optional<std::int64_t> value = NumberText::ParseWhole(text);
+    if (!value || *value < 0 || *value > ScriptRunner::MaxCount)
         return std::nullopt;
-    return value;
+    return static_cast<int>(*value);
 }
 } // namespace
 

@@ -25,6 +25,11 @@ class FrameDriver;
 class ScriptRunner
 {
 public:
+    // Longer runs than these are refused: one game week of waiting, a week of frames at 60 a
+    // second. A line asking for more is a typo or an attack, not a test.
+    static constexpr double MaxSeconds = 604800.0;
+    static constexpr int MaxCount = 36288000;
+
     // Runs the script's frames on `driver`: headless, or in the window on the system clock.
     ScriptRunner(FrameDriver& driver, std::ostream& out);
 

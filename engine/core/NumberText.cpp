@@ -100,3 +100,12 @@ std::optional<double> NumberText::ParseDouble(std::string_view text)
 {
     return Parse<double>(text);
 }
+
+std::optional<std::int64_t> NumberText::ParseWhole(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}

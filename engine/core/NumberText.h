@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,4 +20,7 @@ public:
     // finite in the type.
     static std::optional<float> ParseFloat(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
+    // The whole of `text` as a whole number written [-]digits, in decimal ("010" is ten; no
+    // "+", "0x" or exponent); nothing when any of it is not, or it does not fit 64 bits.
+    static std::optional<std::int64_t> ParseWhole(std::string_view text);
 };

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,4 +28,16 @@ TEST(NumberTextTest, OnlyPlainDecimalsReadAndOnlyFiniteValues)
         EXPECT_EQ(NumberText::ParseDouble(text), expected) << "'" << text << "'";
     EXPECT_EQ(NumberText::ParseFloat("1e39"), std::nullopt) << "beyond a float";
     EXPECT_EQ(NumberText::ParseDouble("1e39"), 1e39);
+}
+
+TEST(NumberTextTest, WholeNumbersReadInDecimalOnlyAndWithinSixtyFourBits)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"42", 42},           {"-7", -7},           {"010", 10},          {"0", 0},
+        {"9223372036854775807", INT64_MAX},         {"9223372036854775808", std::nullopt},
+        {"+5", std::nullopt}, {"0x10", std::nullopt}, {"1.5", std::nullopt}, {"1e3", std::nullopt},
+        {"", std::nullopt},   {" 1", std::nullopt},  {"1 ", std::nullopt},  {"nan", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(NumberText::ParseWhole(text), expected) << "'" << text << "'";
 }
