@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// Writes RGBA pixels (top row first) as a PNG file. False when the file cannot be written.
+// Writes RGBA pixels (top row first) as a PNG file. False when the file cannot be written
+// whole (a full disk included; what was written of it is left).
 class PngWriter
 {
 public:

@@ -99,6 +99,20 @@ TEST(RenderTest, TheMainSceneDrawsTheReelsInTheirColoursTheMoneyAndLeavesTheBann
     std::filesystem::remove(later);
 }
 
+TEST(RenderTest, AScreenshotThatCannotBeWrittenIsAnErrorAndFailsTheRunThatAskedForIt)
+{
+    const GameProcess game;
+    // A device that takes no byte: the PNG's writes go to a buffer, its closing flush fails.
+    const auto run = game.Run("frames 2\nscreenshot /dev/full\n", {"--seconds", "0.1", "--screenshot", "/dev/full"});
+    EXPECT_EQ(run.ExitCode, 1) << run.Err;
+    std::size_t errors = 0;
+    for (std::size_t at = run.Err.find("Screenshot '/dev/full' cannot be written"); at != std::string::npos;
+         at = run.Err.find("Screenshot '/dev/full' cannot be written", at + 1))
+        ++errors;
+    EXPECT_EQ(errors, 2u) << "the script's and the flag's, each said: " << run.Err;
+    EXPECT_EQ(run.Err.find("Screenshot written"), std::string::npos) << run.Err;
+}
+
 TEST(RenderTest, TheKnittingViewShowsThePieceInTheKnittedColours)
 {
     const GameProcess game;
