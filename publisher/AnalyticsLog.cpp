@@ -66,10 +66,13 @@ void AnalyticsLog::Flush()
     std::string batch;
     for (const std::string& record : pending)
         batch.append(record).append("\n");
-    if (!Services::Files().Append(FileName, batch))
+    IDataFiles& files = Services::Files();
+    // A full file makes way before the batch, which starts the new one.
+    files.RenameIfAtLeast(FileName, OlderFileName, MaxFileBytes);
+    if (!files.Append(FileName, batch))
     {
         if (!failureReported)
-            Log::Error("Analytics cannot be written to " + Log::Quoted(Services::Files().PathOf(FileName)) +
+            Log::Error("Analytics cannot be written to " + Log::Quoted(files.PathOf(FileName)) +
                        "; they are kept until they can");
         failureReported = true;
         return;

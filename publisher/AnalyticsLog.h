@@ -15,6 +15,10 @@ class AnalyticsLog
 {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
+    // A file grown to MaxFileBytes becomes OlderFileName, replacing the one before, and a new
+    // file starts: at most two are kept, however long the game is played.
+    static constexpr const char* OlderFileName = "analytics.1.jsonl";
+    static constexpr std::size_t MaxFileBytes = std::size_t{8} * 1024 * 1024;
     // Records kept while they cannot be written; the oldest go first beyond it.
     static constexpr std::size_t MaxPending = 10000;
 
@@ -22,8 +26,8 @@ public:
 
     // Queues one record (a compact JSON object, without the line break).
     void Send(std::string record);
-    // Appends the queued records to the file. A failed write keeps them for the next flush
-    // and is logged once.
+    // Appends the queued records to the file, all of them or none. A failed write keeps them
+    // for the next flush and is logged once.
     void Flush();
 
     // Records sent, and batches appended to the file, since the start.

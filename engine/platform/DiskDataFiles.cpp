@@ -109,7 +109,11 @@ bool DiskDataFiles::Append(std::string_view fileName, std::string_view text)
     const int fd = ::open(PathOf(fileName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return false;
-    const bool written = WriteAll(fd, text);
+    const off_t start = ::lseek(fd, 0, SEEK_END);
+    const bool written = start >= 0 && WriteAll(fd, text);
+    // A write cut short leaves the file as it was, not with the text's first part.
+    if (!written && start >= 0)
+        static_cast<void>(::ftruncate(fd, start));
     return ::close(fd) == 0 && written;
 }
 
@@ -124,4 +128,19 @@ std::optional<std::string> DiskDataFiles::MoveAside(std::string_view fileName)
     if (durable)
         SyncDirectory(directory);
     return std::filesystem::path(*aside).filename().string();
+
+bool DiskDataFiles::RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes)
+{
+    if (!usable || !IsPlainFileName(fileName) || !IsPlainFileName(newName))
+        return false;
+    struct stat status = {};
+    // The name itself, as Append writes it: a link there is no file of ours.
+    if (::lstat(PathOf(fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::size_t>(status.st_size) < bytes)
+        return false;
+    if (std::rename(PathOf(fileName).c_str(), PathOf(newName).c_str()) != 0)
+        return false;
+    if (durable)
+        SyncDirectory(directory);
+    return true;
 }

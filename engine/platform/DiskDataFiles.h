@@ -25,6 +25,8 @@ public:
     bool Append(std::string_view fileName, std::string_view text) override;
     std::optional<std::string> MoveAside(std::string_view fileName) override;
 
+    bool RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes) override;
+
 private:
     std::string directory;
     bool usable = false;

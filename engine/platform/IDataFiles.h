@@ -24,12 +24,18 @@ public:
     // temporary file beside it, is flushed to disk, and is renamed over the old one. Returns
     // false, the old file untouched, when that cannot be done.
     virtual bool Write(std::string_view fileName, std::string_view text) = 0;
-    // Adds `text` at the end of the file, creating it if needed. Returns false on failure.
+    // Adds `text` at the end of the file, creating it if needed: all of it or, returning
+    // false, none (a write cut short, by a full disk say, is taken back), so a line-by-line
+    // file never holds half a line that a retry would then write again.
     virtual bool Append(std::string_view fileName, std::string_view text) = 0;
     // Keeps a file the game cannot read out of the way of its next write: renames it to
     // "<fileName>.corrupt-<seconds since epoch>" beside it (see CorruptFile) and returns that
     // name. Nothing, the file untouched, when there is none or the directory cannot be changed.
     virtual std::optional<std::string> MoveAside(std::string_view fileName) = 0;
+
+    // When the file holds at least `bytes` bytes, renames it to `newName`, replacing what
+    // stands there, and returns true; otherwise, or when that cannot be done, changes nothing.
+    virtual bool RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes) = 0;
 
     // A name with no directory part, not "." or "..", no NUL.
     static bool IsPlainFileName(std::string_view fileName)

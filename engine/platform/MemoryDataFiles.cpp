@@ -35,4 +35,14 @@ std::optional<std::string> MemoryDataFiles::MoveAside(std::string_view fileName)
     Files.insert_or_assign(aside, std::move(found->second));
     Files.erase(found);
     return aside;
+
+bool MemoryDataFiles::RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes)
+{
+    const auto found = Files.find(fileName);
+    if (!IsWritable || !IsPlainFileName(newName) || found == Files.end() || found->second.size() < bytes)
+        return false;
+    std::string text = std::move(found->second);
+    Files.erase(found);
+    Files.insert_or_assign(std::string(newName), std::move(text));
+    return true;
 }

@@ -1,16 +1,23 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/DiskDataFiles.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/Services.h"
 #include "publisher/AnalyticsLog.h"
+#include "support/GameProcess.h"
 
 namespace
 {
-Services::Backends Files(MemoryDataFiles& files)
+Services::Backends Files(IDataFiles& files)
 {
     Services::Backends backends;
     backends.Files = &files;
@@ -51,4 +58,90 @@ TEST(AnalyticsLogTest, RecordsThatCannotBeWrittenAreKeptUpToALimitOldestDroppedF
         first = count == 0 ? line : first;
     EXPECT_EQ(count, AnalyticsLog::MaxPending);
     EXPECT_EQ(first, "{\"n\":5}") << "the five oldest went";
+}
+
+TEST(AnalyticsLogTest, AFileGrownToItsBoundBecomesTheOlderOneAndANewFileStarts)
+{
+    AnalyticsLog& analytics = AnalyticsLog::GetInstance();
+    MemoryDataFiles files;
+    const Services::Scope scope(Files(files));
+    analytics.Flush();
+    // One byte short of the bound, and an older file from before.
+    const std::string nearlyFull(AnalyticsLog::MaxFileBytes - 1, 'x');
+    files.Files[AnalyticsLog::FileName] = nearlyFull;
+    files.Files[AnalyticsLog::OlderFileName] = "{\"oldest\":0}\n";
+
+    analytics.Send("{\"n\":1}");
+    analytics.Flush();
+    EXPECT_EQ(files.Files.at(AnalyticsLog::FileName), nearlyFull + "{\"n\":1}\n") << "below the bound the file grows";
+    EXPECT_EQ(files.Files.at(AnalyticsLog::OlderFileName), "{\"oldest\":0}\n");
+
+    analytics.Send("{\"n\":2}");
+    analytics.Flush();
+    EXPECT_EQ(files.Files.at(AnalyticsLog::FileName), "{\"n\":2}\n") << "the batch starts the new file";
+    EXPECT_EQ(files.Files.at(AnalyticsLog::OlderFileName), nearlyFull + "{\"n\":1}\n") << "the full one replaced the oldest";
+    EXPECT_EQ(files.Files.size(), 2u) << "and no third is kept";
+}
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// While alive, no file this process writes grows past `bytes`, as on a disk that fills up: a
+// write across the limit is cut short, and the next one fails (its signal ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old = {};
+    void (*oldHandler)(int);
+};
+} // namespace
+
+TEST(AnalyticsLogTest, AWriteCutShortLeavesNoTornRecordAndNoRecordTwice)
+{
+    AnalyticsLog& analytics = AnalyticsLog::GetInstance();
+    const fs::path directory = fs::temp_directory_path() / ("ropeline-analytics-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    DiskDataFiles files(directory.string());
+    files.SetDurable(false);
+    const Services::Scope scope(Files(files));
+    const std::string path = files.PathOf(AnalyticsLog::FileName);
+    analytics.Send("{\"n\":0}");
+    analytics.Flush();
+    const std::string before = GameProcess::ReadText(path);
+    ASSERT_EQ(before.substr(before.size() - 8), "{\"n\":0}\n");
+
+    LogCapture log;
+    for (int n = 1; n <= 20; ++n)
+        analytics.Send("{\"n\":" + std::to_string(n) + "}");
+    {
+        // Room for two records and a half.
+        const FileSizeLimit full(before.size() + 20);
+        analytics.Flush();
+    }
+    EXPECT_EQ(GameProcess::ReadText(path), before) << "the part written is taken back";
+    EXPECT_EQ(log.ErrorCount(), 1);
+
+    analytics.Flush();
+    std::string expected = before;
+    for (int n = 1; n <= 20; ++n)
+        expected += "{\"n\":" + std::to_string(n) + "}\n";
+    EXPECT_EQ(GameProcess::ReadText(path), expected) << "each record once, whole, in order";
+    fs::remove_all(directory);
 }

@@ -136,4 +136,26 @@ TEST_F(DiskDataFilesTest, AFileMovedAsideKeepsItsTextUnderANameOfItsOwnAndALinkM
         EXPECT_FALSE(files.MoveAside(name).has_value()) << name;
     EXPECT_TRUE(fs::is_regular_file(victim));
     EXPECT_EQ(log.ErrorCount(), 0);
+
+TEST_F(DiskDataFilesTest, AFileIsRenamedOnlyOnceItHoldsTheBytesAskedForReplacingWhatStandsAtTheNewName)
+{
+    DiskDataFiles files(directory.string());
+    ASSERT_TRUE(files.Append("log.jsonl", std::string(99, 'x')));
+    ASSERT_TRUE(files.Write("log.1.jsonl", "older"));
+    EXPECT_FALSE(files.RenameIfAtLeast("log.jsonl", "log.1.jsonl", 100)) << "one byte short";
+    EXPECT_EQ(files.Read("log.1.jsonl", 100), "older");
+
+    ASSERT_TRUE(files.Append("log.jsonl", "x"));
+    EXPECT_TRUE(files.RenameIfAtLeast("log.jsonl", "log.1.jsonl", 100));
+    EXPECT_EQ(files.Read("log.1.jsonl", 100), std::string(100, 'x'));
+    EXPECT_FALSE(files.Exists("log.jsonl"));
+    EXPECT_FALSE(files.RenameIfAtLeast("log.jsonl", "log.1.jsonl", 0)) << "nothing to rename";
+
+    // A link planted at the name is no file of the game's, however large its target.
+    std::ofstream(directory / "victim.txt") << std::string(200, 'v');
+    fs::create_symlink(directory / "victim.txt", directory / "log.jsonl");
+    EXPECT_FALSE(files.RenameIfAtLeast("log.jsonl", "log.1.jsonl", 100));
+    EXPECT_EQ(files.Read("log.1.jsonl", 100), std::string(100, 'x'));
+    EXPECT_FALSE(files.RenameIfAtLeast("log.1.jsonl", "../escape.jsonl", 0));
+    EXPECT_FALSE(fs::exists(directory.parent_path() / "escape.jsonl"));
 }
