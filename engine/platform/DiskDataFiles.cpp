@@ -128,6 +128,7 @@ std::optional<std::string> DiskDataFiles::MoveAside(std::string_view fileName)
     if (durable)
         SyncDirectory(directory);
     return std::filesystem::path(*aside).filename().string();
+}
 
 bool DiskDataFiles::RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes)
 {

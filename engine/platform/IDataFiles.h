@@ -32,7 +32,6 @@ public:
     // "<fileName>.corrupt-<seconds since epoch>" beside it (see CorruptFile) and returns that
     // name. Nothing, the file untouched, when there is none or the directory cannot be changed.
     virtual std::optional<std::string> MoveAside(std::string_view fileName) = 0;
-
     // When the file holds at least `bytes` bytes, renames it to `newName`, replacing what
     // stands there, and returns true; otherwise, or when that cannot be done, changes nothing.
     virtual bool RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes) = 0;

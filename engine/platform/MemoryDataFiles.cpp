@@ -35,6 +35,7 @@ std::optional<std::string> MemoryDataFiles::MoveAside(std::string_view fileName)
     Files.insert_or_assign(aside, std::move(found->second));
     Files.erase(found);
     return aside;
+}
 
 bool MemoryDataFiles::RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes)
 {

@@ -16,7 +16,6 @@ public:
     bool Write(std::string_view fileName, std::string_view text) override;
     bool Append(std::string_view fileName, std::string_view text) override;
     std::optional<std::string> MoveAside(std::string_view fileName) override;
-
     bool RenameIfAtLeast(std::string_view fileName, std::string_view newName, std::size_t bytes) override;
 
     bool IsWritable = true;

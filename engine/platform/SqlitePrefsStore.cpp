@@ -80,23 +80,10 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
 void MoveAside(const std::string& path)
 {
     if (const auto aside = CorruptFile::MoveAside(path, {"-wal", "-shm"}))
-        Log::Error("Preference database '" + path + "' is corrupt; moved aside to '" + *aside +
-                   "' and starting with fresh preferences");
+        Log::Error("Preference database " + Log::Quoted(path) + " is corrupt; moved aside to " + Log::Quoted(*aside) +
+                   " and starting with fresh preferences");
     else
-        Log::Error("Preference database '" + path + "' is corrupt and cannot be moved aside");
-
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
-    for (const char* suffix : {"", "-wal", "-shm"})
-    {
-        std::error_code error;
-        if (std::filesystem::exists(path + suffix, error))
-            std::filesystem::rename(path + suffix, aside + suffix, error);
-    }
-    Log::Error("Preference database " + Log::Quoted(path) + " is corrupt; moved aside to " + Log::Quoted(aside) +
-               " and starting with fresh preferences");
+        Log::Error("Preference database " + Log::Quoted(path) + " is corrupt and cannot be moved aside");
 }
 } // namespace
 

@@ -50,7 +50,9 @@ TEST(CommandLineTest, EveryNumericFlagReadsDecimalsOnlyFiniteAndWithinItsRange)
         const auto options = Parse({c.Flag, c.Value}, printed);
         EXPECT_EQ(options.has_value(), c.Taken) << c.Flag << " " << c.Value;
         if (!c.Taken)
+        {
             EXPECT_NE(printed.find(std::string(c.Flag) + ": " + c.Value + " is not a"), std::string::npos) << printed;
+        }
     }
 
     std::string printed;

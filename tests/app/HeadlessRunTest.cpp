@@ -122,6 +122,7 @@ TEST(HeadlessRunTest, RemoteValuesNestedTooDeepAreRefusedAndTheDefaultsStand)
     EXPECT_NE(cached.Err.find("remote_config.json' is nested deeper than 2 levels; its values are ignored"),
               std::string::npos);
     EXPECT_NE(cached.Err.find("IntersitialPeriod:60"), std::string::npos);
+}
 
 TEST(HeadlessRunTest, OutsideTextReachesTheLogEscapedAndCutNeverAsALineOfItsOwn)
 {

@@ -136,6 +136,7 @@ TEST_F(DiskDataFilesTest, AFileMovedAsideKeepsItsTextUnderANameOfItsOwnAndALinkM
         EXPECT_FALSE(files.MoveAside(name).has_value()) << name;
     EXPECT_TRUE(fs::is_regular_file(victim));
     EXPECT_EQ(log.ErrorCount(), 0);
+}
 
 TEST_F(DiskDataFilesTest, AFileIsRenamedOnlyOnceItHoldsTheBytesAskedForReplacingWhatStandsAtTheNewName)
 {
