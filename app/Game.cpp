@@ -94,29 +94,53 @@ std::optional<RemoteConfig::Values> FetchedRemoteValues(const CommandLine& optio
     return fetched;
 }
 
-std::unique_ptr<IPrefsStore> OpenPrefs(const DiskDataFiles& files)
+// The preference store the directory allows: written when this game owns the directory;
+// otherwise the saved one read, and a new game's when there is none.
+std::unique_ptr<IPrefsStore> OpenPrefs(DiskDataFiles& files)
 {
-    if (files.IsUsable())
+    const std::string path = files.PathOf(Game::PrefsFileName);
+    if (files.IsWritable())
     {
-        if (auto store = SqlitePrefsStore::Open(files.PathOf(Game::PrefsFileName)))
+        std::string problem;
+        if (auto store = SqlitePrefsStore::Open(path, problem))
             return store;
+        // A game that cannot keep its preferences keeps nothing: a layout written beside
+        // preferences that were not would no longer match them.
+        files.KeepReadOnly("its preference database '" + path + "' cannot be written: " + problem);
     }
-    // A saved game in a directory that cannot be written is still shown.
-    else if (auto store = SqlitePrefsStore::OpenForReading(files.PathOf(Game::PrefsFileName)))
-    {
+    if (auto store = SqlitePrefsStore::OpenForReading(path))
         return store;
-    }
     return std::make_unique<MemoryPrefsStore>();
 }
 } // namespace
 
-Game::Game(const CommandLine& options, bool withDevices)
-    : files(std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
-                                                                    : options.DataDir)),
-      prefs(OpenPrefs(*files)), startInKnitting(options.Knitting), rollsToWind(options.WindRolls),
-      headless(options.Headless),
+std::unique_ptr<Game> Game::Open(const CommandLine& options, bool withDevices, std::string& problem)
+{
+    auto files = std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
+                                                                         : options.DataDir);
+    const std::string unchanged = " This game has not started, and has changed nothing there.";
+    if (files->Access() == DiskDataFiles::eAccess::HELD)
+    {
+        problem = "Another game is running on the data directory '" + files->Directory() +
+                  "': close it, then start this one again." + unchanged;
+        return nullptr;
+    }
+    if (files->IsLink(PrefsFileName))
+    {
+        problem = "The preference database '" + files->PathOf(PrefsFileName) +
+                  "' is a link, and the game follows no link there: put the database itself in its place." +
+                  unchanged;
+        return nullptr;
+    }
+    return std::unique_ptr<Game>(new Game(options, withDevices, std::move(files)));
+}
+
+Game::Game(const CommandLine& options, bool withDevices, std::unique_ptr<DiskDataFiles> dataFiles)
+    : files(std::move(dataFiles)), prefs(OpenPrefs(*files)), startInKnitting(options.Knitting),
+      rollsToWind(options.WindRolls), headless(options.Headless),
       launchWallSeconds(Services::SystemWallSeconds())
 {
+    files->RemoveStaleTemporaries();
     files->SetDurable(!options.ThrowawayDataDir);
     if (withDevices)
     {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
@@ -20,9 +21,12 @@ class IPrefsStore;
 class Game
 {
 public:
-    // With devices, sound and rumble go to the machine's (when it has them); without, both
-    // are silent, as in headless runs and tests.
-    Game(const CommandLine& options, bool withDevices);
+    // The game on the options' data directory. With devices, sound and rumble go to the
+    // machine's (when it has them); without, both are silent, as in headless runs and tests.
+    // Nothing, with `problem` set to what the player is to be told, when the directory is
+    // not this game's to play: another game holds it, or a link stands at its preference
+    // database. Nothing there has been read or changed then.
+    static std::unique_ptr<Game> Open(const CommandLine& options, bool withDevices, std::string& problem);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -45,6 +49,8 @@ public:
     static constexpr const char* PrefsFileName = "prefs.db";
 
 private:
+    Game(const CommandLine& options, bool withDevices, std::unique_ptr<DiskDataFiles> dataFiles);
+
     // The calendar time the game sees: the system clock's, moved by --away; headless, it
     // runs on the virtual clock from the launch, as every other clock there does, but never
     // ahead of the moved system clock.

@@ -107,9 +107,19 @@ int PlayBot(const CommandLine& options, FrameDriver& driver)
     return exitCode;
 }
 
+// The exit code of a game that did not start on its data directory (Game::Open).
+constexpr int RefusedExitCode = 3;
+
 int RunHeadless(const CommandLine& options, FrameStats* stats)
 {
-    Game game(options, false);
+    std::string problem;
+    const auto started = Game::Open(options, false, problem);
+    if (started == nullptr)
+    {
+        Log::Error(problem);
+        return RefusedExitCode;
+    }
+    Game& game = *started;
     HeadlessDriver driver(game, stats);
     if (!options.Bot.empty())
         return PlayBot(options, driver);
@@ -128,7 +138,14 @@ int RunHeadless(const CommandLine& options, FrameStats* stats)
 
 int RunWindow(const CommandLine& options, Display& display, FrameStats* stats)
 {
-    Game game(options, true);
+    std::string problem;
+    const auto started = Game::Open(options, true, problem);
+    if (started == nullptr)
+    {
+        Log::Error(problem);
+        return RefusedExitCode;
+    }
+    Game& game = *started;
     WindowDriver driver(game, display, stats);
     if (!options.Bot.empty())
     {
@@ -270,7 +287,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
         Log::Error("The game cannot draw in this page: " + problem);
         return;
     }
-    browser.Play = std::make_unique<Game>(options, true);
+    browser.Play = Game::Open(options, true, problem);
+    if (browser.Play == nullptr)
+    {
+        Log::Error(problem);
+        return;
+    }
     browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen, &browser.Frames);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
 }

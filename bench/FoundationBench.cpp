@@ -31,7 +31,13 @@ void BM_PreferenceWrite(benchmark::State& state)
     const auto directory = std::filesystem::temp_directory_path() / ("ropeline-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     {
-        auto store = SqlitePrefsStore::Open((directory / "prefs.db").string());
+        std::string problem;
+        auto store = SqlitePrefsStore::Open((directory / "prefs.db").string(), problem);
+        if (store == nullptr)
+        {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
         float money = 15.0f;
         for (auto _ : state)
         {

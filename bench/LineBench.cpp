@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -74,7 +76,13 @@ public:
         options.Headless = true;
         options.DataDir = directory.string();
         options.Remote = std::move(remote);
-        game = std::make_unique<Game>(options, false);
+        std::string problem;
+        game = Game::Open(options, false, problem);
+        if (game == nullptr)
+        {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            std::abort();
+        }
         // Start-up: the line is running, its reels restored, from the second frame.
         game->RunFrame(Frame);
         game->RunFrame(Frame);

@@ -37,7 +37,13 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
         CommandLine options;
         options.Headless = true;
         options.DataDir = directory.string();
-        Game game(options, false);
+        const auto started = Game::Open(options, false, problem);
+        if (started == nullptr)
+        {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+        Game& game = *started;
         game.RunFrame(1.0 / 60.0);
         game.RunFrame(1.0 / 60.0);
         RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;

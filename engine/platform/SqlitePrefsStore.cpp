@@ -32,15 +32,28 @@ bool IsCorruption(int code)
 eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
 {
     db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Never through a link at the file's name: what it leads to is not this game's to write.
+    int code = sqlite3_open_v2(path.c_str(), &db,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto fail = [&](eOpenResult result) {
-        problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        if (db != nullptr && sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK)
+            problem = "it is a link, and the store follows none";
+        else
+            problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         sqlite3_close(db);
         db = nullptr;
         return result;
     };
     if (code != SQLITE_OK)
         return fail(eOpenResult::UNAVAILABLE);
+    // SQLite opens a file the user may not write for reading, and says so only here.
+    if (sqlite3_db_readonly(db, "main") == 1)
+    {
+        sqlite3_close(db);
+        db = nullptr;
+        problem = "the file cannot be written";
+        return eOpenResult::UNAVAILABLE;
+    }
 
     sqlite3_busy_timeout(db, 200);
     // One game owns its preferences: the file stays locked while it is open, so a write takes
@@ -87,10 +100,20 @@ void MoveAside(const std::string& path)
 }
 } // namespace
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path)
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string& problem)
 {
+    // The log's files are opened by SQLite beside the database: a link planted at one of
+    // their names would take the store's pages to another file.
+    for (const char* suffix : {"-wal", "-shm"})
+    {
+        std::error_code error;
+        if (std::filesystem::is_symlink(path + suffix, error))
+        {
+            problem = "a link stands at " + Log::Quoted(path + suffix) + ", and the store follows none";
+            return nullptr;
+        }
+    }
     sqlite3* db = nullptr;
-    std::string problem;
     eOpenResult result = TryOpen(path, db, problem);
     if (result == eOpenResult::CORRUPT)
     {
@@ -98,16 +121,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         result = TryOpen(path, db, problem);
     }
     if (result != eOpenResult::OK)
-    {
-        Log::Error("Preference database " + Log::Quoted(path) + " cannot be opened (" + problem +
-                   "); preferences are kept in memory for this run only");
         return nullptr;
-    }
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
     if (!store->Prepare())
     {
-        Log::Error("Preference database " + Log::Quoted(path) + " cannot be used (" + sqlite3_errmsg(db) +
-                   "); preferences are kept in memory for this run only");
+        problem = sqlite3_errmsg(db);
         return nullptr;
     }
 #ifndef __EMSCRIPTEN__
@@ -123,14 +141,16 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenForReading(const std::string& path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular)
         return nullptr;
     // First as it is, its log read into memory (no shared index can be made beside it); then,
-    // if that fails, as an unchanging file (what a clean quit left in it).
+    // if that fails (another program holds it, or a link stands at the log's name), as an
+    // unchanging file: what the last checkpoint left in it.
     for (const std::string& name : {path, "file:" + path + "?immutable=1"})
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) != SQLITE_OK ||
             !Exec(db, "PRAGMA locking_mode=EXCLUSIVE"))
         {
             sqlite3_close(db);
@@ -141,7 +161,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenForReading(const std::st
         if (store->Prepare())
             return store;
     }
-    Log::Error("Preference database " + Log::Quoted(path) + " cannot be read; preferences are kept in memory for this run only");
+    Log::Error("Preference database " + Log::Quoted(path) + " cannot be read; a new game is played, in memory only");
     return nullptr;
 }
 
@@ -218,14 +238,9 @@ void SqlitePrefsStore::SetFloat(std::string_view key, float value)
 
 void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
 {
+    // Whoever opened it for reading has said that changes are not kept.
     if (readOnly)
-    {
-        if (!writeFailureReported)
-            Log::Error("Preference database " + Log::Quoted(path) +
-                       " is in a directory that cannot be written; changes are kept for this run only");
-        writeFailureReported = true;
         return;
-    }
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (isInteger)
         sqlite3_bind_int(upsert, 2, static_cast<int>(value));

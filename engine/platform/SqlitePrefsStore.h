@@ -17,18 +17,21 @@ struct sqlite3_stmt;
 // so it survives a crash of the game without an fsync on the frame; Checkpoint folds the log
 // into the file at once; in between, a thread of its own folds it in whenever it has grown by
 // CheckpointFrames pages. The file is locked for as long as the store is open: a second
-// store on it (another game on the same data directory) cannot be opened meanwhile.
+// store on it cannot be opened meanwhile. The store follows no link: not at the database's
+// name, nor at its log's ("-wal", "-shm").
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
-    // Opens (or creates) the database at `path`. A file that is not a sound database is
-    // moved aside to "<path>.corrupt-<seconds since epoch>" (never deleted) with one error
-    // line, and a fresh one is created. Returns nullptr, after one error line, when no
-    // database can be had there at all (for example an unwritable directory).
-    static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path);
-    // The preferences saved in a data directory that cannot be written: read as they are;
-    // writes change the copy in memory only, with one error line the first time. nullptr
-    // when there is no such file or it cannot be read.
+    // Opens (or creates) the database at `path` to write it. A file that is not a sound
+    // database is moved aside to "<path>.corrupt-<seconds since epoch>" (never deleted) with
+    // one error line, and a fresh one is created. Returns nullptr, with `problem` set, when
+    // the store cannot be had there for writing: the directory or the file cannot be written,
+    // another program holds the file, a link stands at one of its names.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string& problem);
+    // The preferences saved where they cannot be written: read as they are (or, when the
+    // log cannot be read, as the last checkpoint left them), and writes change the copy in
+    // memory only, silently: the caller says once that nothing is kept. nullptr when there is
+    // no such file (a link is none), or, after one error line, when it cannot be read.
     static std::unique_ptr<SqlitePrefsStore> OpenForReading(const std::string& path);
 
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;

@@ -74,10 +74,10 @@ bool IsSound(const std::string& database)
 } // namespace
 
 // A phone that dies at any moment of a game that buys without pause: after every kill the
-// files are whole, the game starts on them, and no purchase was paid for and lost. Each kill
-// comes right after a dump the game printed, the count drawn at random, so the game gets as
-// far on any machine. ROPELINE_SOAK_KILLS sets the number of kills (50 by default, one game;
-// the README's long form runs 1,000, twenty games).
+// files are whole, the game starts on them (and clears away any write the kill cut short), and
+// no purchase was paid for and lost. Each kill comes right after a dump the game printed, the
+// count drawn at random, so the game gets as far on any machine. ROPELINE_SOAK_KILLS sets the
+// number of kills (50 by default, one game; the README's long form runs 1,000, twenty games).
 TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
 {
     const int kills = std::getenv("ROPELINE_SOAK_KILLS") != nullptr ? std::atoi(std::getenv("ROPELINE_SOAK_KILLS")) : 50;
@@ -115,6 +115,9 @@ TEST(CrashSoakTest, NoKillAtAnyMomentCorruptsAFileOrLosesAPurchase)
         const auto run = game.Run("frames 3\ndump\nquit\n", tuning);
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         ASSERT_EQ(run.Dumps.size(), 1u);
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataDir()))
+            ASSERT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+                << "a write the kill cut short is cleared away at the next start";
         const auto& dump = run.Dumps[0];
         ASSERT_EQ(dump["line"]["reels"], nlohmann::json(saved)) << "the reels shown are the layout file's";
 

@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -181,38 +180,6 @@ TEST(HeadlessRunTest, ADataDirectoryThatCannotBeWrittenCostsOneErrorAndTheGameSt
     for (auto at = run.Err.find("cannot be written"); at != std::string::npos; at = run.Err.find("cannot be written", at + 1))
         ++reports;
     EXPECT_EQ(reports, 1u) << run.Err;
-}
-
-TEST(HeadlessRunTest, AGameSavedInADirectoryThatCannotBeWrittenIsStillShown)
-{
-    GameProcess game;
-    ASSERT_EQ(game.Run("frames 2\npress add\nframes 3\n").ExitCode, 0);
-    game.StoreReal("PREF_MONEY", 77.5);
-    // Read-only for the player; root writes anywhere, so the game runs as nobody then (if
-    // nobody can reach the build at all).
-    if (::geteuid() == 0)
-    {
-        game.Launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-        const std::string probe = "setpriv --reuid=65534 --regid=65534 --clear-groups '" + std::string(ROPELINE_BINARY) +
-                                  "' --help > /dev/null 2>&1";
-        if (std::system(probe.c_str()) != 0)
-            GTEST_SKIP() << "the game cannot be run as nobody from where it was built";
-    }
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(game.DataDir()))
-        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(game.DataDir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-
-    const auto run = game.Run("frames 3\ndump\nwait 30\ndump\n");
-    fs::permissions(game.DataDir(), fs::perms::owner_all);
-    ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    ASSERT_EQ(run.Dumps.size(), 2u);
-    EXPECT_EQ(run.Dumps[0]["money"], 77.5) << "the saved money, not a fresh game's";
-    EXPECT_EQ(run.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
-    EXPECT_EQ(run.Dumps[0]["line"]["reels"], nlohmann::json::array({0}));
-    EXPECT_GT(run.Dumps[1]["money"].get<double>(), 77.5) << "and the game goes on earning";
-    EXPECT_NE(run.Err.find("changes are kept for this run only"), std::string::npos);
 }
 
 TEST(HeadlessRunTest, AScriptRunsInTheWindowTooOnTheSystemClock)

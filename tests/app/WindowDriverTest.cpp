@@ -84,7 +84,10 @@ TEST(WindowDriverTest, FramesFollowARefreshThatPresentingWaitsForAndAreCappedAtS
     const GameProcess directory;
     CommandLine options;
     options.DataDir = directory.DataDir();
-    Game game(options, false);
+    std::string problem;
+    const auto started = Game::Open(options, false, problem);
+    ASSERT_NE(started, nullptr) << problem;
+    Game& game = *started;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.display);
@@ -138,7 +141,10 @@ TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTake
         const GameProcess directory;
         CommandLine options;
         options.DataDir = directory.DataDir();
-        Game game(options, false);
+        std::string problem;
+        const auto started = Game::Open(options, false, problem);
+        ASSERT_NE(started, nullptr) << problem;
+        Game& game = *started;
         Utility::PrefUtility::SetIsTutorialDone(true);
         FakeClock clock;
         FakeDisplay display(clock, false, 60.0, 0.0);

@@ -284,7 +284,9 @@ TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowA
     CommandLine options;
     options.Headless = true;
     options.DataDir = files.DataDir();
-    Game game(options, false);
+    const auto started = Game::Open(options, false, problem);
+    ASSERT_NE(started, nullptr) << problem;
+    Game& game = *started;
     game.RunFrame(1.0 / 60.0);
     game.RunFrame(1.0 / 60.0);
     const auto verticesWith = [&](int rolls) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,17 @@ std::string Quote(const std::string& text)
     for (const char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+// Every "STATE {...}" line of the output, parsed.
+void ParseDumps(GameProcess::Result& result)
+{
+    std::istringstream lines(result.Out);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with("STATE "))
+            result.Dumps.push_back(nlohmann::json::parse(line.substr(6)));
+    }
 }
 } // namespace
 
@@ -85,14 +97,107 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.Out = ReadText(work / "out.txt");
     result.Err = ReadText(work / "err.txt");
-    std::istringstream lines(result.Out);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.starts_with("STATE "))
-            result.Dumps.push_back(nlohmann::json::parse(line.substr(6)));
-    }
+    ParseDumps(result);
     fs::remove_all(work);
     return result;
+}
+
+GameProcess::Result GameProcess::RunHolding(const std::string& script, const std::function<void()>& meanwhile,
+                                            const std::string& rest) const
+{
+    const fs::path errors = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-holding.txt");
+    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", "-"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // A game that ended early must fail the test, not kill it with the write that follows.
+    ::signal(SIGPIPE, SIG_IGN);
+    int input[2];
+    int output[2];
+    Result result;
+    if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
+    {
+        ADD_FAILURE() << "no pipes for the game";
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(output[1]);
+    const auto send = [&](const std::string& text) {
+        return ::write(input[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    };
+    // Reads the game's output until a whole state line has come (or the output ends).
+    const auto readUntilDump = [&] {
+        char buffer[4096];
+        while (true)
+        {
+            const auto at = result.Out.find("STATE ");
+            if (at != std::string::npos && result.Out.find('\n', at) != std::string::npos)
+                return true;
+            const ssize_t got = ::read(output[0], buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            result.Out.append(buffer, static_cast<std::size_t>(got));
+        }
+    };
+    if (spawned != 0)
+        ADD_FAILURE() << "the game cannot be started";
+    else if (!send(script) || !readUntilDump())
+        ADD_FAILURE() << "the game ended before it had run its first script";
+    else
+        meanwhile();
+    send(rest);
+    ::close(input[1]);
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        result.Out.append(buffer, static_cast<std::size_t>(got));
+    ::close(output[0]);
+    int status = 0;
+    if (spawned == 0)
+        ::waitpid(pid, &status, 0);
+    result.ExitCode = spawned == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Err = ReadText(errors);
+    fs::remove(errors);
+    ParseDumps(result);
+    return result;
+}
+
+bool GameProcess::RunAsAnotherUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    const std::string user = std::to_string(OtherUser);
+    Launcher = {"setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"};
+    const std::string probe = "setpriv --reuid=" + user + " --regid=" + user + " --clear-groups " +
+                              Quote(ROPELINE_BINARY) + " --help > /dev/null 2>&1";
+    return std::system(probe.c_str()) == 0;
+}
+
+std::map<std::string, std::string> GameProcess::Snapshot() const
+{
+    std::map<std::string, std::string> snapshot;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+    {
+        struct stat info = {};
+        ::lstat(entry.path().c_str(), &info);
+        const std::string what = entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
+                                 : entry.is_regular_file() ? ReadText(entry.path())
+                                                           : "(not a file)";
+        // The bytes by their size and hash, so that a difference reads in a line.
+        snapshot[entry.path().filename().string()] =
+            std::to_string(what.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(what)) +
+            ", inode " + std::to_string(info.st_ino) + ", mtime " + std::to_string(info.st_mtim.tv_sec) +
+            "." + std::to_string(info.st_mtim.tv_nsec);
+    }
+    return snapshot;
 }
 
 namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,24 @@ public:
     // none).
     Result Run(const std::string& script, const std::vector<std::string>& extraArguments = {},
                const std::string& otherDataDir = {}) const;
+
+    // Runs the game headless on a script it reads from a pipe: first `script`, which ends with
+    // a `dump` (its output tells that the game has run it); then, while the game waits for
+    // more and so holds its data directory, `meanwhile`; then `rest`, to the script's end.
+    Result RunHolding(const std::string& script, const std::function<void()>& meanwhile,
+                      const std::string& rest) const;
+
+    // Runs the game as another user from now on (root writes anywhere, so a directory or a
+    // file that is read only means nothing to it); nothing to do when not root. False when
+    // that user cannot run the build from where it is.
+    bool RunAsAnotherUser();
+    // The numeric id of the user that RunAsAnotherUser runs the game as.
+    static constexpr int OtherUser = 65534;
+
+    // Every name in the data directory with what it holds (its bytes; a link: where it
+    // leads), its inode and its modification time: two are equal when nothing was written,
+    // replaced, added or removed there.
+    std::map<std::string, std::string> Snapshot() const;
 
     // Starts the game on `script` with `extraArguments` and kills it (SIGKILL, as a phone
     // that dies would) after `milliseconds` of wall time, if it still runs then.

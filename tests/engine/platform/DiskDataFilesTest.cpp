@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ protected:
 TEST_F(DiskDataFilesTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryBehind)
 {
     DiskDataFiles files((directory / "nested").string());
-    ASSERT_TRUE(files.IsUsable()) << "a missing directory is created";
+    ASSERT_TRUE(files.IsWritable()) << "a missing directory is created";
     ASSERT_TRUE(files.Write("InputReelSave0.json", "a much longer first text"));
     ASSERT_TRUE(files.Write("InputReelSave0.json", "short"));
     EXPECT_EQ(files.Read("InputReelSave0.json", 1024), "short");
@@ -71,7 +73,7 @@ TEST_F(DiskDataFilesTest, ADirectoryThatCannotBeMadeIsReportedOnceAndWritesFail)
     fs::create_directories(directory);
     std::ofstream(directory / "plain-file") << "x";
     DiskDataFiles files((directory / "plain-file" / "data").string());
-    EXPECT_FALSE(files.IsUsable());
+    EXPECT_FALSE(files.IsWritable());
     EXPECT_FALSE(files.Write("InputReelSave0.json", "{}"));
     EXPECT_EQ(log.ErrorCount(), 1);
 }
@@ -159,4 +161,80 @@ TEST_F(DiskDataFilesTest, AFileIsRenamedOnlyOnceItHoldsTheBytesAskedForReplacing
     EXPECT_EQ(files.Read("log.1.jsonl", 100), std::string(100, 'x'));
     EXPECT_FALSE(files.RenameIfAtLeast("log.1.jsonl", "../escape.jsonl", 0));
     EXPECT_FALSE(fs::exists(directory.parent_path() / "escape.jsonl"));
+}
+
+namespace
+{
+// Every name in `directory` with its bytes (a link: where it leads), to see that nothing changed.
+std::map<std::string, std::string> Contents(const fs::path& directory)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(directory))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
+                               : std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return contents;
+}
+} // namespace
+
+TEST_F(DiskDataFilesTest, ADirectoryHasOneOwnerAndAGameThatDoesNotOwnItChangesNothingThere)
+{
+    auto owner = std::make_unique<DiskDataFiles>(directory.string());
+    ASSERT_EQ(owner->Access(), DiskDataFiles::eAccess::OWNED);
+    ASSERT_TRUE(owner->Write("InputReelSave0.json", "{}"));
+    // The same directory by another name is the same directory.
+    EXPECT_EQ(DiskDataFiles(directory.string() + "/.").Access(), DiskDataFiles::eAccess::HELD);
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    owner->KeepReadOnly("its preference database cannot be written");
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("read only for this run (its preference database cannot be written)"));
+    std::ofstream(directory / "InputReelSave0.json.tmp-Ab3dE9") << "half a write";
+    const auto before = Contents(directory);
+    EXPECT_FALSE(owner->Write("InputReelSave0.json", "[1]"));
+    EXPECT_FALSE(owner->Write("remote_config.json", "{}"));
+    EXPECT_FALSE(owner->Append("analytics.jsonl", "{}\n"));
+    EXPECT_FALSE(owner->MoveAside("InputReelSave0.json").has_value());
+    EXPECT_FALSE(owner->RenameIfAtLeast("InputReelSave0.json", "InputReelSave1.json", 0));
+    owner->RemoveStaleTemporaries();
+    EXPECT_EQ(Contents(directory), before) << "no write, no new file, no removal";
+    EXPECT_EQ(owner->Read("InputReelSave0.json", 100), "{}") << "what is saved is still read";
+    EXPECT_EQ(DiskDataFiles(directory.string()).Access(), DiskDataFiles::eAccess::HELD)
+        << "a game that reads it keeps an owner out";
+
+    owner.reset();
+    EXPECT_EQ(DiskDataFiles(directory.string()).Access(), DiskDataFiles::eAccess::OWNED)
+        << "once it is gone, the next owns it";
+}
+
+TEST_F(DiskDataFilesTest, AnOwnerRemovesTheTemporariesOfWritesThatNeverFinishedAndNothingElse)
+{
+    fs::create_directories(directory / "x.tmp-abcdef");
+    std::ofstream(directory / "elsewhere") << "keep me";
+    fs::create_symlink(directory / "elsewhere", directory / "y.json.tmp-abcdef");
+    const char* stale[] = {"InputReelSave0.json.tmp-Ab3dE9", "remote_config.json.tmp-zzzzzz",
+                           "tavrin_idfa.txt.tmp-000000"};
+    const char* kept[] = {"notes.tmp-1",
+                          "InputReelSave0.json.tmp-",
+                          ".tmp-abcdef",
+                          "InputReelSave0.json.tmp-abc-ef",
+                          "prefs.db.corrupt-1766600000",
+                          "InputReelSave0.json"};
+    for (const char* name : stale)
+        std::ofstream(directory / name) << "half a write";
+    for (const char* name : kept)
+        std::ofstream(directory / name) << "a file";
+
+    DiskDataFiles files(directory.string());
+    files.RemoveStaleTemporaries();
+    for (const char* name : stale)
+        EXPECT_FALSE(fs::exists(directory / name)) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(directory / name)) << name;
+    EXPECT_TRUE(fs::is_directory(directory / "x.tmp-abcdef")) << "a directory is not a write's temporary";
+    EXPECT_TRUE(fs::is_symlink(directory / "y.json.tmp-abcdef")) << "nor is a link";
+    EXPECT_TRUE(log.Contains("Removed 3 temporary file(s)"));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <thread>
 
@@ -30,8 +31,15 @@ protected:
     ~SqlitePrefsStoreTest() override { fs::remove_all(directory); }
 
     std::string Path() const { return (directory / "prefs.db").string(); }
+    // The store opened for writing; `problem` says why when there is none.
+    std::unique_ptr<SqlitePrefsStore> Open(const std::string& path)
+    {
+        problem.clear();
+        return SqlitePrefsStore::Open(path, problem);
+    }
 
     fs::path directory;
+    std::string problem;
     LogCapture log;
 };
 } // namespace
@@ -39,7 +47,7 @@ protected:
 TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
 {
     {
-        auto store = SqlitePrefsStore::Open(Path());
+        auto store = Open(Path());
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 7), 7) << "default on an unwritten key";
         store->SetInt("PREF_MERGE_LEVEL", 3);
@@ -47,7 +55,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
         store->SetFloat("TINY", std::numeric_limits<float>::denorm_min());
         store->SetInt("PREF_MERGE_LEVEL", 4);
     }
-    auto store = SqlitePrefsStore::Open(Path());
+    auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 0), 4);
     EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 123.456f) << "the same 32-bit value";
@@ -60,7 +68,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
 
 TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
 {
-    auto writer = SqlitePrefsStore::Open(Path());
+    auto writer = Open(Path());
     writer->SetInt("PREF_ADD_ROPE_LEVEL", 9);
     // What a crash of the game leaves at this moment (the files as they are, the store still
     // open) already holds the write: nothing waits for a close.
@@ -68,25 +76,26 @@ TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
     fs::create_directories(crashed);
     for (const char* suffix : {"", "-wal"})
         fs::copy_file(Path() + suffix, (crashed / "prefs.db").string() + suffix);
-    auto reader = SqlitePrefsStore::Open((crashed / "prefs.db").string());
+    auto reader = Open((crashed / "prefs.db").string());
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->GetInt("PREF_ADD_ROPE_LEVEL", 0), 9);
 }
 
-TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedWithOneErrorLine)
+TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedAndToldWhy)
 {
-    auto first = SqlitePrefsStore::Open(Path());
+    auto first = Open(Path());
     first->SetInt("PREF_MERGE_LEVEL", 2);
-    EXPECT_EQ(SqlitePrefsStore::Open(Path()), nullptr) << "the game then keeps its preferences in memory";
-    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(Open(Path()), nullptr);
+    EXPECT_NE(problem.find("locked"), std::string::npos) << problem;
+    EXPECT_EQ(log.ErrorCount(), 0) << "the caller says what the game does then";
     first->SetInt("PREF_MERGE_LEVEL", 3);
     first.reset();
-    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 3) << "the first store's file is whole";
+    EXPECT_EQ(Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 3) << "the first store's file is whole";
 }
 
 TEST_F(SqlitePrefsStoreTest, ALongRunsLogIsFoldedIntoTheFileWhileTheGameGoesOnWriting)
 {
-    auto store = SqlitePrefsStore::Open(Path());
+    auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     // Money written at every payout of a long run: several checkpoints' worth of log pages.
     const int writes = 3 * SqlitePrefsStore::CheckpointFrames;
@@ -113,14 +122,14 @@ TEST_F(SqlitePrefsStoreTest, ALongRunsLogIsFoldedIntoTheFileWhileTheGameGoesOnWr
     }
     EXPECT_GE(inFileAlone, static_cast<float>(SqlitePrefsStore::CheckpointFrames));
     store.reset();
-    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
+    EXPECT_EQ(Open(Path())->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
 {
     {
-        auto store = SqlitePrefsStore::Open(Path());
+        auto store = Open(Path());
         store->SetInt("PREF_ADD_ROPE_LEVEL", 5);
         store->SetFloat("PREF_MONEY", 42.5f);
     }
@@ -132,7 +141,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
               SQLITE_OK);
     sqlite3_close(db);
 
-    auto store = SqlitePrefsStore::Open(Path());
+    auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 5);
     EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 42.5f);
@@ -141,7 +150,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
     store->SetInt("PREF_MERGE_LEVEL", 6);
     EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 0), 6) << "the store's own write replaces the text";
     store.reset();
-    EXPECT_EQ(SqlitePrefsStore::Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 6);
+    EXPECT_EQ(Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 6);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
@@ -151,7 +160,7 @@ TEST_F(SqlitePrefsStoreTest, ACorruptFileIsMovedAsideNeverDeletedAndTheGameStart
         std::ofstream garbage(Path(), std::ios::binary);
         garbage << std::string(4096, 'x');
     }
-    auto store = SqlitePrefsStore::Open(Path());
+    auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetFloat("PREF_MONEY", 15.0f), 15.0f);
     store->SetFloat("PREF_MONEY", 20.0f);
@@ -172,9 +181,65 @@ TEST_F(SqlitePrefsStoreTest, ACorruptFileIsMovedAsideNeverDeletedAndTheGameStart
     EXPECT_TRUE(log.Contains(Path())) << "the error line names the file";
 }
 
-TEST_F(SqlitePrefsStoreTest, AMissingDirectoryGivesNoStoreAndOneErrorLine)
+TEST_F(SqlitePrefsStoreTest, AMissingDirectoryGivesNoStoreAndSaysWhy)
 {
-    EXPECT_EQ(SqlitePrefsStore::Open((directory / "missing" / "prefs.db").string()), nullptr);
-    EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_TRUE(log.Contains("kept in memory"));
+    EXPECT_EQ(Open((directory / "missing" / "prefs.db").string()), nullptr);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(SqlitePrefsStoreTest, ALinkAtTheDatabaseOrItsLogIsNeverFollowed)
+{
+    {
+        auto store = Open(Path());
+        store->SetFloat("PREF_MONEY", 42.5f);
+    }
+    // Another program's database, which a link in the data directory leads to.
+    const fs::path other = directory / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto Bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string otherBytes = Bytes(other);
+
+    const struct
+    {
+        const char* Linked;
+        // What a read-only opening still finds: the saved money, or nothing at all.
+        bool SavedStillRead;
+    } cases[] = {
+        {"", false},
+        {"-wal", true},
+        {"-shm", true},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string linked = Path() + c.Linked;
+        SCOPED_TRACE(linked);
+        const fs::path kept = directory / "kept.db";
+        if (std::string_view(c.Linked).empty())
+            fs::rename(Path(), kept);
+        fs::create_symlink(other, linked);
+
+        EXPECT_EQ(Open(Path()), nullptr);
+        EXPECT_NE(problem.find("link"), std::string::npos) << problem;
+        const auto reader = SqlitePrefsStore::OpenForReading(Path());
+        EXPECT_EQ(reader != nullptr, c.SavedStillRead);
+        if (reader != nullptr)
+        {
+            EXPECT_EQ(reader->GetFloat("PREF_MONEY", 15.0f), 42.5f);
+        }
+        EXPECT_EQ(Bytes(other), otherBytes) << "what the link leads to is left as it was";
+        EXPECT_FALSE(fs::exists(other.string() + "-wal"));
+
+        fs::remove(linked);
+        if (std::string_view(c.Linked).empty())
+            fs::rename(kept, Path());
+    }
 }
