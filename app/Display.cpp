@@ -2,6 +2,7 @@
 
 #include "app/AdScreens.h"
 #include "app/Game.h"
+#include "app/MessageScreen.h"
 #include "engine/platform/Log.h"
 #include "engine/render/PngWriter.h"
 #include "publisher/MXAdvertisementManager.h"
@@ -64,6 +65,24 @@ void Display::Present()
     // allows no client wait with a timeout.
     presented.Set();
 #endif
+}
+
+void Display::ShowMessage(const std::string& title, const std::string& text)
+{
+    using eKind = WindowEvent::eKind;
+    while (true)
+    {
+        MessageScreen::Draw(*renderer, window->FramebufferSize(), title, text);
+        window->Present();
+        for (const WindowEvent& event : window->PollEvents())
+        {
+            if (event.Kind == eKind::QUIT || event.Kind == eKind::POINTER_DOWN ||
+                event.Kind == eKind::KEY_ESCAPE || event.Kind == eKind::KEY_SPACE)
+                return;
+        }
+        // A still picture: a few frames a second keep it up where the present returns at once.
+        SdlWindow::Sleep(0.1);
+    }
 }
 
 bool Display::Screenshot(Game& game, const std::string& path)

@@ -38,6 +38,9 @@ public:
     double RefreshRate() const override { return window->RefreshRate(); }
     bool Screenshot(Game& game, const std::string& path) override;
     void ToggleOverlay() override;
+    // Shows a message in the window in place of the game (MessageScreen) until the player
+    // closes the window, taps or presses Escape or Space: for a game that cannot start.
+    void ShowMessage(const std::string& title, const std::string& text);
 
     GlRenderer& Renderer() { return *renderer; }
 

@@ -143,6 +143,10 @@ int RunWindow(const CommandLine& options, Display& display, FrameStats* stats)
     if (started == nullptr)
     {
         Log::Error(problem);
+        // A player at the window reads it there; a run that drives itself (a script, a bot,
+        // --seconds) has nobody to close the message, and its log says it.
+        if (options.Script.empty() && options.Bot.empty() && !options.Seconds)
+            display.ShowMessage("ROPELINE CANNOT START", problem);
         return RefusedExitCode;
     }
     Game& game = *started;

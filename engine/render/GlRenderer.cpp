@@ -371,19 +371,7 @@ glm::vec2 GlRenderer::FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebuffe
 
 void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 {
-    drawCalls = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
-    glClearColor(Letterbox.r, Letterbox.g, Letterbox.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetCanvasViewport(framebufferSize);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    glClearColor(Background.r, Background.g, Background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginFrame(framebufferSize);
     scene.RunWillRender();
     Gather(scene);
     if (const Camera* camera = contents.MainCamera)
@@ -399,6 +387,22 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     for (const Canvas* canvas : contents.Canvases)
         DrawCanvas(*canvas);
     Flush2D();
+}
+
+void GlRenderer::BeginFrame(glm::ivec2 framebufferSize)
+{
+    drawCalls = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    glClearColor(Letterbox.r, Letterbox.g, Letterbox.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetCanvasViewport(framebufferSize);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glClearColor(Background.r, Background.g, Background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::Gather(Scene& scene)
@@ -795,13 +799,18 @@ void GlRenderer::DrawRect(glm::vec2 centre, glm::vec2 size, Color color)
 
 void GlRenderer::DrawText(const std::string& value, glm::vec2 centre, float fontSize, Color color)
 {
-    const float scale = fontSize / font->LineHeight();
-    QueueText(value, {centre.x - font->Measure(value) * scale * 0.5f, centre.y - fontSize * 0.5f}, scale, color);
+    QueueText(value, {centre.x - TextWidth(value, fontSize) * 0.5f, centre.y - fontSize * 0.5f},
+              fontSize / font->LineHeight(), color);
 }
 
 void GlRenderer::FlushOverlay()
 {
     Flush2D();
+}
+
+float GlRenderer::TextWidth(const std::string& value, float fontSize) const
+{
+    return font->Measure(value) * fontSize / font->LineHeight();
 }
 
 void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,

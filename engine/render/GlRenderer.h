@@ -42,10 +42,15 @@ public:
 
     // Draws one frame of `scene` into the current framebuffer of `framebufferSize` pixels.
     void Render(Scene& scene, glm::ivec2 framebufferSize);
-    // Overlay drawing in canvas pixels, after Render in the same frame.
+    // Starts a frame with no scene in it, only the canvas's background, for overlay drawing
+    // alone (what Render begins with).
+    void BeginFrame(glm::ivec2 framebufferSize);
+    // Overlay drawing in canvas pixels, after Render or BeginFrame in the same frame.
     void DrawRect(glm::vec2 centre, glm::vec2 size, Color color);
     void DrawText(const std::string& text, glm::vec2 centre, float fontSize, Color color);
     void FlushOverlay();
+    // How wide DrawText draws `text` at `fontSize`, in canvas pixels.
+    float TextWidth(const std::string& text, float fontSize) const;
 
     // The logical canvas point under a framebuffer pixel (origin top left).
     glm::vec2 FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebufferSize) const;

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Game.h"
+#include "app/MessageScreen.h"
 #include "effects/RotationFixer.h"
 #include "engine/core/Camera.h"
 #include "engine/render/MeshLibrary.h"
@@ -244,6 +245,40 @@ TEST(RenderTest, F1ShowsTheDesignerOverlayOverTheWindowAndHidesItAgain)
     EXPECT_GT(overlay.Count(30, 300, 490, 600, dark), area / 2) << "the overlay covers the play area";
     EXPECT_GT(overlay.Count(30, 60, 490, 600, light), 1000) << "and says something";
     EXPECT_LT(plain.Count(30, 300, 490, 600, dark), area / 20) << "hidden again";
+}
+
+TEST(RenderTest, AGameThatCannotStartSaysWhyInItsWindowInLinesThatStayOnItsPanel)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    // A refusal with a long path, which no line can hold whole.
+    const std::string directory = "/home/player/.local/share/ropeline/" + std::string(90, 'd');
+    const std::string text =
+        "Another game is running on the data directory '" + directory +
+        "': close it, then start this one again. This game has not started, and has changed "
+        "nothing there.";
+    GlRenderer& renderer = display->Renderer();
+    const std::vector<std::string> lines = MessageScreen::Lines(renderer, text);
+    ASSERT_GT(lines.size(), 4u);
+    std::string words;
+    for (const std::string& line : lines)
+    {
+        EXPECT_LE(renderer.TextWidth(line, MessageScreen::TextSize), MessageScreen::TextWidth) << line;
+        words += line;
+    }
+    std::string unspaced = text;
+    std::erase(unspaced, ' ');
+    std::erase(words, ' ');
+    EXPECT_EQ(words, unspaced) << "every character is shown, in order";
+
+    const glm::ivec2 size(Display::DefaultWidth, Display::DefaultHeight);
+    MessageScreen::Draw(renderer, size, "ROPELINE CANNOT START", text);
+    const Picture frame{size.x, size.y, renderer.ReadPixels(size)};
+    const auto light = [](glm::vec3 c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
+    EXPECT_GT(frame.Count(50, 200, 490, 760, light), 3000) << "the message is written on the panel";
+    EXPECT_EQ(frame.Count(0, 0, 45, size.y, light) + frame.Count(495, 0, size.x, size.y, light), 0)
+        << "and nothing of it runs off the panel's sides";
 }
 
 TEST(RenderTest, NoWidgetOfTheMainScreenReachesIntoTheBannerStrip)
