@@ -28,16 +28,17 @@ const char* SourceName(RemoteConfig::eOrigin origin)
     return origin == RemoteConfig::eOrigin::CACHE ? "cache" : "remote fetch";
 }
 
-// `parse`, giving nothing for a negative value.
-template <class Parse>
-auto NonNegative(Parse parse)
+// `value`, or nothing when it is negative. Two overloads, not a template: emscripten's
+// compiler turned the template's calls of the parsers into calls through a mismatched
+// signature, which the browser build would trap on.
+std::optional<int> NonNegative(std::optional<int> value)
 {
-    return [parse](std::string_view text) {
-        auto value = parse(text);
-        if (value && *value < 0)
-            value.reset();
-        return value;
-    };
+    return value && *value < 0 ? std::nullopt : value;
+}
+
+std::optional<float> NonNegative(std::optional<float> value)
+{
+    return value && *value < 0.0f ? std::nullopt : value;
 }
 } // namespace
 
@@ -85,14 +86,16 @@ bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const
 
 int RemoteConfig::GetNonNegativeInt(std::string_view key, int defaultValue) const
 {
-    return Parsed(key, defaultValue, NonNegative(RemoteValueParser::ParseInt), "a whole number of 0 or more",
-                  "integer of 0 or more");
+    return Parsed(
+        key, defaultValue, [](std::string_view text) { return NonNegative(RemoteValueParser::ParseInt(text)); },
+        "a whole number of 0 or more", "integer of 0 or more");
 }
 
 float RemoteConfig::GetNonNegativeFloat(std::string_view key, float defaultValue) const
 {
-    return Parsed(key, defaultValue, NonNegative(RemoteValueParser::ParseFloat), "a number of 0 or more",
-                  "real of 0 or more");
+    return Parsed(
+        key, defaultValue, [](std::string_view text) { return NonNegative(RemoteValueParser::ParseFloat(text)); },
+        "a number of 0 or more", "real of 0 or more");
 }
 
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)
