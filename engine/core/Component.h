@@ -58,14 +58,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The defaults tell the scene that the class has nothing to do in that phase, and it stops
-    // calling them. An override must not call them.
-    virtual void FixedUpdate() { ranDefaultHook = true; }
-    virtual void Update() { ranDefaultHook = true; }
-    virtual void LateUpdate() { ranDefaultHook = true; }
-    // Before a frame is drawn, after its LateUpdate: work that only a picture needs (a
-    // label's pose). A frame that nobody draws (every headless frame) never calls it.
-    virtual void OnWillRender() { ranDefaultHook = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application is about to quit, or goes to the background (paused) and comes back:
@@ -76,6 +68,17 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+
+    // The per-frame hooks. A class overrides those it uses (an override may be public,
+    // protected or private). The defaults tell the scene that the class has nothing to do in
+    // that phase, and it stops calling them: so they are private, and an override cannot
+    // call them and be dropped from the walk by accident.
+    virtual void FixedUpdate() { ranDefaultHook = true; }
+    virtual void Update() { ranDefaultHook = true; }
+    virtual void LateUpdate() { ranDefaultHook = true; }
+    // Before a frame is drawn, after its LateUpdate: work that only a picture needs (a
+    // label's pose). A frame that nobody draws (every headless frame) never calls it.
+    virtual void OnWillRender() { ranDefaultHook = true; }
 
     GameObject* gameObject = nullptr;
     bool isAwake = false;

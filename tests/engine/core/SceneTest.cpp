@@ -51,6 +51,54 @@ private:
     }
 };
 
+// Overrides one per-frame hook each and counts its calls.
+class CountsFixedUpdate : public Component
+{
+public:
+    int Calls = 0;
+
+private:
+    void FixedUpdate() override { ++Calls; }
+};
+
+class CountsUpdate : public Component
+{
+public:
+    int Calls = 0;
+
+private:
+    void Update() override { ++Calls; }
+};
+
+class CountsLateUpdate : public Component
+{
+public:
+    int Calls = 0;
+
+private:
+    void LateUpdate() override { ++Calls; }
+};
+
+class CountsWillRender : public Component
+{
+public:
+    int Calls = 0;
+
+private:
+    void OnWillRender() override { ++Calls; }
+};
+
+// Asks, as a component's own code would, whether it could call a per-frame hook's default:
+// the default that tells the scene to drop the component from that hook's walk.
+class DefaultCaller : public Component
+{
+public:
+    template <class T> static constexpr bool CanCallFixedUpdate = requires(T& self) { self.Component::FixedUpdate(); };
+    template <class T> static constexpr bool CanCallUpdate = requires(T& self) { self.Component::Update(); };
+    template <class T> static constexpr bool CanCallLateUpdate = requires(T& self) { self.Component::LateUpdate(); };
+    template <class T> static constexpr bool CanCallWillRender = requires(T& self) { self.Component::OnWillRender(); };
+};
+
 // Destroys another object the first time it updates.
 class Killer : public Component
 {
@@ -80,6 +128,38 @@ TEST(SceneTest, HooksRunInEngineOrderAcrossTheFirstFrames)
     calls.clear();
     world.Step(1, 0.03);
     EXPECT_THAT(calls, ElementsAre("A.FixedUpdate", "A.FixedUpdate", "A.Update", "A.Routine", "A.LateUpdate"));
+}
+
+TEST(SceneTest, EachPerFrameHookRunsEveryTimeForTheClassThatOverridesItAndNoOverrideCanCallItsDefault)
+{
+    // Calling a default by accident would drop the caller from the walk after one call: it
+    // does not compile.
+    static_assert(!DefaultCaller::CanCallFixedUpdate<DefaultCaller>);
+    static_assert(!DefaultCaller::CanCallUpdate<DefaultCaller>);
+    static_assert(!DefaultCaller::CanCallLateUpdate<DefaultCaller>);
+    static_assert(!DefaultCaller::CanCallWillRender<DefaultCaller>);
+
+    TestWorld world;
+    GameObject& object = world.Create("A");
+    const auto& fixed = object.AddComponent<CountsFixedUpdate>();
+    const auto& update = object.AddComponent<CountsUpdate>();
+    const auto& late = object.AddComponent<CountsLateUpdate>();
+    const auto& render = object.AddComponent<CountsWillRender>();
+    // Ten frames of one fixed step each, every one drawn.
+    const double step = world.engine.GetClock().FixedDeltaTime();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        world.Step(1, step);
+        world.GetScene().RunWillRender();
+    }
+    const struct
+    {
+        const char* hook;
+        int calls;
+    } cases[] = {{"FixedUpdate", fixed.Calls}, {"Update", update.Calls}, {"LateUpdate", late.Calls},
+                 {"OnWillRender", render.Calls}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.calls, 10) << c.hook;
 }
 
 TEST(SceneTest, FixedStepsFollowAccumulatedScaledTimeWithAPerFrameCap)
