@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "economy/IMoneyObserver.h"
 #include "economy/PrefUtility.h"
-#include "ui/MenuGlobals.h"
 
 void CoinManager::OnDestroy()
 {
@@ -29,7 +29,7 @@ void CoinManager::Reset()
         Money = Utility::PrefUtility::DefaultMoney;
         Utility::PrefUtility::SetMoney(Money);
     }
-    ShowInHeader();
+    Show();
 }
 
 void CoinManager::AddCoin(float value)
@@ -42,11 +42,11 @@ void CoinManager::AddCoin(float value)
     }
     Money += value;
     Utility::PrefUtility::SetMoney(Money);
-    ShowInHeader();
+    Show();
 }
 
-void CoinManager::ShowInHeader() const
+void CoinManager::Show() const
 {
-    if (UI::MenuGlobals::Instance != nullptr)
-        UI::MenuGlobals::Instance->SetGold(Money);
+    if (MObserver != nullptr)
+        MObserver->OnMoneyChanged(Money);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+class IMoneyObserver;
+
 // The player's money during a run. Every change goes through AddCoin and is written to the
 // preference store at once, so the amount on disk is never behind the one on screen.
 class CoinManager : public Component
@@ -11,6 +13,8 @@ public:
 
     // 0 until Initialize; no bounds (spenders check the amount first).
     float Money = 0.0f;
+    // Shows the money; handed in by the start-up sequence before Initialize. May stay null.
+    IMoneyObserver* MObserver = nullptr;
 
     // From the start-up sequence: Reset.
     void Initialize();
@@ -24,5 +28,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowInHeader() const;
+    void Show() const;
 };

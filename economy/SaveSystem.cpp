@@ -6,7 +6,6 @@
 #include "engine/core/JsonNesting.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 
 namespace Utility
 {
@@ -38,8 +37,7 @@ std::string SaveSystem::FileName(int levelIndex)
 void SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
 {
     const std::string fileName = FileName(levelIndex);
-    const GameManager* game = GameManager::Instance;
-    if (game == nullptr || !game->IsSystemInitialized)
+    if (!IsSaveAllowed)
     {
         Log::Info("Save disabled SYSTEM NOT INITIALIZED");
         return;

@@ -23,8 +23,12 @@ public:
 
     static std::string FileName(int levelIndex);
 
-    // Writes the layout once the start-up sequence has finished; before that it logs
-    // "Save disabled SYSTEM NOT INITIALIZED" and writes nothing.
+    // Set by the game manager once the start-up sequence has started the game, and cleared
+    // with it: until then a layout change is the start-up's own rebuild, not the player's.
+    static inline bool IsSaveAllowed = false;
+
+    // Writes the layout while IsSaveAllowed; before that it logs "Save disabled SYSTEM NOT
+    // INITIALIZED" and writes nothing.
     static void SaveInputReels(int levelIndex, const DataRopeSystem& data);
     // The saved layout, or nothing when there is none ("READ ERROR"), the file is empty, or
     // it is not JSON of this shape ("ReadRopeSystemInputReels ERROR"). A reel whose level no

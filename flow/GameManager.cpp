@@ -4,6 +4,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
+#include "economy/SaveSystem.h"
 #include "effects/InGameAudioManager.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Engine.h"
@@ -16,11 +17,13 @@
 #include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
 #include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
 #include "ui/MenuSettings.h"
 
 void GameManager::Awake()
 {
     Instance = this;
+    Utility::SaveSystem::IsSaveAllowed = false;
     GameState = eState::MENU;
 }
 
@@ -31,8 +34,10 @@ void GameManager::Start()
 
 void GameManager::OnDestroy()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    if (Instance != this)
+        return;
+    Instance = nullptr;
+    Utility::SaveSystem::IsSaveAllowed = false;
 }
 
 Routine GameManager::IStartLevel()
@@ -49,6 +54,7 @@ Routine GameManager::IStartLevel()
     GameConfigManager::Instance->Initialize();
     AdvertisingManager::Instance->Initialize();
     LevelSystem::MainLevelManager::Instance->Initialize();
+    CoinManager::Instance->MObserver = UI::MenuGlobals::Instance;
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
     CameraSystem::CameraManager::Instance->Initialize();
@@ -64,6 +70,7 @@ Routine GameManager::IStartLevel()
     // saves, so the rebuild is not written back.
     StartGame();
     IsSystemInitialized = true;
+    Utility::SaveSystem::IsSaveAllowed = true;
     // With the saved ring running, what it earned while the game was closed can be valued.
     OfflineEarnings::Instance->CheckAbsence();
     co_await NextFrame();

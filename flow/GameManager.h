@@ -19,7 +19,8 @@ public:
     static inline GameManager* Instance = nullptr;
 
     eState GameState = eState::MENU;
-    // False until the start-up sequence has started the game; reel layout saves wait for it.
+    // False until the start-up sequence has started the game; reel layout saves wait for it
+    // (SaveSystem::IsSaveAllowed follows it).
     bool IsSystemInitialized = false;
     // This launch is the first play on the device; fixed for the scene's life.
     bool IsFirstGame = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/IMoneyObserver.h"
 #include "engine/core/Component.h"
 
 class Text;
@@ -7,7 +8,7 @@ class Text;
 namespace UI
 {
 // The money display at the top of the screen.
-class MenuGlobals : public Component
+class MenuGlobals : public Component, public IMoneyObserver
 {
 public:
     static inline MenuGlobals* Instance = nullptr;
@@ -18,6 +19,7 @@ public:
     // "$" and the short form of the amount.
     void SetGold(float gold);
     void SetRope(float rope);
+    void OnMoneyChanged(float money) override { SetGold(money); }
 
 protected:
     void Awake() override { Instance = this; }

@@ -1,0 +1,10 @@
+#pragma once
+
+// Whoever shows the player's money (the header): told of every change, the first reading
+// included.
+class IMoneyObserver
+{
+public:
+    virtual ~IMoneyObserver() = default;
+    virtual void OnMoneyChanged(float money) = 0;
+};
