@@ -3,6 +3,8 @@
 #include "app/AdScreens.h"
 #include "app/Game.h"
 #include "app/MessageScreen.h"
+#include "art/GameMeshes.h"
+#include "art/GameSprites.h"
 #include "engine/platform/Log.h"
 #include "engine/render/PngWriter.h"
 #include "publisher/MXAdvertisementManager.h"
@@ -16,7 +18,7 @@ std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
     auto window = SdlWindow::Open("Ropeline", {DefaultWidth, DefaultHeight}, offscreen, problem);
     if (window == nullptr)
         return nullptr;
-    auto renderer = std::make_unique<GlRenderer>();
+    auto renderer = std::make_unique<GlRenderer>(GameMeshes::Library(), GameSprites::Art());
     if (!renderer->Initialize(problem))
         return nullptr;
     std::unique_ptr<Display> display(new Display(std::move(window), std::move(renderer)));

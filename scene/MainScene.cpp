@@ -47,7 +47,7 @@ RopeReelMaterial MakeRopeReelMaterial(const SetupData::MaterialEntry& entry, con
     RopeReelMaterial material;
     material.Description = entry.Description;
     material.RopeMaterial = std::make_shared<Material>(name, entry.RopeColor);
-    material.MaterialSprite = std::make_shared<Sprite>(name + "Icon", entry.RopeColor);
+    material.MaterialSprite = std::make_shared<Sprite>("RopeIcon", entry.RopeColor);
     std::vector<Gradient::Key> keys;
     const std::size_t count = entry.MergeColors.size();
     for (std::size_t i = 0; i < count; ++i)

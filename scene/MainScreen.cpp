@@ -157,7 +157,7 @@ private:
         Bind("OnClick_Knitting", IconButton(panel, "BtnKnitting", At(496.0f, 120.0f), "Knitting",
                                             [menu = menu] { menu->OnClick_Knitting(); }));
         Image& autoClick = UiBuilder::Panel(panel, "ObjBonusAutoClick", At(496.0f, 196.0f), {64.0f, 64.0f}, White,
-                                            Icon("AutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f)));
+                                            Icon("BonusAutoClick", Color(1.0f, 0.6f, 0.2f, 1.0f)));
         autoClick.RaycastTarget = false;
         menu->ObjBonusAutoClick = &autoClick.GetGameObject();
 

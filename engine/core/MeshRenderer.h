@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Material.h"
 
-// Draws a mesh with one shared material per slot. Meshes are made in code by the renderer
-// and named here ("Reel", "RopeSegment", ...); the strand count of a multi-strand mesh is
-// the number of its material slots.
+// Draws a mesh with one shared material per slot. The mesh is named here and made in code
+// by the builder the game registered under that name with the renderer (MeshLibrary); the
+// strand count of a multi-strand mesh is the number of its material slots.
 class MeshRenderer : public Component
 {
 public:

@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Gl.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/render/TextAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -248,6 +247,14 @@ unsigned Link(const char* header, const ShaderSource& vertex, const ShaderSource
     return program;
 }
 
+// A particle: full in the middle, fading smoothly to nothing at the rim.
+std::pair<float, float> SoftDot(float x, float y)
+{
+    const float r = std::min(std::sqrt(x * x + y * y), 1.0f);
+    const float fade = 1.0f - r * r;
+    return std::pair{fade * fade, 1.0f};
+}
+
 // A repeatable pseudo-random number in [0, 1) for particle i of a system.
 float Hash(std::size_t seed, int i)
 {
@@ -263,7 +270,10 @@ void Attribute(GLuint index, GLint size, std::size_t stride, std::size_t offset)
 }
 } // namespace
 
-GlRenderer::GlRenderer() = default;
+GlRenderer::GlRenderer(MeshLibrary meshes, SpriteArt spriteArt)
+    : meshes(std::move(meshes)), spriteArt(std::move(spriteArt))
+{
+}
 
 GlRenderer::~GlRenderer()
 {
@@ -347,6 +357,7 @@ bool GlRenderer::Initialize(std::string& problem)
     // A gap under the glyphs: filtering at a glyph's lower edge reaches a pixel below it.
     freeCorner = {0, font->UsedHeight() + 2};
     white = Place(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4);
+    particleDot = Place(SpriteArt::DrawShape(SoftDot), SpriteArt::Size);
     return true;
 }
 
@@ -504,6 +515,8 @@ void GlRenderer::AddInstance(const std::string& name, int strands, const glm::ma
                              const std::array<Color, MeshRenderer::MaxStrands>& colors, bool closed)
 {
     InstancedMesh& mesh = Instanced(name, strands);
+    if (mesh.IndexCount == 0)
+        return;
     const float scale = std::max(
         {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     const glm::vec3 centre(model * glm::vec4(mesh.BoundsCentre, 1.0f));
@@ -649,7 +662,6 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
     // Soft round sprites flying out from their system, in their gradient colours (unlit),
     // fading over their life; over the world, under its labels and the canvas.
     const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
-    const Region& dot = SpriteRegion("SoftDot");
     for (const ParticleSystem* particles : contents.Bursts)
     {
         const float age = static_cast<float>(now - particles->StartTime());
@@ -673,7 +685,7 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
             color.a *= 1.0f - life;
             const float half = particles->Size * scale * 0.5f * focal / screen.z;
             const glm::vec2 centre(screen);
-            QueueQuad(centre - half, centre + half, {0, 0}, {1, 1}, color, dot);
+            QueueQuad(centre - half, centre + half, {0, 0}, {1, 1}, color, particleDot);
         }
     }
 }
@@ -850,7 +862,8 @@ const GlRenderer::Region& GlRenderer::SpriteRegion(const std::string& name)
 {
     if (const auto found = sprites.find(name); found != sprites.end())
         return found->second;
-    return sprites.emplace(name, Place(SpriteArt::Draw(name), SpriteArt::Size)).first->second;
+    const std::vector<std::uint8_t> pixels = spriteArt.Draw(name);
+    return sprites.emplace(name, pixels.empty() ? white : Place(pixels, SpriteArt::Size)).first->second;
 }
 
 GlRenderer::Region GlRenderer::Place(const std::vector<std::uint8_t>& pixels, int size)

@@ -12,6 +12,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/SpriteArt.h"
 
 class Camera;
 class Canvas;
@@ -28,11 +29,13 @@ class Widget;
 // the particle bursts as camera-facing quads, then every canvas with its images (sprites,
 // tints, fills) and texts, and on top whatever overlay the driver adds. The canvas's logical
 // size is fitted into the framebuffer (letterboxed), and the 3D view shares that frame.
-// Needs a current GL context for its whole life.
+// What the meshes and sprites look like it is handed at start, by name; its own art is only
+// the particles' soft dot and the rope segment between two points. Needs a current GL
+// context for its whole life.
 class GlRenderer
 {
 public:
-    GlRenderer();
+    GlRenderer(MeshLibrary meshes, SpriteArt spriteArt);
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
@@ -155,6 +158,8 @@ private:
     // Texture coordinates uvMin..uvMax (0 to 1) within `region` of the canvas texture.
     void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, const Region& region);
     void Flush2D();
+    // The sprite's place in the canvas texture, drawn there the first time it is asked for; a
+    // sprite the art has no picture for is the white square.
     const Region& SpriteRegion(const std::string& name);
     // Copies a square of pixels (RGBA, top row first) into the free part of the canvas
     // texture, its edge pixels repeated around it so that filtering at its border stays
@@ -164,6 +169,7 @@ private:
 
     std::unique_ptr<TextAtlas> font;
     MeshLibrary meshes;
+    SpriteArt spriteArt;
     unsigned meshProgram = 0;
     unsigned instancedProgram = 0;
     unsigned canvasProgram = 0;
@@ -172,10 +178,11 @@ private:
     unsigned canvasVao = 0;
     unsigned canvasVbo = 0;
     // The whole canvas draws from one texture, the font's, so it takes as few draws as its
-    // order allows: the glyphs at the top, below them the sprites, made on first use, and a
-    // white square for untextured quads.
+    // order allows: the glyphs at the top, below them a white square for untextured quads, the
+    // particles' dot, and the sprites, made on first use.
     std::map<std::string, Region, std::less<>> sprites;
     Region white;
+    Region particleDot;
     glm::ivec2 freeCorner{0};
     int freeRowHeight = 0;
     bool atlasFullReported = false;

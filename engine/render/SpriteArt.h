@@ -1,15 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The pictures of the game's sprites, drawn in code by the sprite's name: white and greys,
-// which the sprite's tint colours. Square, Size pixels a side, RGBA, top row first.
+// The pictures of the sprites widgets show, each drawn in code from a shape that the game
+// registers under the sprite's name at start (the engine knows no sprite name): white and
+// greys, which the sprite's tint colours. Square, Size pixels a side, RGBA, top row first.
 class SpriteArt
 {
 public:
     static constexpr int Size = 64;
 
-    static std::vector<std::uint8_t> Draw(const std::string& spriteName);
+    // Coverage (0 to 1) and brightness (0 to 1) of the point (x, y) of the sprite's square,
+    // [-1, 1] on both axes, y down.
+    using Shape = std::function<std::pair<float, float>(float x, float y)>;
+
+    // The coverage at a shape's edge, `distanceInside` its signed distance inside it (negative
+    // outside): anti-aliased about one pixel wide.
+    static float Smooth(float distanceInside);
+    // The picture of `shape`.
+    static std::vector<std::uint8_t> DrawShape(const Shape& shape);
+
+    // Makes `shape` the sprite called `name`, in place of any registered before under it.
+    void Register(std::string name, Shape shape);
+    bool IsRegistered(const std::string& name) const;
+    // Every registered name, in order.
+    std::vector<std::string> Names() const;
+    // The picture of the sprite of that name; none (an empty list) for a name nobody
+    // registered, with an error line.
+    std::vector<std::uint8_t> Draw(const std::string& name) const;
+
+private:
+    std::map<std::string, Shape, std::less<>> shapes;
 };

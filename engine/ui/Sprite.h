@@ -6,7 +6,8 @@
 #include "engine/core/Color.h"
 
 // An image that widgets show. Sprites are made in code at start; one is shared by every
-// widget that shows it (held by shared_ptr) and identified by its name.
+// widget that shows it (held by shared_ptr). Its name is the picture's: the renderer draws
+// the shape the game registered under it (SpriteArt), in the tint.
 class Sprite
 {
 public:

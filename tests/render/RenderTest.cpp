@@ -13,16 +13,21 @@
 #include "app/Display.h"
 #include "app/Game.h"
 #include "app/MessageScreen.h"
+#include "art/GameMeshes.h"
 #include "effects/RotationFixer.h"
 #include "engine/core/Camera.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "production/InputReelController.h"
 #include "ui/FactoryPopup.h"
 #include "support/GameProcess.h"
 #include "support/LineWorld.h"
+#include "support/TestWorld.h"
 
 namespace
 {
@@ -404,7 +409,7 @@ TEST(RenderTest, TheClosedMeshesWindEveryTriangleClockwiseSeenFromOutside)
 {
     // The renderer draws a closed mesh's front faces only, taking clockwise for front: a mesh
     // wound the other way would show its inside alone.
-    MeshLibrary meshes;
+    MeshLibrary meshes = GameMeshes::Library();
     for (const auto& [name, strands] : {std::pair{"RollCore", 1}, std::pair{"RollPart", 12}})
     {
         const MeshLibrary::Mesh& mesh = meshes.Get(name, strands);
@@ -420,4 +425,50 @@ TEST(RenderTest, TheClosedMeshesWindEveryTriangleClockwiseSeenFromOutside)
         }
         EXPECT_EQ(anticlockwise, 0) << name;
     }
+}
+
+TEST(RenderTest, ANameNobodyRegisteredCostsOneErrorLineAndDrawsAPlainSquareOrNothing)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    TestWorld world;
+    world.Create("Camera").AddComponent<Camera>().IsMain = true;
+    for (const auto& [mesh, x] : {std::pair{"Reel", -1.0f}, std::pair{"NoSuchMesh", 1.0f}})
+        world.Create(mesh).AddComponent<MeshRenderer>(mesh).GetGameObject().GetTransform().SetPosition({x, 0.0f, -6.0f});
+    GameObject& canvas = world.Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    for (const auto& [sprite, x] : {std::pair{"RoundedSquare", 150.0f}, std::pair{"NoSuchSprite", 390.0f}})
+    {
+        GameObject& node = world.Create(sprite, &canvas.GetTransform());
+        node.GetTransform().SetPosition({x, 800.0f, 0.0f});
+        Image& image = node.AddComponent<Image>();
+        image.Size = {128.0f, 128.0f};
+        image.SourceSprite = std::make_shared<Sprite>(sprite, red);
+    }
+    world.Step();
+    const glm::ivec2 size(Display::DefaultWidth, Display::DefaultHeight);
+    for (int frame = 0; frame < 2; ++frame)
+        display->Renderer().Render(world.GetScene(), size);
+
+    const auto errors = [&](const std::string& name) {
+        int count = 0;
+        for (const LogCapture::Entry& entry : world.log.Entries())
+            count += entry.IsError && entry.Text.find("'" + name + "'") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(errors("NoSuchMesh"), 1) << "said once, however often it is drawn";
+    EXPECT_EQ(errors("NoSuchSprite"), 1);
+    EXPECT_EQ(world.log.ErrorCount(), 2) << "and nothing else";
+    const auto reelVertices = static_cast<long>(GameMeshes::Library().Get("Reel", 1).Vertices.size());
+    EXPECT_EQ(display->Renderer().WorldVertices(), reelVertices) << "the reel is drawn, the unknown mesh costs nothing";
+
+    const Picture frame{size.x, size.y, display->Renderer().ReadPixels(size)};
+    const auto isRed = [](glm::vec3 c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; };
+    // Two pixels in from each quad's top left corner, and its centre.
+    EXPECT_TRUE(isRed(frame.At(150, 800))) << "the plate's centre";
+    EXPECT_FALSE(isRed(frame.At(88, 738))) << "the plate's corner is rounded off";
+    EXPECT_TRUE(isRed(frame.At(390, 800)));
+    EXPECT_TRUE(isRed(frame.At(328, 738))) << "the unknown sprite is a plain square, corners and all";
 }
