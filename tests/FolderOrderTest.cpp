@@ -10,13 +10,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The folders bottom to top, as docs/folders.md states them: a folder includes its own and
+// The folders bottom to top, as docs/architecture.md states them: a folder includes its own and
 // those below it. The game's own folders, whose singletons reach each other, are one level
 // between the economy and the scene.
 const std::map<std::string, int> Levels = {
     {"engine", 0},     {"objectflow", 1}, {"publisher", 1}, {"economy", 2}, {"ads", 3},
     {"effects", 3},    {"flow", 3},       {"knitting", 3},  {"production", 3},
-    {"ui", 3},         {"upgrades", 3},   {"scene", 4},     {"app", 5},
+    {"ui", 3},         {"upgrades", 3},   {"scene", 4},     {"art", 4},   {"app", 5},
 };
 } // namespace
 
