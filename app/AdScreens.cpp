@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "publisher/TestAdNetwork.h"
 
 namespace
@@ -18,7 +19,7 @@ bool OnClose(glm::vec2 point)
 
 void FullScreen(GlRenderer& renderer, const char* title, Color tint)
 {
-    renderer.DrawRect(GlRenderer::CanvasSize * 0.5f, GlRenderer::CanvasSize, Color(0.02f, 0.02f, 0.04f, 0.96f));
+    renderer.DrawRect(Canvas::ReferenceSize * 0.5f, Canvas::ReferenceSize, Color(0.02f, 0.02f, 0.04f, 0.96f));
     renderer.DrawRect({270.0f, 430.0f}, {420.0f, 300.0f}, tint);
     renderer.DrawText(title, {270.0f, 380.0f}, 40.0f, Color(1.0f));
     renderer.DrawText("TEST AD", {270.0f, 200.0f}, 28.0f, Color(0.8f, 0.8f, 0.85f, 1.0f));
@@ -35,9 +36,9 @@ void AdScreens::Draw(GlRenderer& renderer, const TestAdNetwork& network, double 
 {
     if (network.IsBannerShown())
     {
-        renderer.DrawRect({270.0f, GlRenderer::CanvasSize.y - BannerHeight / 2}, {GlRenderer::CanvasSize.x, BannerHeight},
+        renderer.DrawRect({Canvas::ReferenceSize.x / 2, Canvas::ReferenceSize.y - BannerHeight / 2}, {Canvas::ReferenceSize.x, BannerHeight},
                           Color(0.95f, 0.95f, 0.97f, 1.0f));
-        renderer.DrawText("TEST BANNER", {270.0f, GlRenderer::CanvasSize.y - BannerHeight / 2}, 26.0f,
+        renderer.DrawText("TEST BANNER", {Canvas::ReferenceSize.x / 2, Canvas::ReferenceSize.y - BannerHeight / 2}, 26.0f,
                           Color(0.25f, 0.25f, 0.3f, 1.0f));
     }
     if (network.IsShowingRewarded())

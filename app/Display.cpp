@@ -7,6 +7,7 @@
 #include "art/GameSprites.h"
 #include "engine/platform/Log.h"
 #include "engine/render/PngWriter.h"
+#include "engine/ui/Canvas.h"
 #include "publisher/MXAdvertisementManager.h"
 #ifdef ROPELINE_WITH_OVERLAY
 #include "app/DesignerOverlay.h"
@@ -15,7 +16,7 @@
 
 std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
 {
-    auto window = SdlWindow::Open("Ropeline", {DefaultWidth, DefaultHeight}, offscreen, problem);
+    auto window = SdlWindow::Open("Ropeline", glm::ivec2(Canvas::ReferenceSize), offscreen, problem);
     if (window == nullptr)
         return nullptr;
     auto renderer = std::make_unique<GlRenderer>(GameMeshes::Library(), GameSprites::Art());

@@ -20,9 +20,6 @@ class ImGuiLayer;
 class Display : public IDisplay
 {
 public:
-    static constexpr int DefaultWidth = 540;
-    static constexpr int DefaultHeight = 960;
-
     // Nothing, with `problem` set, when no window or renderer can be had.
     static std::unique_ptr<Display> Open(bool offscreen, std::string& problem);
 

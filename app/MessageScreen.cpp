@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/render/GlRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ std::vector<std::string> MessageScreen::Lines(const GlRenderer& renderer, const 
 void MessageScreen::Draw(GlRenderer& renderer, glm::ivec2 framebufferSize, const std::string& title,
                          const std::string& text)
 {
-    const glm::vec2 canvas = GlRenderer::CanvasSize;
+    const glm::vec2 canvas = Canvas::ReferenceSize;
     renderer.BeginFrame(framebufferSize);
     renderer.DrawRect(canvas * 0.5f, canvas, Color(0.05f, 0.05f, 0.07f, 1.0f));
     const std::vector<std::string> lines = Lines(renderer, text);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ constexpr int ColoursPerRow = 6;
 
 glm::vec2 At(float x, float y)
 {
-    return {x - MainScreen::Width / 2.0f, y - MainScreen::Height / 2.0f};
+    return {x - Canvas::ReferenceSize.x / 2.0f, y - Canvas::ReferenceSize.y / 2.0f};
 }
 
 std::shared_ptr<const Sprite> Icon(const char* name, Color color)

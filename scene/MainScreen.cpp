@@ -61,7 +61,7 @@ public:
     MainScreen::Built Build(Transform& audioSources)
     {
         GameObject& canvasObject = scene.CreateGameObject("MainCanvas");
-        canvasObject.GetTransform().SetPosition({MainScreen::Width / 2.0f, MainScreen::Height / 2.0f, 0.0f});
+        canvasObject.GetTransform().SetPosition({Canvas::ReferenceSize.x / 2.0f, Canvas::ReferenceSize.y / 2.0f, 0.0f});
         canvasObject.AddComponent<Canvas>();
         canvas = &canvasObject.GetTransform();
         built.Canvas = canvas;
@@ -90,7 +90,7 @@ public:
 
 private:
     // Canvas positions below are screen pixels; the canvas object sits at the screen centre.
-    static glm::vec2 At(float x, float y) { return {x - MainScreen::Width / 2.0f, y - MainScreen::Height / 2.0f}; }
+    static glm::vec2 At(float x, float y) { return {x - Canvas::ReferenceSize.x / 2.0f, y - Canvas::ReferenceSize.y / 2.0f}; }
 
     Button& Bind(const std::string& name, Button& button)
     {
@@ -100,7 +100,7 @@ private:
 
     void BuildPlayArea(Transform& panel)
     {
-        Image& area = UiBuilder::Panel(panel, "PlayArea", {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Clear);
+        Image& area = UiBuilder::Panel(panel, "PlayArea", {0.0f, 0.0f}, Canvas::ReferenceSize, Clear);
         auto& trigger = area.GetGameObject().AddComponent<PointerTrigger>();
         trigger.onPointerDown.AddListener([menu = menu](glm::vec2 position) { menu->OnDown_Touch(position); });
         trigger.onPointerUp.AddListener([menu = menu](glm::vec2) { menu->OnUp_Touch(); });
@@ -108,7 +108,7 @@ private:
 
     GameObject& BuildHeader(Transform& panel)
     {
-        Image& header = UiBuilder::Panel(panel, "ObjGlobals", At(270.0f, 40.0f), {MainScreen::Width, 80.0f}, Bar);
+        Image& header = UiBuilder::Panel(panel, "ObjGlobals", At(270.0f, 40.0f), {Canvas::ReferenceSize.x, 80.0f}, Bar);
         header.RaycastTarget = false;
         Transform& node = header.GetTransform();
         auto& globals = header.GetGameObject().AddComponent<UI::MenuGlobals>();
@@ -286,7 +286,7 @@ private:
     // A panel's object: a dimmed full screen that takes no taps, with the panel's window on it.
     static Image& Backdrop(Transform& parent, const std::string& name)
     {
-        Image& backdrop = UiBuilder::Panel(parent, name, {0.0f, 0.0f}, {MainScreen::Width, MainScreen::Height}, Dim);
+        Image& backdrop = UiBuilder::Panel(parent, name, {0.0f, 0.0f}, Canvas::ReferenceSize, Dim);
         backdrop.RaycastTarget = false;
         return backdrop;
     }

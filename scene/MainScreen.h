@@ -17,8 +17,6 @@ class Transform;
 class MainScreen
 {
 public:
-    static constexpr float Width = 540.0f;
-    static constexpr float Height = 960.0f;
     static constexpr float BannerHeight = 50.0f;
 
     struct Built

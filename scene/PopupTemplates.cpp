@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,7 @@ enum class eClose
 Transform& Frame(GameObject& root, const char* title, eClose close)
 {
     auto& backdrop = root.AddComponent<Image>();
-    backdrop.Size = {540.0f, 960.0f};
+    backdrop.Size = Canvas::ReferenceSize;
     backdrop.Tint = Backdrop;
     Transform& window = UiBuilder::Panel(root.GetTransform(), "Window", {0.0f, 0.0f}, {440.0f, 340.0f}, Window)
                             .GetGameObject()

@@ -7,6 +7,7 @@
 #include "engine/platform/RecorderUrlOpener.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/platform/SilentHaptics.h"
+#include "engine/ui/Canvas.h"
 
 namespace
 {
@@ -75,12 +76,7 @@ const NumberFormat& Services::Numbers()
 
 glm::ivec2 Services::ScreenSize()
 {
-    return Current().ScreenSize;
-}
-
-void Services::SetScreenSize(glm::ivec2 size)
-{
-    Current().ScreenSize = size;
+    return glm::ivec2(Canvas::ReferenceSize);
 }
 
 std::int64_t Services::WallSeconds()

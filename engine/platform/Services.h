@@ -30,7 +30,6 @@ public:
         UrlOpener* Links = nullptr;
         AudioDevice* Audio = nullptr;
         NumberFormat Numbers;
-        glm::ivec2 ScreenSize{540, 960};
         // Seconds since the Unix epoch; empty: the system clock.
         std::function<std::int64_t()> WallClock;
     };
@@ -56,7 +55,6 @@ public:
     static const NumberFormat& Numbers();
     // Screen width and height in pixels.
     static glm::ivec2 ScreenSize();
-    static void SetScreenSize(glm::ivec2 size);
     // The device's calendar time in whole seconds since the Unix epoch: the installed wall
     // clock's, or the system clock's. Unlike the engine's clocks it can jump either way: its
     // owner may set it.

@@ -364,9 +364,9 @@ bool GlRenderer::Initialize(std::string& problem)
 void GlRenderer::SetCanvasViewport(glm::ivec2 framebufferSize)
 {
     framebuffer = framebufferSize;
-    const float scale = std::min(static_cast<float>(framebufferSize.x) / CanvasSize.x,
-                                 static_cast<float>(framebufferSize.y) / CanvasSize.y);
-    const glm::ivec2 size(glm::round(CanvasSize * scale));
+    const float scale = std::min(static_cast<float>(framebufferSize.x) / Canvas::ReferenceSize.x,
+                                 static_cast<float>(framebufferSize.y) / Canvas::ReferenceSize.y);
+    const glm::ivec2 size(glm::round(Canvas::ReferenceSize * scale));
     viewport = {(framebufferSize - size) / 2, size};
     canvasScale = glm::vec2(scale);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -374,9 +374,9 @@ void GlRenderer::SetCanvasViewport(glm::ivec2 framebufferSize)
 
 glm::vec2 GlRenderer::FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebufferSize) const
 {
-    const float scale = std::min(static_cast<float>(framebufferSize.x) / CanvasSize.x,
-                                 static_cast<float>(framebufferSize.y) / CanvasSize.y);
-    const glm::vec2 offset = (glm::vec2(framebufferSize) - CanvasSize * scale) * 0.5f;
+    const float scale = std::min(static_cast<float>(framebufferSize.x) / Canvas::ReferenceSize.x,
+                                 static_cast<float>(framebufferSize.y) / Canvas::ReferenceSize.y);
+    const glm::vec2 offset = (glm::vec2(framebufferSize) - Canvas::ReferenceSize * scale) * 0.5f;
     return (pixel - offset) / scale;
 }
 
@@ -388,7 +388,7 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     if (const Camera* camera = contents.MainCamera)
     {
         glEnable(GL_DEPTH_TEST);
-        DrawWorld(*camera, CanvasSize.x / CanvasSize.y);
+        DrawWorld(*camera, Canvas::ReferenceSize.x / Canvas::ReferenceSize.y);
         glDisable(GL_DEPTH_TEST);
         DrawParticles(*camera, scene.GetEngine().GetClock().GameTime());
         DrawWorldTexts(*camera);
@@ -661,7 +661,7 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
 {
     // Soft round sprites flying out from their system, in their gradient colours (unlit),
     // fading over their life; over the world, under its labels and the canvas.
-    const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    const float focal = Canvas::ReferenceSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
     for (const ParticleSystem* particles : contents.Bursts)
     {
         const float age = static_cast<float>(now - particles->StartTime());
@@ -678,7 +678,7 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
             const float r = std::sqrt(1.0f - z * z);
             const glm::vec3 direction(r * std::cos(theta), z, r * std::sin(theta));
             const glm::vec3 screen =
-                camera.WorldToScreenPoint(origin + direction * particles->Speed * scale * age, CanvasSize);
+                camera.WorldToScreenPoint(origin + direction * particles->Speed * scale * age, Canvas::ReferenceSize);
             if (screen.z <= camera.NearClip)
                 continue;
             Color color = particles->StartColor.Evaluate(Hash(seed, i + 2000)) * particles->ColorOverLifetime.Evaluate(life);
@@ -693,11 +693,11 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
 void GlRenderer::DrawWorldTexts(const Camera& camera)
 {
     // The farthest first, so that nearer labels are drawn over them.
-    const float focal = CanvasSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    const float focal = Canvas::ReferenceSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
     worldTextOrder.clear();
     for (const Text* text : contents.WorldTexts)
     {
-        const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), CanvasSize);
+        const glm::vec3 screen = camera.WorldToScreenPoint(text->GetTransform().Position(), Canvas::ReferenceSize);
         if (screen.z > camera.NearClip)
             worldTextOrder.push_back({screen, text});
     }
@@ -844,7 +844,7 @@ void GlRenderer::Flush2D()
         return;
     glDisable(GL_DEPTH_TEST);
     glUseProgram(canvasProgram);
-    glUniform2f(glGetUniformLocation(canvasProgram, "uCanvasSize"), CanvasSize.x, CanvasSize.y);
+    glUniform2f(glGetUniformLocation(canvasProgram, "uCanvasSize"), Canvas::ReferenceSize.x, Canvas::ReferenceSize.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, font->Texture());
     glUniform1i(glGetUniformLocation(canvasProgram, "uTexture"), 0);

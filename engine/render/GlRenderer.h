@@ -63,7 +63,6 @@ public:
     // Compiles a shader pair under the GLSL ES 3.00 header instead (for checks).
     static bool CompilesAsGlslEs(std::string& problem);
 
-    static constexpr glm::vec2 CanvasSize{540.0f, 960.0f};
 
     // Draw calls of the last frame (with its overlay).
     int DrawCalls() const { return drawCalls; }

@@ -8,8 +8,8 @@
 
 class Widget;
 
-// The root of a screen-space user interface in logical pixels (ReferenceSize; the window
-// scales it to fit). Widgets below it are drawn depth first in sibling order, so a later
+// The root of a screen-space user interface in logical pixels (ReferenceSize, which the
+// window scales to fit). Widgets below it are drawn depth first in sibling order, so a later
 // sibling is drawn over an earlier one and is hit first. While enabled it takes pointer
 // events: a pointer down goes to the topmost raycast-target widget under it and from there to
 // the nearest pointer handler at or above that widget; the matching pointer up goes to the
@@ -17,7 +17,10 @@ class Widget;
 class Canvas : public Component, public IPointerReceiver
 {
 public:
-    glm::vec2 ReferenceSize{540.0f, 960.0f};
+    // The logical screen, portrait: every canvas is laid out in it, the renderer letterboxes
+    // it into the window, the screen size the game reads (Services::ScreenSize) is it, and a
+    // new window opens at it.
+    static constexpr glm::vec2 ReferenceSize{540.0f, 960.0f};
     // Canvases with a higher order are drawn later and asked first.
     int SortOrder = 0;
 

@@ -277,7 +277,7 @@ TEST(RenderTest, AGameThatCannotStartSaysWhyInItsWindowInLinesThatStayOnItsPanel
     std::erase(words, ' ');
     EXPECT_EQ(words, unspaced) << "every character is shown, in order";
 
-    const glm::ivec2 size(Display::DefaultWidth, Display::DefaultHeight);
+    const glm::ivec2 size(Canvas::ReferenceSize);
     MessageScreen::Draw(renderer, size, "ROPELINE CANNOT START", text);
     const Picture frame{size.x, size.y, renderer.ReadPixels(size)};
     const auto light = [](glm::vec3 c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
@@ -448,7 +448,7 @@ TEST(RenderTest, ANameNobodyRegisteredCostsOneErrorLineAndDrawsAPlainSquareOrNot
         image.SourceSprite = std::make_shared<Sprite>(sprite, red);
     }
     world.Step();
-    const glm::ivec2 size(Display::DefaultWidth, Display::DefaultHeight);
+    const glm::ivec2 size(Canvas::ReferenceSize);
     for (int frame = 0; frame < 2; ++frame)
         display->Renderer().Render(world.GetScene(), size);
 
