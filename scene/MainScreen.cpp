@@ -257,7 +257,6 @@ private:
             Transform& node = button.GetTransform();
             auto& item = button.GetGameObject().AddComponent<UIUpgradeItem>();
             item.Btn = &button;
-            button.onClick.AddListener([&item] { item.OnClick_Upgrade(); });
             item.ImgIcon = &UiBuilder::Panel(node, "ImgIcon", {-60.0f, -22.0f}, {34.0f, 34.0f}, White, Icon(upgrade.icon, White));
             item.ImgIcon->RaycastTarget = false;
             item.TxtName = &UiBuilder::Label(node, "TxtName", {20.0f, -22.0f}, {110.0f, 36.0f}, upgrade.name, 22.0f);

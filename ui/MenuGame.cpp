@@ -55,6 +55,7 @@ void MenuGame::Initialize()
                                ObjTutorialArrowMerge, ObjTapToSpeedUp, ObjBonusAutoClick})
         Show(hidden, false);
 
+    // Each upgrade button's press reaches the upgrades observer through these handlers only.
     UpgradeButtons[0]->Initialize([this] { OnClick_AddRope(); }, [this] { OnClick_FreeAddRope(); });
     UpgradeButtons[1]->Initialize([this] { OnClick_MergeRope(); }, [this] { OnClick_FreeMergeRope(); });
     UpgradeButtons[2]->Initialize([this] { OnClick_IncomeUpgrade(); }, [this] { OnClick_FreeIncomeUpgrade(); });

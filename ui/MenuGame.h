@@ -23,9 +23,11 @@ class IMenuGameBonusObserver;
 class IMenuGameTouchObserver;
 class IMenuGameUpgradesObserver;
 
-// The screen-space menu of the rope-system mode. It decides what each button shows and
-// takes no game action itself: every press goes to one of three registered observers, and
-// the game parts push every change back through its operations.
+// The screen-space menu of the rope-system mode. It decides what each button shows, and a
+// press goes to one of three registered observers (touches, upgrades, bonuses) or, for the
+// views and panels it owns, to the view switch itself (the knitting button asks the level
+// manager for the knitting view); the game parts push every change back through its
+// operations.
 class MenuGame : public Component
 {
 public:

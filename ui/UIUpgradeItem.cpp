@@ -5,6 +5,7 @@
 #include "economy/TextUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 void UIUpgradeItem::Initialize(OnClick paid, OnClick advertisement)
@@ -13,6 +14,12 @@ void UIUpgradeItem::Initialize(OnClick paid, OnClick advertisement)
     onAdClick.RemoveAllListeners();
     onClick.AddListener(std::move(paid));
     onAdClick.AddListener(std::move(advertisement));
+}
+
+void UIUpgradeItem::Start()
+{
+    if (Btn != nullptr)
+        Btn->onClick.AddListener([this] { OnClick_Upgrade(); });
 }
 
 void UIUpgradeItem::SetPrice(float newPrice)

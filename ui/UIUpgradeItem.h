@@ -14,6 +14,10 @@ class Text;
 // shows an advertisement badge a second after the free variant becomes possible, reads "MAX"
 // when no step is left. The menu sets price and status; a press raises the paid or the
 // advertisement callback as the status says.
+//
+// A press's one path: Btn's click -> OnClick_Upgrade (bound by this item at its Start) ->
+// onClick or onAdClick (filled by MenuGame::Initialize with the menu's OnClick_ handlers) ->
+// the menu's upgrades observer (the UpgradeManager, which registers itself).
 class UIUpgradeItem : public Component
 {
 public:
@@ -45,10 +49,13 @@ public:
     void SetPrice(float price);
     // Setting the status it already has changes nothing (a badge delay runs on).
     void SetStatus(eStatus status);
-    // Bound to Btn.
+    // Btn's click.
     void OnClick_Upgrade();
 
     bool IsAdsBadgeShown() const;
+
+protected:
+    void Start() override;
 
 private:
     void RefreshPriceLabel();
