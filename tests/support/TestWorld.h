@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,16 +10,20 @@
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/Services.h"
+#include "support/RecordingDataFiles.h"
+#include "support/RecordingPrefsStore.h"
+#include "support/StoreWrite.h"
 
 // A small world for tests: in-memory platform services, a captured log, and an engine with
-// an empty scene loaded, stepped by hand in frames of exactly 1/60 s.
+// an empty scene loaded, stepped by hand in frames of exactly 1/60 s. Every write that reaches
+// the preference store or the data files through the services is noted, in order.
 class TestWorld
 {
 public:
     static constexpr double Frame = 1.0 / 60.0;
 
     explicit TestWorld(NumberFormat numbers = NumberFormat("."), Haptics* haptics = nullptr)
-        : services(Backends(prefs, files, std::move(numbers), haptics))
+        : services(Backends(recordingPrefs, recordingFiles, std::move(numbers), haptics))
     {
         engine.RegisterScene("Test", [](Scene&) {});
         engine.LoadScene("Test");
@@ -38,10 +43,11 @@ public:
     LogCapture log;
     MemoryPrefsStore prefs;
     MemoryDataFiles files;
+    // The writes to the two above made through the services (not those made on them directly).
+    std::vector<StoreWrite> writes;
 
 private:
-    static Services::Backends Backends(MemoryPrefsStore& prefs, MemoryDataFiles& files, NumberFormat numbers,
-                                       Haptics* haptics)
+    static Services::Backends Backends(IPrefsStore& prefs, IDataFiles& files, NumberFormat numbers, Haptics* haptics)
     {
         Services::Backends backends;
         backends.Prefs = &prefs;
@@ -51,6 +57,8 @@ private:
         return backends;
     }
 
+    RecordingPrefsStore recordingPrefs{prefs, writes};
+    RecordingDataFiles recordingFiles{files, writes};
     Services::Scope services;
 
 public:

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+// One change to the preference store or the data files, as the recording stores saw it.
+struct StoreWrite
+{
+    enum class eKind
+    {
+        // A preference's value, or a file's whole text.
+        SET,
+        // Text added at a file's end.
+        APPEND,
+        // A file moved to another name (Value).
+        RENAME,
+    };
+
+    // The preference key, or the file's name.
+    std::string Name;
+    // The preference's new value; the file's text, the text appended, or the file's new name.
+    std::variant<int, float, std::string> Value;
+    eKind Kind = eKind::SET;
+};

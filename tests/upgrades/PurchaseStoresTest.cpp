@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/SaveSystem.h"
+#include "publisher/AnalyticsLog.h"
+#include "support/AdsWorld.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/UIExtraRopeOfferAfterMerge.h"
+#include "upgrades/UpgradeManager.h"
+
+// What each purchase stores, write by write, and what the game shows when it starts again
+// after a crash that followed any one of those writes: never money taken for nothing.
+namespace
+{
+using Utility::PrefUtility;
+
+UpgradeManager& Upgrades()
+{
+    return *UpgradeManager::Instance;
+}
+
+void FinishMerge(LineWorld& line)
+{
+    for (int frame = 0; frame < 600 && line.Line().IsMerging(); ++frame)
+        line.Step();
+}
+
+std::string Levels(const std::vector<int>& levels)
+{
+    std::string text;
+    for (const int level : levels)
+        text += (text.empty() ? "" : " ") + std::to_string(level);
+    return "[" + text + "]";
+}
+
+std::string Number(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+bool IsPurchaseStore(const StoreWrite& write)
+{
+    // The analytics log and the last-seen time keep their own clocks.
+    return write.Name != AnalyticsLog::FileName && write.Name != PrefUtility::PREF_LAST_SEEN_TIME;
+}
+
+// "layout [0 1]" for the reel layout file, "KEY value" for a preference.
+std::string Described(const StoreWrite& write)
+{
+    if (write.Name == Utility::SaveSystem::FileName(0))
+    {
+        const auto layout = Utility::SaveSystem::FromJson(std::get<std::string>(write.Value));
+        return "layout " + (layout ? Levels(layout->ReelLevels()) : "unreadable");
+    }
+    if (const int* whole = std::get_if<int>(&write.Value))
+        return write.Name + " " + std::to_string(*whole);
+    if (const float* real = std::get_if<float>(&write.Value))
+        return write.Name + " " + Number(*real);
+    return write.Name + " (text)";
+}
+
+std::vector<std::string> Texts(const std::vector<StoreWrite>& writes)
+{
+    std::vector<std::string> texts;
+    for (const StoreWrite& write : writes)
+        texts.push_back(Described(write));
+    return texts;
+}
+
+// Makes `write` on the stores themselves, as the game made it before the crash.
+void Replay(TestWorld& world, const StoreWrite& write)
+{
+    if (const int* whole = std::get_if<int>(&write.Value))
+        world.prefs.SetInt(write.Name, *whole);
+    else if (const float* real = std::get_if<float>(&write.Value))
+        world.prefs.SetFloat(write.Name, *real);
+    else if (write.Kind == StoreWrite::eKind::APPEND)
+        world.files.Append(write.Name, std::get<std::string>(write.Value));
+    else if (write.Kind == StoreWrite::eKind::RENAME)
+        world.files.RenameIfAtLeast(write.Name, std::get<std::string>(write.Value), 0);
+    else
+        world.files.Write(write.Name, std::get<std::string>(write.Value));
+}
+
+// What the game holds as it shows it: the ring, the three upgrade levels and the money.
+std::string Held(LineWorld& line)
+{
+    return Levels(line.Levels()) + " add " + std::to_string(PrefUtility::GetAddLevel()) + ", merge " +
+           std::to_string(PrefUtility::GetMergeLevel()) + ", income " +
+           std::to_string(PrefUtility::GetIncomeLevel()) + ", $" + Number(CoinManager::Instance->Money);
+}
+
+// What a price buys: the ring and the income level (the add-rope and merge levels only count
+// what was bought).
+std::string Bought(LineWorld& line)
+{
+    return Levels(line.Levels()) + " income " + std::to_string(PrefUtility::GetIncomeLevel());
+}
+
+struct Purchase
+{
+    const char* what;
+    std::vector<int> ring;
+    float money;
+    std::function<void(AdsWorld&)> buy;
+    // Each write in order, and what a game started again after a crash right after it shows.
+    std::vector<std::pair<std::string, std::string>> writes;
+};
+} // namespace
+
+TEST(PurchaseStoresTest,
+     EveryPurchaseStoresWhatItGivesBeforeItTakesTheMoneySoACrashBetweenTakesNothingForNothing)
+{
+    const Purchase purchases[] = {
+        {"a rope",
+         {},
+         15.0f,
+         [](AdsWorld&) { Upgrades().OnAdd(); },
+         {{"layout [0]", "[0] add 0, merge 0, income 0, $15"},
+          {"PREF_ADD_ROPE_LEVEL 1", "[0] add 1, merge 0, income 0, $15"},
+          {"PREF_MONEY 5", "[0] add 1, merge 0, income 0, $5"}}},
+        {"a merge",
+         {0, 0, 0},
+         60.0f,
+         [](AdsWorld& ads) {
+             Upgrades().OnMerge();
+             FinishMerge(ads);
+         },
+         {{"layout [1]", "[1] add 0, merge 0, income 0, $60"},
+          {"PREF_MONEY 10", "[1] add 0, merge 0, income 0, $10"},
+          // The animation's end: the ring with its reels' angles, then the count.
+          {"layout [1]", "[1] add 0, merge 0, income 0, $10"},
+          {"PREF_MERGE_LEVEL 1", "[1] add 0, merge 1, income 0, $10"}}},
+        {"an income upgrade",
+         {0},
+         110.0f,
+         [](AdsWorld&) { Upgrades().OnIncomeUpgrade(); },
+         {{"PREF_INCOME_UPGRADE_LEVEL 1", "[0] add 0, merge 0, income 1, $110"},
+          {"PREF_MONEY 10", "[0] add 0, merge 0, income 1, $10"}}},
+        {"a free rope",
+         {},
+         15.0f,
+         [](AdsWorld& ads) {
+             Upgrades().OnFreeAddRope();
+             ads.WatchVideo();
+         },
+         {{"layout [0]", "[0] add 0, merge 0, income 0, $15"},
+          {"PREF_ADD_ROPE_LEVEL 1", "[0] add 1, merge 0, income 0, $15"}}},
+        {"a free merge",
+         {0, 0, 0},
+         15.0f,
+         [](AdsWorld& ads) {
+             Upgrades().OnFreeMergeRopes();
+             ads.WatchVideo();
+             FinishMerge(ads);
+         },
+         {{"layout [1]", "[1] add 0, merge 0, income 0, $15"},
+          {"layout [1]", "[1] add 0, merge 0, income 0, $15"},
+          {"PREF_MERGE_LEVEL 1", "[1] add 0, merge 1, income 0, $15"}}},
+        {"a free income upgrade",
+         {0},
+         15.0f,
+         [](AdsWorld& ads) {
+             Upgrades().OnFreeIncome();
+             ads.WatchVideo();
+         },
+         {{"PREF_INCOME_UPGRADE_LEVEL 1", "[0] add 0, merge 0, income 1, $15"}}},
+        {"the extra rope offered after a merge",
+         {0},
+         15.0f,
+         [](AdsWorld& ads) {
+             FactoryPopup::Instance->ExtraRopeOfferAfterMerge(4)
+                 .GetComponent<UIExtraRopeOfferAfterMerge>()
+                 ->OnClick_Claim();
+             ads.WatchVideo();
+         },
+         {{"layout [0 4]", "[0 4] add 0, merge 0, income 0, $15"},
+          {"PREF_ADD_ROPE_LEVEL 1", "[0 4] add 1, merge 0, income 0, $15"}}},
+        {"a sale of the rolls (never stored: a restart begins with none)",
+         {0},
+         15.0f,
+         [](AdsWorld& ads) {
+             // Four parts' worth of rolls (winding them stores nothing).
+             for (int part = 0; part < 4; ++part)
+                 ads.Output().Rotate(244.0f);
+             UI::MenuGame::Instance->OnClick_Sell();
+         },
+         {{"PREF_MONEY 20", "[0] add 0, merge 0, income 0, $20"}}},
+    };
+    for (const Purchase& purchase : purchases)
+    {
+        SCOPED_TRACE(purchase.what);
+        // A line that stands still earns nothing, so the money tells exactly what was paid.
+        AdsWorld ads;
+        RemoteConfig::GetInstance().Activate({{"DefaultRotatingSpeed", "0"}});
+        GameConfigManager::Instance->Initialize();
+        for (const int level : purchase.ring)
+            ads.Line().AddNewInputReel(level);
+        CoinManager::Instance->AddCoin(purchase.money - CoinManager::Instance->Money);
+        const MemoryPrefsStore prefsBefore = ads.world.prefs;
+        const auto filesBefore = ads.world.files.Files;
+
+        ads.world.writes.clear();
+        purchase.buy(ads);
+        std::vector<StoreWrite> stored;
+        std::ranges::copy_if(ads.world.writes, std::back_inserter(stored), IsPurchaseStore);
+        const std::string bought = Bought(ads);
+        if (stored.size() != purchase.writes.size())
+        {
+            ADD_FAILURE() << "it stores " << ::testing::PrintToString(Texts(stored));
+            continue;
+        }
+
+        // The game starts again on what was stored up to each write in turn.
+        for (std::size_t crash = 0; crash < stored.size(); ++crash)
+        {
+            SCOPED_TRACE("a crash after write " + std::to_string(crash + 1));
+            EXPECT_EQ(Described(stored[crash]), purchase.writes[crash].first);
+            ads.world.engine.LoadScene("Test");
+            ads.world.prefs = prefsBefore;
+            ads.world.files.Files = filesBefore;
+            for (std::size_t write = 0; write <= crash; ++write)
+                Replay(ads.world, stored[write]);
+            ads.world.engine.LoadScene("Main");
+            ads.Step(2);
+            EXPECT_EQ(Held(ads), purchase.writes[crash].second);
+            if (CoinManager::Instance->Money < purchase.money)
+            {
+                EXPECT_EQ(Bought(ads), bought) << "the money is taken, what it paid for is not held";
+            }
+        }
+    }
+    RemoteConfig::GetInstance().Activate({});
+}
