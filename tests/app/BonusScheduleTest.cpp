@@ -197,3 +197,34 @@ TEST(BonusScheduleTest, ALaterGameUnlocksAtOnceAndAWatchedVideoRestartsThePause)
     EXPECT_GE(*next, Close + 110.9);
     EXPECT_LE(*next, Close + 111.8) << "not 60 s after the close";
 }
+
+TEST(BonusScheduleTest, WithNoPauseBetweenOffersEachFollowsTheClosedOneRoundAfterRound)
+{
+    const GameProcess game;
+    // The first offer a second in; each closed as soon as its close button shows, and looked
+    // at half a second after.
+    std::string script = "frames 3\nwait 3\ndump\n";
+    for (int close = 0; close < 9; ++close)
+        script += "press OnClick_Close\nwait 0.5\ndump\nwait 2\n";
+    const std::vector<std::string> rotation = {"PopupAutoClick", "Popup2xMoney", "Popup2xSpeed", "PopupSpecialRope"};
+    for (const char* period : {"0", "-5"})
+    {
+        SCOPED_TRACE(std::string("PopupPeriod ") + period);
+        const std::string dir = game.DataDir() + "/period" + period;
+        ASSERT_EQ(game.Run("frames 3\npress add\nframes 2\n", {}, dir).ExitCode, 0);
+        const std::vector<std::string> tuning = {"--remote", "PopUpTimeFirst=1", "--remote",
+                                                 std::string("PopupPeriod=") + period};
+        const auto run = game.Run(script, tuning, dir);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        std::vector<std::string> offers;
+        for (const json& dump : run.Dumps)
+        {
+            const auto kinds = PopupKinds(dump);
+            offers.push_back(kinds.size() == 1 ? kinds[0] : "open: " + dump["popups"].dump());
+        }
+        std::vector<std::string> expected;
+        for (std::size_t offer = 0; offer < 10; ++offer)
+            expected.push_back(rotation[offer % rotation.size()]);
+        EXPECT_EQ(offers, expected) << "two rounds and more, the next one open half a second after each close";
+    }
+}

@@ -334,8 +334,9 @@ TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)
 
 TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
 {
+    // A player who has played before and never added a rope, so the tutorial is still to do.
     const GameProcess game;
-    game.Run("quit\n");
+    game.Run("frames 3\n");
     game.StoreInt("PREF_MERGE_LEVEL", 2);
     game.StoreInt("PREF_ADD_ROPE_LEVEL", 6);
     std::ofstream(game.DataDir() + "/InputReelSave0.json")
@@ -349,6 +350,10 @@ TEST(HeadlessRunTest, AWatchedFreeMergeAndAMissingVideoAndTheFirstInterstitial)
     EXPECT_EQ(run.Dumps[0]["buttons"]["merge"],
               nlohmann::json({{"status", "LOCKED_AD_ENABLED"}, {"price", "$255"}, {"badge", true}}));
     EXPECT_EQ(run.Dumps[0]["ads"]["banner"], true);
+    EXPECT_EQ(run.Dumps[0]["firstGame"], false);
+    EXPECT_EQ(run.Dumps[0]["tutorialActive"], true);
+    EXPECT_EQ(run.Dumps[0]["bonuses"]["canShow"], nlohmann::json::array({false, false, true, false, false}))
+        << "the tutorial unlocks the bonuses one by one, as in a first game";
 
     EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json::array({1, 1}));
     EXPECT_EQ(run.Dumps[1]["prefs"]["PREF_MERGE_LEVEL"], 3);
