@@ -50,6 +50,22 @@ void FinishMerge(LineWorld& line)
     for (int frame = 0; frame < 600 && line.Line().IsMerging(); ++frame)
         line.Step();
 }
+
+// Turns the output reel by hand until `rolls` rolls wait (one part a 244-degree turn).
+void WindTo(LineWorld& line, int rolls)
+{
+    while (line.Line().RollCount() < rolls)
+        line.Output().Rotate(244.0f);
+}
+
+// Runs frames while `holds`, for at most `seconds`; the game seconds it took.
+template <class F> double StepWhile(LineWorld& line, F holds, double seconds)
+{
+    int frames = 0;
+    for (; frames < static_cast<int>(seconds * 60.0) && holds(); ++frames)
+        line.Step();
+    return frames / 60.0;
+}
 } // namespace
 
 TEST(BonusManagerTest, AWatchedVideoRunsTheBonusForThirtySecondsBesideAnother)
@@ -217,11 +233,13 @@ TEST(BonusManagerTest, TheFiveTimesSaleGrowsWhenDeclinedAndAWatchedOneDuringAMer
 {
     AdsWorld ads;
     ads.AddReels({0, 0, 0});
-    for (int part = 0; part < 12; ++part)
-        ads.Output().Rotate(244.0f);
-    ASSERT_GT(ads.Line().RollCount(), 2);
+    WindTo(ads, 2);
+    ads.Step(60 * 3);
+    ASSERT_EQ(ads.Line().RollCount(), 2);
+    EXPECT_FALSE(Menu().GetSell5xButtonVisibility()) << "two rolls are not enough, whatever the checks found";
+    WindTo(ads, 3);
     ads.Step(60 * 2);
-    ASSERT_TRUE(Menu().GetSell5xButtonVisibility());
+    ASSERT_TRUE(Menu().GetSell5xButtonVisibility()) << "three are";
     EXPECT_EQ(Menu().Sell5XButtonText->Value, "X2 SELL");
 
     // The ordinary sale empties the reel: the offer closes as declined.
@@ -253,6 +271,41 @@ TEST(BonusManagerTest, TheFiveTimesSaleGrowsWhenDeclinedAndAWatchedOneDuringAMer
     EXPECT_FALSE(Menu().GetSell5xButtonVisibility());
     EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 2) << "taken: back to 2";
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX3", "watched_rewarded", "RW_SellX3"));
+}
+
+TEST(BonusManagerTest, AFiveTimesVideoEndingAfterItsWindowSellsAtTheNextMultiplierAndTheNextOfferCountsAsTaken)
+{
+    AdsWorld ads;
+    ads.AddReels({0});
+    WindTo(ads, 3);
+    StepWhile(ads, [] { return !Menu().GetSell5xButtonVisibility(); }, 10.0);
+    ASSERT_EQ(Menu().Sell5XButtonText->Value, "X2 SELL");
+
+    // Pressed 12 s into the 15 s window, an 8 s video ends 5 s after the window closed as
+    // declined (the multiplier one higher then).
+    ads.Step(60 * 12);
+    ads.Network().VideoSeconds = 8.0;
+    const float value = ads.Output().CalculateMoney();
+    const float before = CoinManager::Instance->Money;
+    Bonuses().On5xSell();
+    StepWhile(ads, [] { return Menu().GetSell5xButtonVisibility(); }, 4.0);
+    ASSERT_TRUE(ads.Network().IsShowingRewarded());
+    EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 3);
+    ads.WatchVideo();
+    EXPECT_GE(CoinManager::Instance->Money - before, 3.0f * value * 0.999f) << "sold at three times";
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX2", "watched_rewarded", "RW_SellX3"));
+    ASSERT_TRUE(Bonuses().X5selled) << "the taken offer is still to be closed";
+
+    // The next offer closes on the frame it opens, as taken: back to 2, and the pause after a
+    // taken offer (45 s, then a second) before the one after.
+    WindTo(ads, 3);
+    StepWhile(ads, [] { return Bonuses().X5selled; }, 20.0);
+    ASSERT_FALSE(Bonuses().X5selled);
+    EXPECT_FALSE(Menu().GetSell5xButtonVisibility());
+    EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 2);
+    const double pause = StepWhile(ads, [] { return !Menu().GetSell5xButtonVisibility(); }, 60.0);
+    EXPECT_NEAR(pause, 46.0, 1.1) << "not the 16 s after a declined one";
+    EXPECT_EQ(Menu().Sell5XButtonText->Value, "X2 SELL");
 }
 
 TEST(BonusManagerTest, TheSocialSdksInterfacePausesTheGameAndShowingItAgainRunsAtFullSpeed)
