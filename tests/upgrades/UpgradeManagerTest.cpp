@@ -103,7 +103,7 @@ TEST(UpgradeManagerTest, AMergeThatMakesNoNewHighestLevelIsNoHighScore)
     EXPECT_FALSE(ads.world.log.Contains("HIGH SCORE!!"));
 }
 
-TEST(UpgradeManagerTest, AWatchedFreeMergeSendsItsEventsInOrderAndCoolsDown)
+TEST(UpgradeManagerTest, AWatchedFreeMergeSendsItsEventsInOrder)
 {
     AdsWorld ads;
     ads.AddReels({0, 0, 0});
@@ -111,11 +111,40 @@ TEST(UpgradeManagerTest, AWatchedFreeMergeSendsItsEventsInOrderAndCoolsDown)
     ads.WatchVideo();
     FinishMerge(ads);
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_MergeRopes", "watched_rewarded", "RW_MergeRopes", "level_completed"));
-    EXPECT_FALSE(Upgrades().IsMergeFreeAvailable);
-    ads.Step(60 * 29);
-    EXPECT_FALSE(Upgrades().IsMergeFreeAvailable);
-    ads.Step(60 * 2);
-    EXPECT_TRUE(Upgrades().IsMergeFreeAvailable) << "back after 30 s";
+}
+
+TEST(UpgradeManagerTest, EachFreeUpgradeComesBackAfterItsOwnCooldown)
+{
+    struct Case
+    {
+        const char* what;
+        void (UpgradeManager::*use)();
+        bool UpgradeManager::*available;
+        int cooldown;
+    };
+    // Three different times, so that one read in place of another shows.
+    const Case cases[] = {
+        {"a free rope", &UpgradeManager::OnFreeAddRope, &UpgradeManager::IsAddRopeFreeAvailable, 10},
+        {"a free merge", &UpgradeManager::OnFreeMergeRopes, &UpgradeManager::IsMergeFreeAvailable, 20},
+        {"a free income upgrade", &UpgradeManager::OnFreeIncome, &UpgradeManager::IsIncomeUpgradeFreeAvailable, 40},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        ads.AddReels({0, 0, 0});
+        GameConfigManager& config = *GameConfigManager::Instance;
+        config.FreeAddRopeDisableTimeAfterUse = cases[0].cooldown;
+        config.FreeMergeRopesDisableTimeAfterUse = cases[1].cooldown;
+        config.FreeIncomeDisableTimeAfterUse = cases[2].cooldown;
+        (Upgrades().*c.use)();
+        ads.WatchVideo();
+        EXPECT_FALSE(Upgrades().*c.available);
+        ads.Step(60 * (c.cooldown - 1));
+        EXPECT_FALSE(Upgrades().*c.available) << "a second short";
+        ads.Step(60 * 2);
+        EXPECT_TRUE(Upgrades().*c.available);
+    }
 }
 
 TEST(UpgradeManagerTest, AFreeRopeRaisesTheLevelLikeAPaidOneAndTheMenuOffersIt)
@@ -164,16 +193,17 @@ TEST(UpgradeManagerTest, TheIncomeUpgradeRaisesTheLevelWithItsRing)
     EXPECT_THAT(ads.Events(), ElementsAre("Bt_IncomeUpgrade"));
 }
 
-TEST(UpgradeManagerTest, TheExtraRopeOfferAsksOnTheFourthAndEighthMergeAndRetriesWhenItCannotOpen)
+TEST(UpgradeManagerTest, TheExtraRopeOfferAsksFromItsMergeLevelEveryFourthMergeAndRetriesWhenItCannotOpen)
 {
-    // A player whose merge level is already 10, with popups allowed at any time.
+    // A player whose merge level is 3, with popups allowed at any time: the session's fourth
+    // merge makes level 7, one short of the offer's 8, and the fifth makes 8.
     RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
     AdsWorld ads;
     RemoteConfig::GetInstance().Activate({{"PopupPeriod", "0"}});
     GameConfigManager::Instance->Initialize();
-    PrefUtility::SetMergeLevel(10);
+    PrefUtility::SetMergeLevel(3);
     std::vector<int> asksAfterMerge;
-    for (int merge = 1; merge <= 9; ++merge)
+    for (int merge = 1; merge <= 10; ++merge)
     {
         ads.world.log.Clear();
         FreeMergeOfThree(ads, [&] {
@@ -181,9 +211,9 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferAsksOnTheFourthAndEighthMergeAndRetrie
                 asksAfterMerge.push_back(merge);
         });
     }
-    // Merge 4 opens the offer; merge 8 finds the last popup was an offer and cannot open
-    // another, so merge 9 asks again.
-    EXPECT_THAT(asksAfterMerge, ElementsAre(4, 8, 9));
+    // Merge 5 opens the offer; merge 9 finds the last popup was an offer and cannot open
+    // another, so merge 10 asks again.
+    EXPECT_THAT(asksAfterMerge, ElementsAre(5, 9, 10));
     EXPECT_TRUE(Upgrades().TryExstraRopeOfferNextMerge);
     EXPECT_EQ(Upgrades().ExtraRopeOfferPeriodCheck, 6);
     RemoteConfig::GetInstance().Activate({});
