@@ -169,17 +169,24 @@ TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutBy
         int incomeLevel;
         // The colour button knitted all over; -1: the last one, the special rope.
         int colour;
+        // The growth per level of a roll part's gain; 0: the shipped one.
+        float rollPartGrowth = 0.0f;
     };
     const Case cases[] = {
         {"a fresh game: no line, no income", {}, 0, -1},
         {"a later line, a middle colour", {0, 3, 5, 7}, 2, 4},
         {"a later line, the first colour", {0, 3, 5, 7}, 2, 0},
         {"a later line, the special rope", {0, 3, 5, 7}, 2, -1},
+        // The stitches are roll parts: a designer's own growth for them shares the price out,
+        // whatever the money point's.
+        {"a later line, a middle colour, roll parts tuned apart", {0, 3, 5, 7}, 2, 4, 1.5f},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         LineWorld line;
+        if (c.rollPartGrowth > 0.0f)
+            GameConfigManager::Instance->ExponentialRollPartGain = c.rollPartGrowth;
         line.AddReels(c.reels);
         Utility::PrefUtility::SetIncomeLevel(c.incomeLevel);
         Enter(line);
