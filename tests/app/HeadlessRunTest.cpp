@@ -41,7 +41,8 @@ TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
 TEST(HeadlessRunTest, ScriptsRunInOrderSkipBadLinesAndStopAtQuit)
 {
     const GameProcess game;
-    const auto run = game.Run("# comment\ndump\nwait 1.5\nbogus 1\nframes x\ntap 2\nkey F1\ndump # after\nquit\ndump\n");
+    const auto run =
+        game.Run("# comment\ndump\nwait 1.5\nbogus 1\nframes x\ntap 2\nkey F1\ndump # after\nwait 0\nquit\ndump\n");
     ASSERT_EQ(run.ExitCode, 0);
     ASSERT_EQ(run.Dumps.size(), 2u) << "nothing runs after quit";
     EXPECT_EQ(run.Dumps[0]["time"], 0.0);
@@ -49,6 +50,7 @@ TEST(HeadlessRunTest, ScriptsRunInOrderSkipBadLinesAndStopAtQuit)
     EXPECT_NE(run.Err.find("Script line 4: unknown command 'bogus'"), std::string::npos);
     EXPECT_NE(run.Err.find("Script line 5: 'frames' takes a whole number"), std::string::npos);
     EXPECT_NE(run.Err.find("Script line 7: 'key' presses F1, Escape or Space, in the window only"), std::string::npos);
+    EXPECT_EQ(run.Err.find("Script line 9"), std::string::npos) << "a wait of nothing is a wait";
 
     // Lines that would run without end, or flood the log, cost an error line each.
     const std::string huge(100000, 'w');

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -117,31 +118,38 @@ TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
     EXPECT_EQ(collect.Dumps[2]["popups"], json::array()) << "collecting closes the popup";
     EXPECT_EQ(collect.Dumps[2]["offline"]["collected"], true);
 
-    // The same moments of a game with each kind of video: the money tells what was paid.
+    // The same moments of a game with each kind of video: the money tells what was paid, and
+    // the analytics from the press on whether a video was shown (its ad-revenue pair).
     struct Case
     {
         const char* video;
         bool paid;
-        const char* lastEvent;
+        std::vector<std::string> events;
     };
+    const std::vector<std::string> shown = {"ad_impression", "custom_ad_impression"};
     const Case cases[] = {
-        {"skipped", false, "RW_Fail_OfflineEarnings"},
-        {"none", false, "RW_Click_OfflineEarnings"},
-        {"finished", true, "RW_OfflineEarnings"},
+        {"skipped", false, {"RW_Click_OfflineEarnings", shown[0], shown[1], "RW_Fail_OfflineEarnings"}},
+        {"failed", false, {"RW_Click_OfflineEarnings", "RW_Fail_OfflineEarnings"}},
+        {"none", false, {"RW_Click_OfflineEarnings"}},
+        {"finished", true, {"RW_Click_OfflineEarnings", shown[0], shown[1], "watched_rewarded", "RW_OfflineEarnings"}},
     };
     float unpaidMoney = 0.0f;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.video);
+        const std::size_t before = game.AnalyticsEvents(true).size();
+        // The claim comes after the banner's own impression.
         const auto run =
-            game.Run(std::string("frames 3\nads rewarded ").append(c.video).append("\nwait 2\ndump\npress OnClick_Claim\n"
+            game.Run(std::string("frames 3\nads rewarded ").append(c.video).append("\nwait 4\ndump\npress OnClick_Claim\n"
                                                                                    "frames 1\ndump\nwait 7\ndump\n"),
                      Away(3600));
         ASSERT_EQ(run.Dumps.size(), 3u) << run.Err;
         const json& after = run.Dumps[2];
         EXPECT_EQ(after["offline"]["collected"], c.paid);
         EXPECT_EQ(after["popups"].size(), c.paid ? 0u : 1u) << "a video not watched leaves the popup open";
-        EXPECT_EQ(game.AnalyticsEvents().back(), c.lastEvent);
+        const std::vector<std::string> events = game.AnalyticsEvents(true);
+        const auto click = std::find(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(), c.events[0]);
+        EXPECT_EQ(std::vector<std::string>(click, events.end()), c.events);
         const float earned = after["money"].get<float>() - run.Dumps[0]["money"].get<float>();
         if (c.paid)
             EXPECT_NEAR(earned - unpaidMoney, 2.0f * amount, 0.01f);
