@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,5 +131,38 @@ TEST(BotRunTest, ASweepOfThreeValuesGivesOneTableWithARowForEach)
     {
         EXPECT_EQ(Cells(lines[static_cast<std::size_t>(4 + i)]).at(0), tunings[i]);
         EXPECT_EQ(Cells(lines[static_cast<std::size_t>(4 + i)]).size(), Cells(lines[2]).size());
+    }
+}
+
+TEST(BotRunTest, TheIdleBotBuysTheCheapestUpgradeItCanPayForAndTheGreedyOneTheDearest)
+{
+    // A full ring in a first game (no bonus on offer yet) and the money for the merge ($50) or
+    // the income upgrade ($100), not both.
+    const GameProcess game;
+    std::string ring;
+    for (int reel = 0; reel < 12; ++reel)
+        ring += std::string(reel == 0 ? "" : ",") + R"({"ReelLevel":0})";
+    struct Case
+    {
+        const char* bot;
+        int mergeLevel;
+        int incomeLevel;
+    };
+    for (const Case& c : {Case{"idle", 1, 0}, Case{"greedy", 0, 1}})
+    {
+        SCOPED_TRACE(c.bot);
+        fs::remove_all(game.DataDir());
+        fs::create_directories(game.DataDir());
+        ASSERT_EQ(game.Run("quit\n").ExitCode, 0);
+        game.StoreReal("PREF_MONEY", 120.0);
+        game.StoreInt("PREF_IS_TUTORIAL_DONE", 1);
+        std::ofstream(game.DataDir() + "/InputReelSave0.json")
+            << R"({"InputReelGroups":[{"Index":0,"InputReels":[)" << ring << "]}]}";
+        const auto played = game.Run("", Bot(c.bot, 2));
+        ASSERT_EQ(played.ExitCode, 0) << played.Err;
+        const auto after = game.Run("frames 3\ndump\n");
+        ASSERT_EQ(after.Dumps.size(), 1u) << after.Err;
+        EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_MERGE_LEVEL"], c.mergeLevel);
+        EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_INCOME_UPGRADE_LEVEL"], c.incomeLevel);
     }
 }
