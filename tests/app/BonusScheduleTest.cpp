@@ -228,3 +228,20 @@ TEST(BonusScheduleTest, WithNoPauseBetweenOffersEachFollowsTheClosedOneRoundAfte
         EXPECT_EQ(offers, expected) << "two rounds and more, the next one open half a second after each close";
     }
 }
+
+TEST(BonusScheduleTest, AGameClosedBeforeTheRatingPromptWaitsItsWholeTimeAgainAfterARestart)
+{
+    const GameProcess game;
+    const std::vector<std::string> soon = {"--remote", "RateUsPopupAsTime=20"};
+    const auto first = game.Run("frames 3\npress add\nwait 15\ndump\n", soon);
+    ASSERT_EQ(first.Dumps.size(), 1u) << first.Err;
+    EXPECT_EQ(first.Dumps[0]["prefs"]["PREF_RATE_US"], 0);
+
+    // 1 s, the reel there at once, 20 s, 2 s settling: 23 s into the new run, not 5 s.
+    const auto again = game.Run(Timeline(25.0, {}), soon);
+    ASSERT_EQ(again.ExitCode, 0) << again.Err;
+    const auto asked = FirstTime(again.Dumps, [](const json& dump) { return HasPopup(dump, "PopupRateUs"); });
+    ASSERT_TRUE(asked);
+    EXPECT_NEAR(*asked, 23.0, 0.6);
+    EXPECT_EQ(again.Dumps.back()["prefs"]["PREF_RATE_US"], 1);
+}
