@@ -284,7 +284,8 @@ Routine BonusManager::IAddSpecialRope()
     UIBonusStateItem* stateItem = ActivateBonusUI(SpecialRopeSlot, BonusSeconds);
     if (RopeSystemController* line = Line())
         line->AddNewInputReel(speceialRopeLevel);
-    // The special reel may have filled the ring: the new-colour button must not stay up.
+    // The special reel is now the highest (no new colour comes above it) and may have filled
+    // the ring: the new-colour button must not stay up.
     Menu().RefreshBonusUI();
     co_await ICountDown(stateItem);
     if (RopeSystemController* line = Line())

@@ -131,23 +131,29 @@ TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndAddsNothing
 {
     AdsWorld ads;
     ads.AddReels({0, 1});
+    Menu().RefreshBonusUI();
+    ASSERT_TRUE(ButtonShown(2));
     Bonuses().OnAddSpecialRope();
     ads.WatchVideo();
     ads.Step(60 * 2);
     EXPECT_THAT(ads.Levels(), ElementsAre(0, 1, SpecialLevel()));
     EXPECT_EQ(Countdown(4), "27");
     EXPECT_THAT(ads.Line().BuildSaveRecord().ReelLevels(), ElementsAre(0, 1)) << "never saved";
+    EXPECT_FALSE(ButtonShown(2)) << "no new colour above the special rope's level";
     ads.Step(60 * 29);
     EXPECT_THAT(ads.Levels(), ElementsAre(0, 1)) << "removed when the bonus ends";
     EXPECT_FALSE(GlobalVariables::IsAddSpecialRopeActive);
+    EXPECT_TRUE(ButtonShown(2));
 
-    // A full ring: no reel, yet the countdown runs its 30 s; the button is not offered there.
+    // A full ring: no reel, yet the countdown runs its 30 s; neither button that adds a reel
+    // is offered there.
     while (ads.Line().IsReelAddable())
         ads.Ring().AddInputReel(false, 0);
     const std::vector<int> full = ads.Levels();
     Bonuses().IsAddSpecialRopeCanShow = true;
     Menu().RefreshBonusUI();
     EXPECT_FALSE(ButtonShown(4)) << "no room for a reel";
+    EXPECT_FALSE(ButtonShown(2));
     Bonuses().TryAddSpecialRope(false);
     ads.WatchVideo();
     EXPECT_EQ(ads.Levels(), full);
