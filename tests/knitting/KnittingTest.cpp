@@ -15,6 +15,7 @@
 #include "knitting/KnittingSystem.h"
 #include "knitting/MenuKnitting.h"
 #include "knitting/UIKnitItemColor.h"
+#include "objectflow/ObjectFlow.h"
 #include "scene/KnittingBuilder.h"
 #include "support/LineWorld.h"
 #include "ui/MainSceneMenuTransition.h"
@@ -68,6 +69,12 @@ TEST(KnittingTest, TheKnittingButtonSwitchesMenuCameraAndWorldAndHomeSwitchesBac
     LineWorld line;
     line.AddReels({0});
     ASSERT_FALSE(Knitting().GetGameObject().ActiveSelf()) << "unseen until its view is chosen";
+    // A sale just before: its coins fly on over the knitting view.
+    for (int part = 0; part < 4; ++part)
+        line.Output().Rotate(244.0f);
+    UI::MenuGame::Instance->OnClick_Sell();
+    const ObjectFlow& coins = *UI::MenuGame::Instance->SellFlow;
+    ASSERT_FALSE(coins.InFlight().empty());
     Enter(line);
     const auto& panels = UI::MainSceneMenuTransition::Instance->Panels;
     EXPECT_TRUE(panels.at(UI::MainSceneMenuTransition::KnittingPanel)->ActiveSelf());
@@ -76,7 +83,9 @@ TEST(KnittingTest, TheKnittingButtonSwitchesMenuCameraAndWorldAndHomeSwitchesBac
     EXPECT_EQ(Knitting().MItem->MPoints.size(), static_cast<std::size_t>(Points)) << "collected on the way in";
 
     const float before = CoinManager::Instance->Money;
-    line.Step(60 * 20);
+    line.Step(60 * 4);
+    EXPECT_TRUE(coins.InFlight().empty()) << "every coin arrives";
+    line.Step(60 * 16);
     EXPECT_GT(CoinManager::Instance->Money, before) << "the line earns while the knitting shows";
 
     Hold(line, 1, 3);
@@ -127,6 +136,38 @@ TEST(KnittingTest, TheLastPointStopsTheKnittingAndAHoldOnAFinishedPieceKnitsNoth
     line.Step(30);
     Colour(1).OnTouchUp();
     EXPECT_EQ(Knitting().KnittedLevels.size(), static_cast<std::size_t>(Points)) << "nothing past the end";
+}
+
+TEST(KnittingTest, UndoOrHomeDuringAHoldStopsTheKnittingAndTheNextPressKnitsAgain)
+{
+    LineWorld line;
+    Enter(line);
+    Colour(2).OnTouchDown();
+    line.Step(12);
+    const std::size_t held = Knitting().KnittedLevels.size();
+    Menu().OnClick_Undo();
+    line.Step(30);
+    EXPECT_EQ(Knitting().KnittedLevels.size(), held - 1) << "the button still held knits no more";
+    Colour(2).OnTouchUp();
+    while (!Knitting().KnittedLevels.empty())
+        Menu().OnClick_Undo();
+    Menu().OnClick_Undo();
+    EXPECT_EQ(Knitting().MItem->CurrentIndex, 0) << "an undo of nothing does nothing";
+    EXPECT_TRUE(Knitting().KnittedLevels.empty());
+    EXPECT_TRUE(Knitting().MNeedle->GetGameObject().ActiveSelf());
+
+    // Home while a colour is held: its release never reaches the hidden button.
+    Colour(1).OnTouchDown();
+    line.Step(6);
+    Menu().OnClick_Home();
+    line.Step(60);
+    Enter(line);
+    const std::size_t before = Knitting().KnittedLevels.size();
+    ASSERT_GT(before, 0u);
+    Colour(0).OnTouchDown();
+    Colour(0).OnTouchUp();
+    EXPECT_EQ(Knitting().KnittedLevels.size(), before + 1) << "a new press knits";
+    EXPECT_EQ(Knitting().KnittedLevels.back(), 0);
 }
 
 TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGains)
