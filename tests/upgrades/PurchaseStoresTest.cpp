@@ -38,10 +38,10 @@ void FinishMerge(LineWorld& line)
 
 std::string Levels(const std::vector<int>& levels)
 {
-    std::string text;
+    std::string text = "[";
     for (const int level : levels)
-        text += (text.empty() ? "" : " ") + std::to_string(level);
-    return "[" + text + "]";
+        text.append(text.size() > 1 ? " " : "").append(std::to_string(level));
+    return text.append("]");
 }
 
 std::string Number(float value)
