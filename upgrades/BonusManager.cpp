@@ -68,12 +68,12 @@ bool HasReels(const RopeSystemController* line)
 }
 } // namespace
 
-const BonusManager::Offer BonusManager::Offers[4] = {
-    {&BonusManager::IsAutoClickCanShow, &BonusManager::ShowAutoClickFirstOfferPopup},
-    {&BonusManager::IsMoney2xCanShow, &BonusManager::Showx2MoneyFirstOfferPopup},
-    {&BonusManager::IsSpeedUpCanShow, &BonusManager::ShowX2SpeedFirstOfferPopup},
-    {&BonusManager::IsAddSpecialRopeCanShow, &BonusManager::ShowSpecialRopeAddFirstOfferPopup},
-};
+const std::array<BonusManager::Offer, 4> BonusManager::Offers = {{
+    {AutoClickSlot, &BonusManager::ShowAutoClickFirstOfferPopup},
+    {Money2xSlot, &BonusManager::Showx2MoneyFirstOfferPopup},
+    {SpeedUpSlot, &BonusManager::ShowX2SpeedFirstOfferPopup},
+    {SpecialRopeSlot, &BonusManager::ShowSpecialRopeAddFirstOfferPopup},
+}};
 
 void BonusManager::OnDestroy()
 {
@@ -85,10 +85,8 @@ void BonusManager::Initialize()
 {
     // The global flags outlive a scene: a reloaded one starts with no bonus running, as a
     // restart does.
-    GlobalVariables::Is2XActive = false;
-    GlobalVariables::IsAutoClickActive = false;
-    GlobalVariables::IsSpeedUp = false;
-    GlobalVariables::IsAddSpecialRopeActive = false;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        SetActive(slot, false);
     Menu().SetBonusObserver(this);
     UpgradeManager::Instance->onRopeAdd.AddListener(
         [this](int totalRopeLevel, int addedRopeLevel) { OnRopeAdd(totalRopeLevel, addedRopeLevel); });
@@ -148,7 +146,7 @@ void BonusManager::OnAddNewColorRope()
             UI::MainSceneMenuTransition::ShowMessage(NoRoomMessage);
             return;
         }
-        IsAddNewColorRopeActive = true;
+        SetActive(NewColorRopeSlot, true);
         UpgradeManager::Instance->AddRopeNewColor(std::min(level, Config().RopeReelMaterialsCount() - 1));
         StartRoutine(AddNewColorRope());
     });
@@ -156,11 +154,10 @@ void BonusManager::OnAddNewColorRope()
 
 void BonusManager::TryX2money(bool isPopup, std::function<void()> cbSuccess)
 {
-    Try(GlobalVariables::Is2XActive,
+    Try(IsMoney2xActive,
         [this, isPopup] {
             Events().RewardedX2Money(isPopup);
-            IsMoney2xActive = true;
-            GlobalVariables::Is2XActive = true;
+            SetActive(Money2xSlot, true);
             StartRoutine(IActivate2XMoney());
         },
         std::move(cbSuccess));
@@ -168,11 +165,10 @@ void BonusManager::TryX2money(bool isPopup, std::function<void()> cbSuccess)
 
 void BonusManager::TryAutoClick(bool isPopup, std::function<void()> cbSuccess)
 {
-    Try(GlobalVariables::IsAutoClickActive,
+    Try(IsAutoClickActive,
         [this, isPopup] {
             Events().RewardedAutoClick(isPopup);
-            IsAutoClickActive = true;
-            GlobalVariables::IsAutoClickActive = true;
+            SetActive(AutoClickSlot, true);
             StartRoutine(IActivateAutoClick());
         },
         std::move(cbSuccess));
@@ -183,8 +179,7 @@ void BonusManager::TrySpeedUp(bool isPopup, std::function<void()> cbSuccess)
     Try(IsSpeedUpActive,
         [this, isPopup] {
             Events().RewardedX2SpeeedUp(isPopup);
-            IsSpeedUpActive = true;
-            GlobalVariables::IsSpeedUp = true;
+            SetActive(SpeedUpSlot, true);
             StartRoutine(ISpeedUp());
         },
         std::move(cbSuccess));
@@ -195,11 +190,20 @@ void BonusManager::TryAddSpecialRope(bool isPopup, std::function<void()> cbSucce
     Try(IsAddSpecialRopeActive,
         [this, isPopup] {
             Events().RewardedAddSpecialRope(isPopup);
-            IsAddSpecialRopeActive = true;
-            GlobalVariables::IsAddSpecialRopeActive = true;
+            SetActive(SpecialRopeSlot, true);
             StartRoutine(IAddSpecialRope());
         },
         std::move(cbSuccess));
+}
+
+void BonusManager::SetActive(int slot, bool active)
+{
+    static bool* const lineFlags[SlotCount] = {&GlobalVariables::Is2XActive, &GlobalVariables::IsAutoClickActive,
+                                               nullptr, &GlobalVariables::IsSpeedUp,
+                                               &GlobalVariables::IsAddSpecialRopeActive};
+    Bonuses[static_cast<std::size_t>(slot)].Active = active;
+    if (bool* flag = lineFlags[slot])
+        *flag = active;
 }
 
 UIBonusStateItem* BonusManager::ActivateBonusUI(int index, int startLimit)
@@ -251,8 +255,7 @@ Routine BonusManager::IActivate2XMoney()
     if (RopeSystemController* line = Line())
         line->Activate2XMoney();
     co_await ICountDown(stateItem);
-    GlobalVariables::Is2XActive = false;
-    IsMoney2xActive = false;
+    SetActive(Money2xSlot, false);
     if (RopeSystemController* line = Line())
         line->Deactivate2XMoney();
     DeactivateBonusUI(Money2xSlot);
@@ -263,8 +266,7 @@ Routine BonusManager::IActivateAutoClick()
     UIBonusStateItem* stateItem = ActivateBonusUI(AutoClickSlot, BonusSeconds);
     Menu().SetAutoClickUI(true);
     co_await ICountDown(stateItem);
-    GlobalVariables::IsAutoClickActive = false;
-    IsAutoClickActive = false;
+    SetActive(AutoClickSlot, false);
     Menu().SetAutoClickUI(false);
     DeactivateBonusUI(AutoClickSlot);
 }
@@ -273,8 +275,7 @@ Routine BonusManager::ISpeedUp()
 {
     UIBonusStateItem* stateItem = ActivateBonusUI(SpeedUpSlot, BonusSeconds);
     co_await ICountDown(stateItem);
-    GlobalVariables::IsSpeedUp = false;
-    IsSpeedUpActive = false;
+    SetActive(SpeedUpSlot, false);
     DeactivateBonusUI(SpeedUpSlot);
 }
 
@@ -290,8 +291,7 @@ Routine BonusManager::IAddSpecialRope()
     co_await ICountDown(stateItem);
     if (RopeSystemController* line = Line())
         line->RemoveInputReel(speceialRopeLevel);
-    GlobalVariables::IsAddSpecialRopeActive = false;
-    IsAddSpecialRopeActive = false;
+    SetActive(SpecialRopeSlot, false);
     DeactivateBonusUI(SpecialRopeSlot);
 }
 
@@ -299,7 +299,7 @@ Routine BonusManager::AddNewColorRope()
 {
     ActivateBonusUI(NewColorRopeSlot, BonusSeconds);
     co_await WaitForSeconds(static_cast<float>(BonusSeconds));
-    IsAddNewColorRopeActive = false;
+    SetActive(NewColorRopeSlot, false);
     DeactivateBonusUI(NewColorRopeSlot);
 }
 
@@ -363,7 +363,6 @@ Routine BonusManager::ICheckBonus()
     const float firstTime = Config().PopUpTimeFirst;
     const float periodTime = Config().PopupPeriod;
     co_await WaitUntil([] { return IsSystemInitialized(); });
-    int index = 0;
     Ref<GameObject> popup;
 
     if (GameManager::Instance->IsFirstGame || IsTutorialActive())
@@ -372,12 +371,11 @@ Routine BonusManager::ICheckBonus()
         Ref<RopeSystemController> currentRopeSystem(Line());
         co_await WaitUntil([&currentRopeSystem] { return HasReels(currentRopeSystem.Get()); });
         co_await WaitForSeconds(firstTime);
-        while (index < 4)
+        for (const Offer& offer : Offers)
         {
-            this->*Offers[index].CanShow = true;
-            popup = (this->*Offers[index].Show)();
+            Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
+            popup = (this->*offer.Show)();
             Menu().RefreshBonusUI();
-            ++index;
             while (popup)
                 co_await WaitForSeconds(PopupPollSeconds);
             co_await IPopUpCounter(periodTime);
@@ -386,10 +384,8 @@ Routine BonusManager::ICheckBonus()
     }
     else
     {
-        IsMoney2xCanShow = true;
-        IsAutoClickCanShow = true;
-        IsSpeedUpCanShow = true;
-        IsAddSpecialRopeCanShow = true;
+        for (const Offer& offer : Offers)
+            Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
         Menu().RefreshBonusUI();
         co_await IPopUpCounter(firstTime);
     }
@@ -398,9 +394,8 @@ Routine BonusManager::ICheckBonus()
     // welcome-back popup is open waits for it to close.
     const auto welcomeBackOpen = [] { return FactoryPopup::Instance->IsHoldingPopupsOff(); };
     co_await WaitWhile(welcomeBackOpen);
-    index = 0;
-    popup = (this->*Offers[index].Show)();
-    index = 1;
+    popup = (this->*Offers[0].Show)();
+    std::size_t index = 1;
     while (true)
     {
         while (popup)
@@ -408,7 +403,7 @@ Routine BonusManager::ICheckBonus()
         co_await IPopUpCounter(periodTime);
         co_await WaitWhile(welcomeBackOpen);
         popup = (this->*Offers[index].Show)();
-        index = (index + 1) % 4;
+        index = (index + 1) % Offers.size();
     }
 }
 

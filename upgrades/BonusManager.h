@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -41,19 +42,28 @@ public:
     // The rate-us prompt's last wait, after no popup is found open.
     static constexpr float RateUsSettleSeconds = 2.0f;
 
-    // Whether each bonus's button may be shown; the schedule unlocks them, nothing locks them
-    // again. The new-colour one is set in the scene only.
-    bool IsMoney2xCanShow = false;
-    bool IsAutoClickCanShow = false;
-    bool IsAddNewColorRopeCanShow = false;
-    bool IsSpeedUpCanShow = false;
-    bool IsAddSpecialRopeCanShow = false;
-    // Whether each bonus runs (for the new-colour rope: its button is locked out).
-    bool IsMoney2xActive = false;
-    bool IsAutoClickActive = false;
-    bool IsAddNewColorRopeActive = false;
-    bool IsSpeedUpActive = false;
-    bool IsAddSpecialRopeActive = false;
+    // One record per bonus slot.
+    struct Bonus
+    {
+        // Its button may be shown: the schedule unlocks it, nothing locks it again (the
+        // new-colour one is set in the scene only).
+        bool CanShow = false;
+        // It runs (for the new-colour rope: its button is locked out). Changed by SetActive
+        // only, which keeps the line's flag in GlobalVariables the same.
+        bool Active = false;
+    };
+    std::array<Bonus, SlotCount> Bonuses;
+    // The records under their design names.
+    bool& IsMoney2xCanShow = Bonuses[Money2xSlot].CanShow;
+    bool& IsAutoClickCanShow = Bonuses[AutoClickSlot].CanShow;
+    bool& IsAddNewColorRopeCanShow = Bonuses[NewColorRopeSlot].CanShow;
+    bool& IsSpeedUpCanShow = Bonuses[SpeedUpSlot].CanShow;
+    bool& IsAddSpecialRopeCanShow = Bonuses[SpecialRopeSlot].CanShow;
+    const bool& IsMoney2xActive = Bonuses[Money2xSlot].Active;
+    const bool& IsAutoClickActive = Bonuses[AutoClickSlot].Active;
+    const bool& IsAddNewColorRopeActive = Bonuses[NewColorRopeSlot].Active;
+    const bool& IsSpeedUpActive = Bonuses[SpeedUpSlot].Active;
+    const bool& IsAddSpecialRopeActive = Bonuses[SpecialRopeSlot].Active;
     // The multiplier of the next five-times sell offer, 2 to 5.
     int X5SellCurrentMultiplier = X5SellFirstMultiplier;
     // The open five-times offer was taken.
@@ -64,6 +74,9 @@ public:
     // From the start-up sequence, after the upgrade and advertising managers: becomes the
     // menu's bonus observer and starts the offer routines.
     void Initialize();
+    // Starts or ends the bonus of `slot`: its record, and the flag of GlobalVariables that
+    // the line reads for it (the new-colour rope has none).
+    void SetActive(int slot, bool active);
 
     void On2xMoney() override;
     void OnAutoClick() override;
@@ -111,11 +124,11 @@ private:
     using TryBonus = void (BonusManager::*)(bool, std::function<void()>);
     struct Offer
     {
-        bool BonusManager::*CanShow;
+        int Slot;
         GameObject& (BonusManager::*Show)();
     };
     // The rotation of offers: automatic tapping, double money, double speed, special rope.
-    static const Offer Offers[4];
+    static const std::array<Offer, 4> Offers;
 
     // Asks for the video unless `isRunning`; on a watched one runs `start`, then `cbSuccess`.
     static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -347,4 +349,54 @@ TEST(BonusManagerTest, AReloadedSceneStartsWithNoBonusRunning)
     ads.Step(2);
     EXPECT_FALSE(GlobalVariables::Is2XActive) << "its routine went with the old scene";
     EXPECT_FALSE(Bonuses().IsMoney2xActive);
+}
+
+TEST(BonusManagerTest, EachSlotsWatchedVideoRunsItsBonusInItsRecordItsDesignNameAndTheLinesFlagAlike)
+{
+    const struct
+    {
+        int slot;
+        void (BonusManager::*press)();
+        bool (*designName)(const BonusManager&);
+        const bool* lineFlag;
+    } cases[] = {
+        {BonusManager::Money2xSlot, &BonusManager::On2xMoney, [](const BonusManager& b) { return b.IsMoney2xActive; },
+         &GlobalVariables::Is2XActive},
+        {BonusManager::AutoClickSlot, &BonusManager::OnAutoClick,
+         [](const BonusManager& b) { return b.IsAutoClickActive; }, &GlobalVariables::IsAutoClickActive},
+        {BonusManager::NewColorRopeSlot, &BonusManager::OnAddNewColorRope,
+         [](const BonusManager& b) { return b.IsAddNewColorRopeActive; }, nullptr},
+        {BonusManager::SpeedUpSlot, &BonusManager::OnSpeedUp, [](const BonusManager& b) { return b.IsSpeedUpActive; },
+         &GlobalVariables::IsSpeedUp},
+        {BonusManager::SpecialRopeSlot, &BonusManager::OnAddSpecialRope,
+         [](const BonusManager& b) { return b.IsAddSpecialRopeActive; }, &GlobalVariables::IsAddSpecialRopeActive},
+    };
+    const auto running = [] {
+        std::vector<int> slots;
+        for (int slot = 0; slot < BonusManager::SlotCount; ++slot)
+            slots.push_back(Bonuses().Bonuses[static_cast<std::size_t>(slot)].Active ? 1 : 0);
+        return slots;
+    };
+    for (const auto& c : cases)
+    {
+        AdsWorld ads;
+        ads.AddReels({0});
+        (Bonuses().*c.press)();
+        ads.WatchVideo();
+        std::vector<int> only(BonusManager::SlotCount, 0);
+        only[static_cast<std::size_t>(c.slot)] = 1;
+        EXPECT_EQ(running(), only) << "slot " << c.slot << ": its record alone";
+        EXPECT_TRUE(c.designName(Bonuses())) << "slot " << c.slot;
+        if (c.lineFlag != nullptr)
+        {
+            EXPECT_TRUE(*c.lineFlag) << "slot " << c.slot << ": the line's flag with it";
+        }
+        ads.Step(60 * 31);
+        EXPECT_EQ(running(), std::vector<int>(BonusManager::SlotCount, 0)) << "slot " << c.slot << " after 30 s";
+        EXPECT_FALSE(c.designName(Bonuses())) << "slot " << c.slot;
+        if (c.lineFlag != nullptr)
+        {
+            EXPECT_FALSE(*c.lineFlag) << "slot " << c.slot;
+        }
+    }
 }
