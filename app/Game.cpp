@@ -176,7 +176,7 @@ Game::Game(const CommandLine& options, bool withDevices, std::unique_ptr<DiskDat
 
     RemoteConfig::GetInstance().Start(*files, FetchedRemoteValues(options));
 
-    const SetupData setup = SetupData::Load(AppPaths::ExecutableDirectory() + "/" + std::string(SetupData::FileName));
+    const SetupData setup = SetupData::Find(AppPaths::ExecutableDirectory());
     engine = std::make_unique<Engine>();
     engine->RegisterScene(std::string(MainScene::Name),
                           [this, setup](Scene& scene) { targets = MainScene::Build(scene, setup); });

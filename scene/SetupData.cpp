@@ -1,6 +1,7 @@
 #include "scene/SetupData.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,22 @@ SetupData SetupData::Load(const std::string& path)
     if (auto data = Parse(*text, problem))
         return std::move(*data);
     Log::Error("Set-up file " + Log::Quoted(path) + " is malformed: " + problem + "; using the built-in set-up values");
+    return BuiltIn();
+}
+
+SetupData SetupData::Find(const std::string& executableDirectory)
+{
+    const std::filesystem::path directory(executableDirectory);
+    const std::filesystem::path beside = directory / FileName;
+    const std::filesystem::path shared = (directory / SharedDirectory / FileName).lexically_normal();
+    for (const std::filesystem::path& path : {beside, shared})
+    {
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            return Load(path.string());
+    }
+    Log::Info("No set-up file at " + Log::Quoted(beside.string()) + " or " + Log::Quoted(shared.string()) +
+              "; using the built-in set-up values");
     return BuiltIn();
 }
 

@@ -10,7 +10,9 @@
 
 // The set-up values a designer tunes: the rope reel materials table and the values set on
 // components in the scene. They live in setup.json beside the executable (the build copies
-// assets/setup.json there); the same file is compiled in as the built-in default.
+// assets/setup.json there) or, for an installed game, in the shared data directory
+// ../share/ropeline next to the executable's own; the same file is compiled in as the
+// built-in default.
 class SetupData
 {
 public:
@@ -23,6 +25,9 @@ public:
     };
 
     static constexpr std::string_view FileName = "setup.json";
+    // Where an installed game's data lives, from the directory of its executable (/usr/games
+    // or /usr/bin to /usr/share/ropeline; the same inside an unpacked package).
+    static constexpr std::string_view SharedDirectory = "../share/ropeline";
     static constexpr std::size_t MaxFileBytes = 256 * 1024;
     // The document, its materials list, a material, its merge colours; a text that nests
     // deeper is refused before it is parsed.
@@ -44,6 +49,10 @@ public:
     // cannot be read or is malformed costs one error line naming the file and the problem,
     // and gives the built-in values.
     static SetupData Load(const std::string& path);
+    // Loads the set-up file beside the executable in `executableDirectory`, or else the one in
+    // its shared data directory. When neither is there, one line names both places and the
+    // built-in values serve.
+    static SetupData Find(const std::string& executableDirectory);
     // Nothing, with `problem` set, when the text is not valid set-up data.
     static std::optional<SetupData> Parse(std::string_view json, std::string& problem);
 

@@ -65,3 +65,55 @@ TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
     }
     std::filesystem::remove(path);
 }
+
+TEST(SetupDataTest, TheFileBesideTheExecutableComesFirstThenTheSharedDirectoryThenOneLineAndTheBuiltInValues)
+{
+    // Each case's set-up files, as a tree: games/ holds the executable, share/ropeline the
+    // installed data. A file's first material's description tells which one was read.
+    struct Case
+    {
+        const char* name;
+        bool beside;
+        bool shared;
+        const char* readDescription;
+    };
+    const Case cases[] = {
+        {"both", true, true, "beside"},
+        {"only the installed one", false, true, "shared"},
+        {"neither", false, false, nullptr},
+    };
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ropeline-find-" + std::to_string(::getpid()));
+    const std::string builtInDescription = SetupData::BuiltIn().RopeReelMaterials.front().Description;
+    for (const Case& c : cases)
+    {
+        fs::remove_all(root);
+        fs::create_directories(root / "games");
+        fs::create_directories(root / "share" / "ropeline");
+        auto write = [](const fs::path& path, const char* description) {
+            std::ofstream(path) << R"({"RopeReelMaterials": [{"Description": ")" << description
+                                << R"(", "Color": "#112233"}], "SpecialRopeReelMaterial": {"Color": "#000000"}})";
+        };
+        if (c.beside)
+            write(root / "games" / SetupData::FileName, "beside");
+        if (c.shared)
+            write(root / "share" / "ropeline" / SetupData::FileName, "shared");
+        LogCapture log;
+        const SetupData data = SetupData::Find((root / "games").string());
+        EXPECT_EQ(log.ErrorCount(), 0) << c.name;
+        if (c.readDescription != nullptr)
+        {
+            ASSERT_EQ(data.RopeReelMaterials.size(), 1u) << c.name;
+            EXPECT_EQ(data.RopeReelMaterials.front().Description, c.readDescription) << c.name;
+            EXPECT_TRUE(log.Entries().empty()) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(data.RopeReelMaterials.front().Description, builtInDescription);
+            ASSERT_EQ(log.Entries().size(), 1u);
+            EXPECT_TRUE(log.Contains((root / "games" / SetupData::FileName).string()));
+            EXPECT_TRUE(log.Contains((root / "share" / "ropeline" / SetupData::FileName).string()));
+        }
+    }
+    fs::remove_all(root);
+}
