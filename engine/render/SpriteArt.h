@@ -9,7 +9,8 @@
 
 // The pictures of the sprites widgets show, each drawn in code from a shape that the game
 // registers under the sprite's name at start (the engine knows no sprite name): white and
-// greys, which the sprite's tint colours. Square, Size pixels a side, RGBA, top row first.
+// greys, which the sprite's tint colours. Square, Size pixels a side unless asked otherwise,
+// RGBA, top row first.
 class SpriteArt
 {
 public:
@@ -20,10 +21,11 @@ public:
     using Shape = std::function<std::pair<float, float>(float x, float y)>;
 
     // The coverage at a shape's edge, `distanceInside` its signed distance inside it (negative
-    // outside): anti-aliased about one pixel wide.
+    // outside): anti-aliased about one pixel wide at Size (proportionally wider when drawn
+    // larger).
     static float Smooth(float distanceInside);
-    // The picture of `shape`.
-    static std::vector<std::uint8_t> DrawShape(const Shape& shape);
+    // The picture of `shape`, `size` pixels a side.
+    static std::vector<std::uint8_t> DrawShape(const Shape& shape, int size = Size);
 
     // Makes `shape` the sprite called `name`, in place of any registered before under it.
     void Register(std::string name, Shape shape);
@@ -32,7 +34,7 @@ public:
     std::vector<std::string> Names() const;
     // The picture of the sprite of that name; none (an empty list) for a name nobody
     // registered, with an error line.
-    std::vector<std::uint8_t> Draw(const std::string& name) const;
+    std::vector<std::uint8_t> Draw(const std::string& name, int size = Size) const;
 
 private:
     std::map<std::string, Shape, std::less<>> shapes;
