@@ -1,5 +1,5 @@
 # The two commands of the README, plus the pieces they are made of.
-.PHONY: run test build bench bootstrap asan clean web-deps web web-serve web-test
+.PHONY: run test build package bench bootstrap asan clean web-deps web web-serve web-test
 
 JOBS ?= $(shell nproc)
 
@@ -15,6 +15,12 @@ test: bootstrap
 build: bootstrap
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target ropeline
+
+# The desktop package, build/release/ropeline_<version>_<arch>.deb (the README's Install).
+package: bootstrap
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ropeline ropeline_icons
+	cd build/release && cpack
 
 bench: bootstrap
 	cmake --preset release
