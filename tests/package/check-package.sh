@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The desktop package, as a player's system would take it: builds the .deb from the build
+# tree (cpack), checks what it installs and what it depends on, validates its menu entry and
+# its AppStream metadata, and starts the unpacked game headless, drawing one frame, to see
+# that it finds its set-up data (../share/ropeline from /usr/games) and its font.
+# Usage: check-package.sh <build directory> <application identifier>
+set -euo pipefail
+build=$1
+app_id=$2
+work=$(mktemp -d "$build/package-check.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+expected=(
+  ./usr/games/ropeline
+  ./usr/share/ropeline/setup.json
+  "./usr/share/applications/$app_id.desktop"
+  "./usr/share/metainfo/$app_id.metainfo.xml"
+)
+for size in 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+# Nothing outside /usr: no build paths, no stray install rules.
+unexpected=$(grep -v '^\./usr/' <<<"$contents" | grep -vxF './' || true)
+[ -z "$unexpected" ] || fail "the package installs outside /usr: $unexpected"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop="$root/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+grep -qxF "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the packaged icon"
+grep -qxF "Exec=ropeline" "$desktop" || fail "the desktop entry does not start the packaged game"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "the AppStream metadata is not valid"; }
+
+# The screenshot needs the renderer, and the renderer the font: without it the frame is not
+# drawn and an error line says why.
+"$root/usr/games/ropeline" --headless --seconds 1 --data-dir "$work/data" --screenshot "$work/frame.png" \
+  >/dev/null 2>"$work/game.log" || { cat "$work/game.log" >&2; fail "the packaged game failed"; }
+if grep -q "\[error\]" "$work/game.log"; then
+  cat "$work/game.log" >&2
+  fail "the packaged game logged an error"
+fi
+if grep -qi "set-up file" "$work/game.log"; then
+  cat "$work/game.log" >&2
+  fail "the packaged game did not find its set-up data"
+fi
+[ -s "$work/frame.png" ] || fail "the packaged game drew no frame (no font?)"
+echo "check-package: $(basename "$deb") installs ${#expected[@]} checked files and starts from its tree"
