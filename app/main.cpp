@@ -239,10 +239,35 @@ BrowserGame browser;
 // In the browser the saves are IndexedDB's, under this directory.
 constexpr const char* BrowserDataDirectory = "/data";
 
+// Browsers keep an audio context suspended until the page has a gesture, and a touchstart is
+// not one, nor a mousedown that SDL's cancelled touch never produces: SDL's own resume, once,
+// on those, comes too early on a phone. So the context is resumed on every event that does
+// count, until it runs. Captured on the window, ahead of SDL's handlers; SDL keeps the
+// context at Module.SDL2.audioContext, made when the game opens its audio.
+void ResumeAudioOnGestures()
+{
+    EM_ASM({
+        // A list without commas: the macro would split its argument at them.
+        var gestures = 'touchend pointerup click keydown'.split(' ');
+        var resume = function() {
+            var context = Module.SDL2 && Module.SDL2.audioContext;
+            if (!context)
+                return;
+            if (context.state === 'running') {
+                gestures.forEach(function(name) { window.removeEventListener(name, resume, true); });
+                return;
+            }
+            context.resume().then(resume, function() {});
+        };
+        gestures.forEach(function(name) { window.addEventListener(name, resume, true); });
+    });
+}
+
 // Mounts the saves and loads them from IndexedDB; the game starts once they are there. From
 // then on, four times a second and when the page is hidden or left, what changed goes back.
 void RunInBrowser()
 {
+    ResumeAudioOnGestures();
     EM_ASM({
         FS.mkdir('/data');
         FS.mount(IDBFS, {}, '/data');
@@ -299,6 +324,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
     }
     browser.Driver = std::make_unique<WindowDriver>(*browser.Play, *browser.Screen, &browser.Frames);
     emscripten_set_main_loop([] { browser.Driver->RunFrame(); }, 0, false);
+    // The page's tests wait for this line: waiting by running script in the page would count
+    // as a gesture.
+    Log::Info("The game runs in the page");
 }
 
 // Called by the page when it is hidden (another tab, the browser minimised, a phone's home

@@ -1,4 +1,5 @@
-// The browser build in headless Chromium: the page loads with no console error, a click on
+// The browser build in headless Chromium: one touch on a phone starts the audio; the page
+// loads with no console error, a click on
 // the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
 // reload keeps the money and the reel, and an hour with the page hidden is offered on return.
 // Also measures the frame time. Exits non-zero on a
@@ -49,14 +50,57 @@ async function redPixels(page, file) {
   }, fs.readFileSync(file).toString('base64'));
 }
 
+// The game's line once it runs in the page. Waiting for it runs no script in the page, which
+// `evaluate` and `waitForFunction` would, and the browser would count as a gesture.
+const RunningLine = 'The game runs in the page';
+
+// A page of its own (its own storage too) as a phone shows it: touch only, pixel ratio 3.
+async function phonePage(browser, width, height) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  return page;
+}
+
+// Resolves once `page` logs a line holding `text`; rejects after `ms`.
+function consoleLine(page, text, ms) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no console line '${text}' in ${ms} ms`)), ms);
+    page.on('console', (message) => {
+      if (message.text().includes(text)) {
+        clearTimeout(timer);
+        resolve();
+      }
+    });
+  });
+}
+
+// One touch on a phone, with the autoplay rule enforced: the audio context runs after it.
+async function checkAudioStartsOnTouch(browser, url) {
+  const page = await phonePage(browser, 360, 640);
+  const running = consoleLine(page, RunningLine, 30000);
+  await page.goto(url, {waitUntil: 'load'});
+  await running;
+  // The middle of the play area: no button there.
+  await page.touchscreen.tap(180, 300);
+  await sleep(500);
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  check(audio === 'running', `one touch starts the audio (context ${audio})`);
+  await page.browserContext().close();
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: 'new',
-    // As root Chromium runs only unsandboxed; WebGL 2 on the CPU through SwiftShader.
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    // As root Chromium runs only unsandboxed; WebGL 2 on the CPU through SwiftShader. Audio
+    // waits for a gesture, as on a phone (headless Chromium's own default lets it run).
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--autoplay-policy=document-user-activation-required'],
   });
   try {
+    await checkAudioStartsOnTouch(browser, url);
+
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
     // The page's calendar clock, which the test moves on while the page is hidden.
