@@ -108,6 +108,7 @@ void GameConfigManager::Initialize()
     OfflineEarningsMaxSeconds = RemoteNonNegativeInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
     OfflineEarningsFactor = RemoteNonNegativeFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
     KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
+    RateUsLink = RemoteConfig::GetInstance().GetLink("RateUsLink", RateUsLink);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "economy/Formulas.h"
@@ -123,6 +124,9 @@ public:
     float OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
     // A complete knitted piece sells for at most this many seconds of the line's idle income.
     int KnitSellSeconds = Defaults::KnitSellSeconds;
+    // Where the rate-us button goes; empty opens nothing. Set in the scene from the set-up
+    // values; the remote key of the same name replaces it.
+    std::string RateUsLink;
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();

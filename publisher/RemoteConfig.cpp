@@ -5,6 +5,7 @@
 #include "engine/core/JsonNesting.h"
 #include "engine/platform/IDataFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UrlOpener.h"
 #include "publisher/RemoteValueParser.h"
 
 RemoteConfig& RemoteConfig::GetInstance()
@@ -96,6 +97,16 @@ float RemoteConfig::GetNonNegativeFloat(std::string_view key, float defaultValue
     return Parsed(
         key, defaultValue, [](std::string_view text) { return NonNegative(RemoteValueParser::ParseFloat(text)); },
         "a number of 0 or more", "real of 0 or more");
+}
+
+std::string RemoteConfig::GetLink(std::string_view key, const std::string& defaultValue) const
+{
+    return Parsed(
+        key, defaultValue,
+        [](std::string_view text) {
+            return text.empty() || UrlOpener::IsLink(text) ? std::optional<std::string>(text) : std::nullopt;
+        },
+        "a link (scheme://...) or empty", "link");
 }
 
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)

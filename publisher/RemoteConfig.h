@@ -53,6 +53,9 @@ public:
     // refused as a text that does not parse is (one error line naming the key, the default).
     int GetNonNegativeInt(std::string_view key, int defaultValue) const;
     float GetNonNegativeFloat(std::string_view key, float defaultValue) const;
+    // The text under `key` as a link (UrlOpener::IsLink), or empty for none; anything else is
+    // refused as a text that does not parse is.
+    std::string GetLink(std::string_view key, const std::string& defaultValue) const;
 
     // SDK start-up: activates `fetched` and writes it to the cache when this run fetched
     // values; otherwise activates the cache. A cache file that is not a JSON object of

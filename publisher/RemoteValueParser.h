@@ -26,4 +26,6 @@ public:
     static std::string Format(int value);
     static std::string Format(float value);
     static std::string Format(bool value);
+    // A text value is its own text.
+    static std::string Format(const std::string& value) { return value; }
 };

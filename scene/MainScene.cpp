@@ -34,6 +34,7 @@
 #include "publisher/SocialSdk.h"
 #include "publisher/TavrinCore.h"
 #include "ui/FactoryPopup.h"
+#include "ui/RateUs.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
@@ -71,6 +72,7 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
     config.FreeAddRopeDisableTimeAfterUse = setup.FreeAddRopeDisableTimeAfterUse;
     config.FreeMergeRopesDisableTimeAfterUse = setup.FreeMergeRopesDisableTimeAfterUse;
     config.FreeIncomeDisableTimeAfterUse = setup.FreeIncomeDisableTimeAfterUse;
+    config.RateUsLink = setup.RateUsLink.value_or(RateUs::DefaultLink());
 }
 
 void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, KnittingSystem& knitting)

@@ -8,6 +8,7 @@
 #include "engine/core/JsonNesting.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextFile.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace
 {
@@ -123,6 +124,13 @@ std::optional<SetupData> SetupData::Parse(std::string_view text, std::string& pr
         data.FreeIncomeDisableTimeAfterUse = ParseSeconds(document, "FreeIncomeDisableTimeAfterUse", 30);
         data.IsAddNewColorRopeCanShow = document.value("IsAddNewColorRopeCanShow", true);
         data.AdvertisingAppKey = document.value("AdvertisingAppKey", "");
+        if (document.contains("RateUsLink"))
+        {
+            const std::string link = document.at("RateUsLink").get<std::string>();
+            if (!link.empty() && !UrlOpener::IsLink(link))
+                throw std::runtime_error("RateUsLink " + Log::Quoted(link) + " is not a link (scheme://...) or empty");
+            data.RateUsLink = link;
+        }
         return data;
     }
     catch (const std::exception& error)

@@ -42,6 +42,9 @@ public:
     bool IsAddNewColorRopeCanShow = true;
     // The ad network's application key (the advertising manager's setting).
     std::string AdvertisingAppKey;
+    // Where the rate-us button goes (a link, or empty for nowhere); absent, the build's own
+    // default (RateUs::DefaultLink).
+    std::optional<std::string> RateUsLink;
 
     // The compiled-in copy of assets/setup.json.
     static SetupData BuiltIn();

@@ -1,5 +1,6 @@
 #include "ui/RateUs.h"
 
+#include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,15 @@ std::string RateUs::StorePageUrl()
     return std::string("https://play.google.com/store/apps/details?id=") + ROPELINE_PACKAGE_ID;
 }
 
+std::string RateUs::DefaultLink()
+{
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    return StorePageUrl();
+#endif
+}
+
 void RateUs::Initialize()
 {
     ObjAndroidPopup->SetActive(true);
@@ -18,7 +28,9 @@ void RateUs::Initialize()
 
 void RateUs::OnClick_Rate()
 {
-    Services::Links().Open(StorePageUrl());
+    const std::string& link = GameConfigManager::Instance->RateUsLink;
+    if (!link.empty())
+        Services::Links().Open(link);
     Utility::PrefUtility::SetRateUsAskedAccepted(true);
     SelfDestroy();
 }

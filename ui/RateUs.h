@@ -6,7 +6,8 @@
 
 class GameObject;
 
-// The rate-us prompt: rating opens the game's store page and remembers the player agreed.
+// The rate-us prompt: rating opens the rate-us link (GameConfigManager::RateUsLink; none when
+// it is empty) and remembers the player agreed.
 class RateUs : public Component
 {
 public:
@@ -14,6 +15,9 @@ public:
 
     // The store page of the game's own package, a setting of the build.
     static std::string StorePageUrl();
+    // The rate-us link when the set-up values give none: the store page, and nothing in the
+    // browser, where the portal that hosts the game decides where rating goes.
+    static std::string DefaultLink();
 
     void Initialize();
     void OnClick_Rate();

@@ -49,6 +49,9 @@ TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
         {R"({"RopeReelMaterials": [{"Color": "red"}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
          "RopeReelMaterials[0].Color 'red'"},
         {R"({"RopeReelMaterials": [{"Color": "#112233"}]})", "SpecialRopeReelMaterial"},
+        {R"({"RopeReelMaterials": [{"Color": "#112233"}], "SpecialRopeReelMaterial": {"Color": "#000000"},
+             "RateUsLink": "www.example.com/rate"})",
+         "RateUsLink 'www.example.com/rate' is not a link"},
     };
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("ropeline-setup-" + std::to_string(::getpid()) + ".json"))

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/GlobalVariables.h"
@@ -23,20 +26,23 @@
 class LineWorld
 {
 public:
-    explicit LineWorld(bool withTutorial = false)
+    explicit LineWorld(bool withTutorial = false) : LineWorld(withTutorial, SetupData::BuiltIn(), {}) {}
+    // The same on other set-up values and remote values.
+    LineWorld(bool withTutorial, SetupData setup, RemoteConfig::Values remote)
     {
         if (!withTutorial)
             Utility::PrefUtility::SetIsTutorialDone(true);
-        RemoteConfig::GetInstance().Activate({});
+        RemoteConfig::GetInstance().Activate(std::move(remote));
         GlobalVariables::Is2XActive = false;
         GlobalVariables::IsSpeedUp = false;
         GlobalVariables::IsAutoClickActive = false;
-        world.engine.RegisterScene("Main", [](Scene& scene) { MainScene::Build(scene, SetupData::BuiltIn()); });
+        world.engine.RegisterScene("Main", [setup = std::move(setup)](Scene& scene) { MainScene::Build(scene, setup); });
         world.engine.LoadScene("Main");
         world.Step(2);
     }
     ~LineWorld()
     {
+        RemoteConfig::GetInstance().Activate({});
         GlobalVariables::Is2XActive = false;
         GlobalVariables::IsSpeedUp = false;
         GlobalVariables::IsAutoClickActive = false;

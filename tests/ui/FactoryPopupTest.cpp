@@ -1,7 +1,13 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "economy/PrefUtility.h"
 #include "engine/platform/RecorderUrlOpener.h"
+#include "publisher/RemoteConfig.h"
+#include "scene/SetupData.h"
 #include "support/LineWorld.h"
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/FactoryPopup.h"
@@ -67,27 +73,53 @@ TEST(FactoryPopupTest, TheCloseButtonAppearsAfterTheDelayAndClosingTellsTheOwner
     EXPECT_FALSE(FactoryPopup::Instance->IsPopUpActive());
 }
 
-TEST(FactoryPopupTest, TheExtraRopeOfferShowsItsLevelAndRatingOpensTheStorePage)
+TEST(FactoryPopupTest, TheExtraRopeOfferShowsItsLevel)
 {
-    RecorderUrlOpener links;
     LineWorld line;
-    Services::Backends backends;
-    backends.Prefs = &line.world.prefs;
-    backends.Files = &line.world.files;
-    backends.Links = &links;
-    const Services::Scope withLinks(backends);
-
     GameObject& offer = FactoryPopup::Instance->ExtraRopeOfferAfterMerge(3);
     const auto& extra = *offer.GetComponent<UIExtraRopeOfferAfterMerge>();
     EXPECT_EQ(extra.OfferRopeLevel, 3);
     EXPECT_EQ(extra.ImgFrontImage->SourceSprite, GameConfigManager::Instance->RopeReelMaterials[3].MaterialSprite);
+}
 
-    FactoryPopup::Instance->RateUs();
-    RateUs& prompt = *FactoryPopup::Instance->LastPopup->GetComponent<RateUs>();
-    EXPECT_TRUE(prompt.ObjAndroidPopup->ActiveSelf());
-    prompt.OnClick_Rate();
-    ASSERT_EQ(links.Opened().size(), 1u);
-    EXPECT_EQ(links.Opened()[0], RateUs::StorePageUrl());
-    EXPECT_NE(links.Opened()[0].find("com.ropeline.game"), std::string::npos);
-    EXPECT_TRUE(Utility::PrefUtility::IsRateUsAccepted());
+TEST(FactoryPopupTest, RatingOpensTheRateUsLinkOfTheSetUpOrRemoteValuesAndNothingWhenItIsEmpty)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<std::string> setUp;
+        RemoteConfig::Values remote;
+        std::vector<std::string> opened;
+    };
+    const std::string store = "https://play.google.com/store/apps/details?id=com.ropeline.game";
+    const Case cases[] = {
+        {"by default, the store page of the game's package", std::nullopt, {}, {store}},
+        {"the set-up value", "https://portal.example/rate", {}, {"https://portal.example/rate"}},
+        {"a remote link over the set-up value", "https://portal.example/rate",
+         {{"RateUsLink", "market://details?id=com.ropeline.game"}}, {"market://details?id=com.ropeline.game"}},
+        {"an empty remote value", std::nullopt, {{"RateUsLink", ""}}, {}},
+        {"an empty set-up value", "", {}, {}},
+        {"a remote value that is no link is refused", std::nullopt, {{"RateUsLink", "javascript:alert(1)"}}, {store}},
+    };
+    for (const Case& c : cases)
+    {
+        SetupData setUp = SetupData::BuiltIn();
+        setUp.RateUsLink = c.setUp;
+        RecorderUrlOpener links;
+        LineWorld line(false, setUp, c.remote);
+        Services::Backends backends;
+        backends.Prefs = &line.world.prefs;
+        backends.Files = &line.world.files;
+        backends.Links = &links;
+        const Services::Scope withLinks(backends);
+
+        FactoryPopup::Instance->RateUs();
+        RateUs& prompt = *FactoryPopup::Instance->LastPopup->GetComponent<RateUs>();
+        EXPECT_TRUE(prompt.ObjAndroidPopup->ActiveSelf()) << c.what;
+        prompt.OnClick_Rate();
+        line.Step();
+        EXPECT_EQ(links.Opened(), c.opened) << c.what;
+        EXPECT_TRUE(Utility::PrefUtility::IsRateUsAccepted()) << c.what << ": the player's yes is kept";
+        EXPECT_FALSE(FactoryPopup::Instance->IsPopUpActive()) << c.what << ": the prompt closes";
+    }
 }
