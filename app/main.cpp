@@ -327,6 +327,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
     // The page's tests wait for this line: waiting by running script in the page would count
     // as a gesture.
     Log::Info("The game runs in the page");
+    // The page's loading screen stays up until now.
+    EM_ASM({
+        if (Module.onGameRunning)
+            Module.onGameRunning();
+    });
 }
 
 // Called by the page when it is hidden (another tab, the browser minimised, a phone's home

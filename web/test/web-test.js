@@ -89,6 +89,34 @@ async function checkAudioStartsOnTouch(browser, url) {
   await page.browserContext().close();
 }
 
+// A WebAssembly file that does not arrive: the loading screen says so and offers to try
+// again, and the retry, with the file let through, starts the game.
+async function checkFailedDownload(browser, url) {
+  const page = await phonePage(browser, 360, 640);
+  await page.setRequestInterception(true);
+  let blocking = true;
+  page.on('request', (request) => {
+    if (blocking && request.url().endsWith('.wasm'))
+      request.abort();
+    else
+      request.continue();
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  const failure = await page.waitForSelector('#failure:not([hidden])', {timeout: 10000}).catch(() => null);
+  const text = failure ? await page.$eval('#failure-text', (element) => element.textContent) : '';
+  check(/could not be downloaded/.test(text), `a blocked WebAssembly file is reported (${JSON.stringify(text)})`);
+  await page.screenshot({path: path.join(output, 'web-download-failed.png')});
+  blocking = false;
+  const running = consoleLine(page, RunningLine, 30000);
+  await page.tap('#retry').catch(() => {});
+  const started = await running.then(() => true, () => false);
+  check(started, 'and "Try again" then starts the game');
+  await sleep(500);
+  const hidden = await page.$eval('#loader', (element) => element.hidden);
+  check(hidden, 'and the loading screen goes once it runs');
+  await page.browserContext().close();
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -100,6 +128,7 @@ async function checkAudioStartsOnTouch(browser, url) {
   });
   try {
     await checkAudioStartsOnTouch(browser, url);
+    await checkFailedDownload(browser, url);
 
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
