@@ -117,6 +117,28 @@ async function checkFailedDownload(browser, url) {
   await page.browserContext().close();
 }
 
+// Whether the turn-your-phone screen shows.
+const turnShown = (page) => page.$eval('#turn', (element) => getComputedStyle(element).display !== 'none');
+
+// A phone on its side (640 x 360) asks to be turned, and shows the game once upright; a short
+// wide desktop window keeps the letterboxed game.
+async function checkLandscape(browser, url) {
+  const page = await phonePage(browser, 640, 360);
+  const running = consoleLine(page, RunningLine, 30000);
+  await page.goto(url, {waitUntil: 'load'});
+  await running;
+  check(await turnShown(page), 'a phone on its side asks to be turned');
+  await page.screenshot({path: path.join(output, 'web-phone-landscape.png')});
+  await page.setViewport({width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await sleep(300);
+  check(!(await turnShown(page)), 'and upright it shows the game');
+  await page.screenshot({path: path.join(output, 'web-phone-portrait.png')});
+  await page.setViewport({width: 800, height: 400});
+  await sleep(300);
+  check(!(await turnShown(page)), 'a short wide desktop window keeps the game');
+  await page.browserContext().close();
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -129,6 +151,7 @@ async function checkFailedDownload(browser, url) {
   try {
     await checkAudioStartsOnTouch(browser, url);
     await checkFailedDownload(browser, url);
+    await checkLandscape(browser, url);
 
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
