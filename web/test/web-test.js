@@ -4,12 +4,14 @@
 // reload keeps the money and the reel, and an hour with the page hidden is offered on return.
 // Also measures the frame time. Exits non-zero on a
 // failure, saying which.
-//   node web-test.js URL OUTPUT_DIR
+// At the end, the installable page: its manifest parses, its service worker runs, and with the
+// server stopped a reload still starts the game.
+//   node web-test.js URL OUTPUT_DIR SERVER_PID
 const puppeteer = require('puppeteer-core');
 const fs = require('fs');
 const path = require('path');
 
-const [url, output] = process.argv.slice(2);
+const [url, output, serverPid] = process.argv.slice(2);
 const failures = [];
 const check = (ok, what) => {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -139,6 +141,38 @@ async function checkLandscape(browser, url) {
   await page.browserContext().close();
 }
 
+// The page as an installed web app: the manifest parses with what an install needs, the
+// service worker is active after a load, and once the server is stopped a reload starts the
+// game from what it kept. Last: the server is gone after it.
+async function checkOffline(browser, url) {
+  const page = await phonePage(browser, 360, 640);
+  const running = consoleLine(page, RunningLine, 30000);
+  await page.goto(url, {waitUntil: 'load'});
+  await running;
+  const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()).catch((e) => ({error: e.message})));
+  check(manifest.name === 'Ropeline' && manifest.orientation === 'portrait' && manifest.icons.length > 0 &&
+        manifest.theme_color && manifest.background_color,
+        `the manifest parses with a name, an orientation, icons and colours (${JSON.stringify(manifest).slice(0, 120)})`);
+  const worker = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then((registration) => registration.active.state),
+    new Promise((resolve) => setTimeout(() => resolve('none in 10 s'), 10000))]));
+  check(worker === 'activated', `the service worker is active (${worker})`);
+
+  process.kill(Number(serverPid), 'SIGTERM');
+  let down = false;
+  for (let i = 0; i < 50 && !down; i++) {
+    down = await fetch(url).then(() => false, () => true);
+    if (!down)
+      await sleep(100);
+  }
+  check(down, 'the server is stopped');
+  const again = consoleLine(page, RunningLine, 30000);
+  await page.reload({waitUntil: 'load'}).catch(() => {});
+  const started = await again.then(() => true, () => false);
+  check(started, 'and a reload starts the game from what the page kept');
+  await page.browserContext().close();
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -218,6 +252,7 @@ async function checkLandscape(browser, url) {
     check(kinds.includes('PopupOfflineEarnings') && back.offline.away >= 3595 && back.offline.away <= 3605,
           `the hour away is offered on return (popups ${JSON.stringify(kinds)}, away ${back.offline.away} s)`);
     check(errors.length === 0, `no console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
+    await checkOffline(browser, url);
   } finally {
     await browser.close();
   }
