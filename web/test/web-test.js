@@ -183,6 +183,10 @@ async function checkOffline(browser, url) {
            '--autoplay-policy=document-user-activation-required'],
   });
   try {
+    // Run from the source tree: no served file names the directory it was built in.
+    const named = fs.readdirSync(path.join('build', 'web'))
+                    .filter((name) => fs.readFileSync(path.join('build', 'web', name)).includes(process.cwd()));
+    check(named.length === 0, `no served file names the build's directory (${named.join(', ') || 'none'})`);
     await checkAudioStartsOnTouch(browser, url);
     await checkFailedDownload(browser, url);
     await checkLandscape(browser, url);
