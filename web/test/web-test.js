@@ -187,6 +187,9 @@ async function checkOffline(browser, url) {
     const named = fs.readdirSync(path.join('build', 'web'))
                     .filter((name) => fs.readFileSync(path.join('build', 'web', name)).includes(process.cwd()));
     check(named.length === 0, `no served file names the build's directory (${named.join(', ') || 'none'})`);
+    // The packed files are the set-up values and the font cut to the atlas's characters.
+    const data = fs.statSync(path.join('build', 'web', 'ropeline.data')).size;
+    check(data < 100 * 1024, `the packed files are small (${(data / 1024).toFixed(0)} KB)`);
     await checkAudioStartsOnTouch(browser, url);
     await checkFailedDownload(browser, url);
     await checkLandscape(browser, url);
