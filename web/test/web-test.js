@@ -206,8 +206,20 @@ async function checkOffline(browser, url) {
     page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
     page.on('pageerror', (error) => errors.push(error.message));
 
+    // What each download came as.
+    const encodings = {};
+    page.on('response', (response) => {
+      encodings[response.url().split('/').pop()] = response.headers()['content-encoding'] || 'none';
+    });
     await page.goto(url, {waitUntil: 'load'});
     const fresh = await state(page);
+    check(['ropeline.wasm', 'ropeline.data', 'ropeline.js'].every((name) => encodings[name] === 'br'),
+          `the downloads come compressed with Brotli (${JSON.stringify(encodings)})`);
+    const firstDownload = await page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource')).reduce((sum, entry) => sum + entry.encodedBodySize, 0));
+    check(firstDownload < 1.2e6, `the first download is under 1.2 MB (${(firstDownload / 1e6).toFixed(2)} MB)`);
+    const bar = await page.$eval('#track', (track) => track.classList.contains('unsized') ? 'a sweep' : track.firstElementChild.style.width);
+    check(parseFloat(bar) === 100, `the loading bar measured the compressed downloads to the end (${bar})`);
     check(fresh.firstGame === true && fresh.money === 15, `a first game with $15 (money ${fresh.money})`);
     await sleep(1500);
     // The add-rope button, in the page's pixels (the canvas fills the 540 x 960 viewport).
