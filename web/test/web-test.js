@@ -153,6 +153,13 @@ async function checkOffline(browser, url) {
   check(manifest.name === 'Ropeline' && manifest.orientation === 'portrait' && manifest.icons.length > 0 &&
         manifest.theme_color && manifest.background_color,
         `the manifest parses with a name, an orientation, icons and colours (${JSON.stringify(manifest).slice(0, 120)})`);
+  const icons = await page.evaluate((list) => Promise.all(list.map(async (icon) => {
+    const image = new Image();
+    image.src = icon.src;
+    const drawn = await image.decode().then(() => `${image.naturalWidth}x${image.naturalHeight}`, () => 'none');
+    return icon.sizes === 'any' ? drawn !== 'none' : drawn === icon.sizes;
+  })), manifest.icons || []);
+  check(icons.length >= 2 && icons.every((ok) => ok), `each of the manifest's icons is there at its size (${JSON.stringify(icons)})`);
   const worker = await page.evaluate(() => Promise.race([
     navigator.serviceWorker.ready.then((registration) => registration.active.state),
     new Promise((resolve) => setTimeout(() => resolve('none in 10 s'), 10000))]));
