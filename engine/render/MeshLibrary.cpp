@@ -36,33 +36,15 @@ void Weld(Mesh& mesh)
 }
 } // namespace
 
-void MeshLibrary::Register(std::string name, Builder builder)
-{
-    builders.insert_or_assign(std::move(name), std::move(builder));
-}
-
-bool MeshLibrary::IsRegistered(const std::string& name) const
-{
-    return builders.contains(name);
-}
-
-std::vector<std::string> MeshLibrary::Names() const
-{
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : builders)
-        names.push_back(name);
-    return names;
-}
-
 const Mesh& MeshLibrary::Get(const std::string& name, int strands)
 {
     const auto key = std::pair(name, strands);
     if (const auto found = built.find(key); found != built.end())
         return found->second;
     Mesh mesh;
-    if (const auto builder = builders.find(name); builder != builders.end())
+    if (const Builder* builder = builders.Find(name))
     {
-        mesh = builder->second(std::max(strands, 1));
+        mesh = (*builder)(std::max(strands, 1));
         Weld(mesh);
     }
     else if (reportedUnknown.insert(name).second)

@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/NameRegistry.h"
+
 // The meshes mesh renderers name, each made in code by a builder that the game registers
 // under its name at start (the engine knows no mesh of its own but the segment between two
 // points): an indexed list of triangles (vertices shared between the triangles that meet at
@@ -51,10 +53,10 @@ public:
     using Builder = std::function<Mesh(int strands)>;
 
     // Makes `builder` the mesh called `name`, in place of any registered before under it.
-    void Register(std::string name, Builder builder);
-    bool IsRegistered(const std::string& name) const;
+    void Register(std::string name, Builder builder) { builders.Register(std::move(name), std::move(builder)); }
+    bool IsRegistered(const std::string& name) const { return builders.IsRegistered(name); }
     // Every registered name, in order.
-    std::vector<std::string> Names() const;
+    std::vector<std::string> Names() const { return builders.Names(); }
 
     // The mesh of that name for a renderer with `strands` material slots, built the first time
     // it is asked for and kept (the reference stays valid for the library's life). A name
@@ -65,7 +67,7 @@ public:
     static Mesh Segment(glm::vec3 a, glm::vec3 b, float radius, int slot);
 
 private:
-    std::map<std::string, Builder, std::less<>> builders;
+    NameRegistry<Builder> builders;
     // By name and strand count.
     std::map<std::pair<std::string, int>, Mesh> built;
     std::set<std::string, std::less<>> reportedUnknown;

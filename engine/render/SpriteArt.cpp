@@ -28,29 +28,10 @@ std::vector<std::uint8_t> SpriteArt::DrawShape(const Shape& shape, int size)
     return pixels;
 }
 
-void SpriteArt::Register(std::string name, Shape shape)
-{
-    shapes.insert_or_assign(std::move(name), std::move(shape));
-}
-
-bool SpriteArt::IsRegistered(const std::string& name) const
-{
-    return shapes.contains(name);
-}
-
-std::vector<std::string> SpriteArt::Names() const
-{
-    std::vector<std::string> names;
-    for (const auto& [name, shape] : shapes)
-        names.push_back(name);
-    return names;
-}
-
 std::vector<std::uint8_t> SpriteArt::Draw(const std::string& name, int size) const
 {
-    const auto found = shapes.find(name);
-    if (found != shapes.end())
-        return DrawShape(found->second, size);
+    if (const Shape* shape = shapes.Find(name))
+        return DrawShape(*shape, size);
     Log::Error("No sprite is registered as " + Log::Quoted(name) + "; it is drawn as a plain square");
     return {};
 }

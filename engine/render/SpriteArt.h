@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/render/NameRegistry.h"
 
 // The pictures of the sprites widgets show, each drawn in code from a shape that the game
 // registers under the sprite's name at start (the engine knows no sprite name): white and
@@ -28,14 +29,14 @@ public:
     static std::vector<std::uint8_t> DrawShape(const Shape& shape, int size = Size);
 
     // Makes `shape` the sprite called `name`, in place of any registered before under it.
-    void Register(std::string name, Shape shape);
-    bool IsRegistered(const std::string& name) const;
+    void Register(std::string name, Shape shape) { shapes.Register(std::move(name), std::move(shape)); }
+    bool IsRegistered(const std::string& name) const { return shapes.IsRegistered(name); }
     // Every registered name, in order.
-    std::vector<std::string> Names() const;
+    std::vector<std::string> Names() const { return shapes.Names(); }
     // The picture of the sprite of that name; none (an empty list) for a name nobody
     // registered, with an error line.
     std::vector<std::uint8_t> Draw(const std::string& name, int size = Size) const;
 
 private:
-    std::map<std::string, Shape, std::less<>> shapes;
+    NameRegistry<Shape> shapes;
 };

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/IDisplay.h"
 #include "app/WindowDriver.h"
@@ -82,10 +81,8 @@ TEST(WindowDriverTest, FramesFollowARefreshThatPresentingWaitsForAndAreCappedAtS
         {"has no vsync, presents at once", false, 144.0, 0.0, 60, false},
     };
     const GameProcess directory;
-    CommandLine options;
-    options.DataDir = directory.DataDir();
     std::string problem;
-    const auto started = Game::Open(options, false, problem);
+    const auto started = directory.OpenHere(false, problem);
     ASSERT_NE(started, nullptr) << problem;
     Game& game = *started;
     for (const Case& c : cases)
@@ -139,10 +136,8 @@ TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTake
     {
         SCOPED_TRACE(c.what);
         const GameProcess directory;
-        CommandLine options;
-        options.DataDir = directory.DataDir();
         std::string problem;
-        const auto started = Game::Open(options, false, problem);
+        const auto started = directory.OpenHere(false, problem);
         ASSERT_NE(started, nullptr) << problem;
         Game& game = *started;
         Utility::PrefUtility::SetIsTutorialDone(true);

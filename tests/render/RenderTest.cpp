@@ -9,7 +9,6 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Game.h"
 #include "app/MessageScreen.h"
@@ -321,10 +320,7 @@ TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowA
     std::string problem;
     const auto display = Display::Open(true, problem);
     ASSERT_NE(display, nullptr) << problem;
-    CommandLine options;
-    options.Headless = true;
-    options.DataDir = files.DataDir();
-    const auto started = Game::Open(options, false, problem);
+    const auto started = files.OpenHere(true, problem);
     ASSERT_NE(started, nullptr) << problem;
     Game& game = *started;
     game.RunFrame(1.0 / 60.0);

@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -67,6 +70,14 @@ GameProcess::GameProcess()
 GameProcess::~GameProcess()
 {
     fs::remove_all(dataDir);
+}
+
+std::unique_ptr<Game> GameProcess::OpenHere(bool headless, std::string& problem) const
+{
+    CommandLine options;
+    options.Headless = headless;
+    options.DataDir = dataDir;
+    return Game::Open(options, false, problem);
 }
 
 GameProcess::Result GameProcess::Run(const std::string& script, const std::vector<std::string>& extraArguments,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 // Runs the built game binary headless with a script, in a data directory of its own, and
 // collects what it printed: the script-level tests' view of the game, exactly as QA's.
+class Game;
+
 class GameProcess
 {
 public:
@@ -28,6 +31,9 @@ public:
     ~GameProcess();
 
     const std::string& DataDir() const { return dataDir; }
+    // The game in this process instead, on DataDir(), with no devices; nothing, with
+    // `problem` set, when it is refused.
+    std::unique_ptr<Game> OpenHere(bool headless, std::string& problem) const;
     // Words put before the game's command (another user's `setpriv`, say).
     std::vector<std::string> Launcher;
     // Off: the game opens its window (give it a video driver through the Launcher).
