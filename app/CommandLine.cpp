@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <limits>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -61,6 +62,26 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE");
     app.add_option("--screenshot", options.Screenshot, "Write the last frame as a PNG (after --seconds)")
         ->type_name("FILE");
+    app.add_option_function<std::string>(
+           "--window-size",
+           [&options](const std::string& text) {
+               const auto side = [](const std::string& part) -> std::optional<int> {
+                   const std::optional<std::int64_t> value = NumberText::ParseWhole(part);
+                   if (!value || *value < MinWindowSide || *value > MaxWindowSide)
+                       return std::nullopt;
+                   return static_cast<int>(*value);
+               };
+               const std::size_t by = text.find('x');
+               const std::optional<int> width = by == std::string::npos ? std::nullopt : side(text.substr(0, by));
+               const std::optional<int> height = by == std::string::npos ? std::nullopt : side(text.substr(by + 1));
+               if (!width || !height)
+                   throw CLI::ValidationError("--window-size", text + " is not a size WIDTHxHEIGHT with sides from " +
+                                                                 std::to_string(MinWindowSide) + " to " +
+                                                                 std::to_string(MaxWindowSide));
+               options.WindowSize = {*width, *height};
+           },
+           "The window's size in pixels, and the headless screenshots' (default 540x960)")
+        ->type_name("WxH");
     app.add_flag("--frame-stats", options.FrameStats,
                  "At exit print the frames' wall times: FRAMES n=N p50=Xus p99=Yus max=Zus");
     app.add_flag("--knitting", options.Knitting, "Start in the knitting view");

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 // What the command line asks of a run.
 struct CommandLine
 {
+    // The sides --window-size allows, in pixels.
+    static constexpr int MinWindowSide = 64;
+    static constexpr int MaxWindowSide = 8192;
     // The most rolls --wind-rolls winds: far more than a day at full speed leaves.
     static constexpr int MaxWindRolls = 100000;
     // The longest --away: ten years of 365 days.
@@ -26,6 +31,9 @@ struct CommandLine
     std::string LogFile;
     // A PNG of the last frame, written at the end of the run.
     std::string Screenshot;
+    // The window's size in pixels, and the headless run's screenshots'; 0 x 0: the
+    // canvas's own size.
+    glm::ivec2 WindowSize{0};
     // At exit, one line "FRAMES n=N p50=Xus p99=Yus max=Zus" on standard output.
     bool FrameStats = false;
     // Start in the knitting view.

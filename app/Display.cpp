@@ -14,9 +14,11 @@
 #include "engine/render/ImGuiLayer.h"
 #endif
 
-std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem)
+std::unique_ptr<Display> Display::Open(bool offscreen, std::string& problem, glm::ivec2 size)
 {
-    auto window = SdlWindow::Open("Ropeline", glm::ivec2(Canvas::ReferenceSize), offscreen, problem);
+    if (size.x <= 0 || size.y <= 0)
+        size = glm::ivec2(Canvas::ReferenceSize);
+    auto window = SdlWindow::Open("Ropeline", size, offscreen, problem);
     if (window == nullptr)
         return nullptr;
     auto renderer = std::make_unique<GlRenderer>(GameMeshes::Library(), GameSprites::Art());

@@ -20,8 +20,9 @@ class ImGuiLayer;
 class Display : public IDisplay
 {
 public:
-    // Nothing, with `problem` set, when no window or renderer can be had.
-    static std::unique_ptr<Display> Open(bool offscreen, std::string& problem);
+    // Nothing, with `problem` set, when no window or renderer can be had. `size`: the
+    // window's in pixels, 0 x 0 for the canvas's own.
+    static std::unique_ptr<Display> Open(bool offscreen, std::string& problem, glm::ivec2 size = glm::ivec2(0));
 
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;

@@ -7,7 +7,10 @@
 #include "app/Game.h"
 #include "engine/platform/Log.h"
 
-HeadlessDriver::HeadlessDriver(Game& game, FrameStats* stats) : game(game), stats(stats) {}
+HeadlessDriver::HeadlessDriver(Game& game, FrameStats* stats, glm::ivec2 screenshotSize)
+    : game(game), stats(stats), screenshotSize(screenshotSize)
+{
+}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
@@ -28,7 +31,7 @@ bool HeadlessDriver::Screenshot(const std::string& file)
     if (display == nullptr)
     {
         std::string problem;
-        display = Display::Open(true, problem);
+        display = Display::Open(true, problem, screenshotSize);
         if (display == nullptr)
         {
             Log::Error("No offscreen display for a screenshot: " + problem);

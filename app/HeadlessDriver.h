@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "app/FrameDriver.h"
 
 class Display;
@@ -14,8 +16,9 @@ class HeadlessDriver : public FrameDriver
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    // With `stats`, every frame's wall time goes to it.
-    explicit HeadlessDriver(Game& game, FrameStats* stats = nullptr);
+    // With `stats`, every frame's wall time goes to it. Screenshots are `screenshotSize`
+    // pixels (0 x 0: the canvas's own size).
+    explicit HeadlessDriver(Game& game, FrameStats* stats = nullptr, glm::ivec2 screenshotSize = glm::ivec2(0));
     ~HeadlessDriver() override;
 
     Game& GetGame() override { return game; }
@@ -26,5 +29,6 @@ public:
 private:
     Game& game;
     FrameStats* stats;
+    glm::ivec2 screenshotSize;
     std::unique_ptr<Display> display;
 };

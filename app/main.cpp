@@ -120,7 +120,7 @@ int RunHeadless(const CommandLine& options, FrameStats* stats)
         return RefusedExitCode;
     }
     Game& game = *started;
-    HeadlessDriver driver(game, stats);
+    HeadlessDriver driver(game, stats, options.WindowSize);
     if (!options.Bot.empty())
         return PlayBot(options, driver);
     if (!RunScript(options, driver))
@@ -181,7 +181,7 @@ int Run(const CommandLine& options, FrameStats* stats)
     if (options.Headless)
         return RunHeadless(options, stats);
     std::string problem;
-    const auto display = Display::Open(false, problem);
+    const auto display = Display::Open(false, problem, options.WindowSize);
     if (display == nullptr)
     {
         Log::Info("No display available (" + problem + "); running the headless game");

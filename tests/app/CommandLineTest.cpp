@@ -43,6 +43,9 @@ TEST(CommandLineTest, EveryNumericFlagReadsDecimalsOnlyFiniteAndWithinItsRange)
         {"--wind-rolls", "0b11", false},
         {"--seed", "4294967295", true}, {"--seed", "-1", false}, {"--seed", "4294967296", false},
         {"--seed", "1e3", false},
+        {"--window-size", "1620x2880", true}, {"--window-size", "64x8192", true}, {"--window-size", "1620", false},
+        {"--window-size", "63x960", false}, {"--window-size", "540x8193", false}, {"--window-size", "540x", false},
+        {"--window-size", "540x960x2", false}, {"--window-size", "0x10x960", false},
     };
     for (const auto& c : cases)
     {
@@ -56,12 +59,15 @@ TEST(CommandLineTest, EveryNumericFlagReadsDecimalsOnlyFiniteAndWithinItsRange)
     }
 
     std::string printed;
-    const auto taken = Parse({"--seconds", "1e1", "--away", "010", "--wind-rolls", "25", "--seed", "7"}, printed);
+    const auto taken = Parse({"--seconds", "1e1", "--away", "010", "--wind-rolls", "25", "--seed", "7",
+                              "--window-size", "1080x1920"}, printed);
     ASSERT_TRUE(taken.has_value()) << printed;
     EXPECT_EQ(taken->Seconds, 10.0);
     EXPECT_EQ(taken->Away, 10) << "a leading zero is no octal";
     EXPECT_EQ(taken->WindRolls, 25);
     EXPECT_EQ(taken->Seed, 7u);
+    EXPECT_EQ(taken->WindowSize, glm::ivec2(1080, 1920));
+    EXPECT_EQ(Parse({}, printed)->WindowSize, glm::ivec2(0)) << "none asked: the canvas's size";
 }
 
 TEST(CommandLineTest, ARefusedArgumentIsPrintedEscapedAndCut)
