@@ -160,13 +160,16 @@ const char* const CanvasVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDistance;
 uniform vec2 uCanvasSize;
 out vec2 vUv;
 out vec4 vColor;
+out float vDistance;
 void main()
 {
     vUv = aUv;
     vColor = aColor;
+    vDistance = aDistance;
     gl_Position = vec4(aPosition.x / uCanvasSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uCanvasSize.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -174,11 +177,18 @@ void main()
 const char* const CanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in float vDistance;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+// A picture's texels are its colours; a glyph's alpha is a distance field (0.5 on the
+// outline), whose change across one output pixel makes the coverage of a one-pixel edge
+// at any size the glyph is drawn at.
 void main()
 {
-    fragColor = texture(uTexture, vUv) * vColor;
+    vec4 texel = texture(uTexture, vUv);
+    float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-4);
+    float coverage = clamp((texel.a - 0.5) / perPixel + 0.5, 0.0, 1.0);
+    fragColor = mix(texel * vColor, vec4(vColor.rgb, vColor.a * coverage), vDistance);
 }
 )";
 
@@ -349,6 +359,7 @@ bool GlRenderer::Initialize(std::string& problem)
     Attribute(0, 2, sizeof(Vertex2D), offsetof(Vertex2D, Position));
     Attribute(1, 2, sizeof(Vertex2D), offsetof(Vertex2D, Uv));
     Attribute(2, 4, sizeof(Vertex2D), offsetof(Vertex2D, Color));
+    Attribute(3, 1, sizeof(Vertex2D), offsetof(Vertex2D, Distance));
     glBindVertexArray(0);
 
     font = std::make_unique<TextAtlas>();
@@ -799,7 +810,7 @@ void GlRenderer::QueueText(const std::string& value, glm::vec2 topLeft, float sc
     {
         const TextAtlas::Glyph& glyph = *font->Find(c);
         const glm::vec2 min(x + glyph.Offset.x * scale, topLeft.y + glyph.Offset.y * scale);
-        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, Region{});
+        QueueQuad(min, min + glyph.Size * scale, glyph.UvMin, glyph.UvMax, color, Region{}, true);
         x += glyph.Advance * scale;
     }
 }
@@ -826,15 +837,16 @@ float GlRenderer::TextWidth(const std::string& value, float fontSize) const
 }
 
 void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
-                           const Region& region)
+                           const Region& region, bool glyph)
 {
     const glm::vec2 extent = region.Max - region.Min;
     uvMin = region.Min + uvMin * extent;
     uvMax = region.Min + uvMax * extent;
-    const Vertex2D a{min, uvMin, color};
-    const Vertex2D b{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
-    const Vertex2D c{max, uvMax, color};
-    const Vertex2D d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+    const float distance = glyph ? 1.0f : 0.0f;
+    const Vertex2D a{min, uvMin, color, distance};
+    const Vertex2D b{{max.x, min.y}, {uvMax.x, uvMin.y}, color, distance};
+    const Vertex2D c{max, uvMax, color, distance};
+    const Vertex2D d{{min.x, max.y}, {uvMin.x, uvMax.y}, color, distance};
     canvasBatch.insert(canvasBatch.end(), {a, b, c, a, c, d});
 }
 

@@ -82,6 +82,8 @@ private:
         glm::vec2 Position;
         glm::vec2 Uv;
         glm::vec4 Color;
+        // 1 for a glyph, whose texels are a distance field (TextAtlas), 0 for a picture.
+        float Distance = 0.0f;
     };
 
     // One renderer's share of an instanced draw: where its mesh goes, its strand colours, four
@@ -154,8 +156,10 @@ private:
     void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
     // One line of text from its top left, at `scale` times the atlas's size.
     void QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color);
-    // Texture coordinates uvMin..uvMax (0 to 1) within `region` of the canvas texture.
-    void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, const Region& region);
+    // Texture coordinates uvMin..uvMax (0 to 1) within `region` of the canvas texture; a
+    // glyph's texels are read as its distance field.
+    void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, const Region& region,
+                   bool glyph = false);
     void Flush2D();
     // The sprite's place in the canvas texture, drawn there the first time it is asked for; a
     // sprite the art has no picture for is the white square.

@@ -1,6 +1,9 @@
 #include "engine/render/TextAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -40,12 +43,113 @@ std::string FindFontFile(const std::string& family)
     return path;
 }
 #endif
+
+// Squared distances along one line of `count` values `stride` apart (Felzenszwalb and
+// Huttenlocher's lower envelope of parabolas): each value (0 at a seed and Far elsewhere, or
+// a squared distance from an earlier pass across the lines) becomes the least, over the
+// line's points, of that point's value plus its squared distance along the line.
+constexpr double Far = 1e12;
+void SquaredDistancesAlong(double* values, int count, int stride, std::vector<double>& line, std::vector<int>& parabolas,
+                           std::vector<double>& bounds)
+{
+    line.resize(static_cast<std::size_t>(count));
+    parabolas.resize(static_cast<std::size_t>(count));
+    bounds.resize(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i < count; ++i)
+        line[static_cast<std::size_t>(i)] = values[static_cast<std::ptrdiff_t>(i) * stride];
+    const auto f = [&](int i) { return line[static_cast<std::size_t>(i)]; };
+    const auto meet = [&](int q, int v) { return ((f(q) + q * q) - (f(v) + v * v)) / (2.0 * (q - v)); };
+    constexpr double Endless = std::numeric_limits<double>::infinity();
+    int k = 0;
+    parabolas[0] = 0;
+    bounds[0] = -Endless;
+    bounds[1] = Endless;
+    for (int q = 1; q < count; ++q)
+    {
+        double s = meet(q, parabolas[static_cast<std::size_t>(k)]);
+        while (s <= bounds[static_cast<std::size_t>(k)])
+        {
+            --k;
+            s = meet(q, parabolas[static_cast<std::size_t>(k)]);
+        }
+        ++k;
+        parabolas[static_cast<std::size_t>(k)] = q;
+        bounds[static_cast<std::size_t>(k)] = s;
+        bounds[static_cast<std::size_t>(k) + 1] = Endless;
+    }
+    k = 0;
+    for (int q = 0; q < count; ++q)
+    {
+        while (bounds[static_cast<std::size_t>(k) + 1] < q)
+            ++k;
+        const int v = parabolas[static_cast<std::size_t>(k)];
+        values[static_cast<std::ptrdiff_t>(q) * stride] = (q - v) * (q - v) + f(v);
+    }
+}
+
+// For every pixel, the distance from its centre to the nearest centre of a pixel for which
+// `seed` holds.
+template <class Seed> std::vector<double> DistancesTo(int width, int height, Seed seed)
+{
+    std::vector<double> values(static_cast<std::size_t>(width * height));
+    for (int i = 0; i < width * height; ++i)
+        values[static_cast<std::size_t>(i)] = seed(i) ? 0.0 : Far;
+    std::vector<double> line;
+    std::vector<int> parabolas;
+    std::vector<double> bounds;
+    for (int x = 0; x < width; ++x)
+        SquaredDistancesAlong(&values[static_cast<std::size_t>(x)], height, width, line, parabolas, bounds);
+    for (int y = 0; y < height; ++y)
+        SquaredDistancesAlong(&values[static_cast<std::size_t>(y * width)], width, 1, line, parabolas, bounds);
+    for (double& value : values)
+        value = std::sqrt(value);
+    return values;
+}
 } // namespace
 
 TextAtlas::~TextAtlas()
 {
     if (texture != 0)
         glDeleteTextures(1, &texture);
+}
+
+std::vector<std::uint8_t> TextAtlas::DistanceField(const std::vector<std::uint8_t>& coverage, int width, int height,
+                                                   int step, float spread)
+{
+    const auto inside = [&](int i) { return coverage[static_cast<std::size_t>(i)] > 127; };
+    const std::vector<double> toInside = DistancesTo(width, height, inside);
+    const std::vector<double> toOutside = DistancesTo(width, height, [&](int i) { return !inside(i); });
+    // Signed, in pixels, positive inside: the outline runs halfway between the centres of a
+    // covered pixel and an uncovered one.
+    const auto signedAt = [&](int x, int y) {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        const auto i = static_cast<std::size_t>(y * width + x);
+        return inside(static_cast<int>(i)) ? toOutside[i] - 0.5 : 0.5 - toInside[i];
+    };
+    const int columns = width / step;
+    const int rows = height / step;
+    std::vector<std::uint8_t> field(static_cast<std::size_t>(columns * rows));
+    for (int row = 0; row < rows; ++row)
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            // The sample's centre among the pixels' centres, bilinearly.
+            const double x = (column + 0.5) * step - 0.5;
+            const double y = (row + 0.5) * step - 0.5;
+            const int x0 = static_cast<int>(std::floor(x));
+            const int y0 = static_cast<int>(std::floor(y));
+            const double fx = x - x0;
+            const double fy = y - y0;
+            const double distance =
+                (signedAt(x0, y0) * (1 - fx) + signedAt(x0 + 1, y0) * fx) * (1 - fy) +
+                (signedAt(x0, y0 + 1) * (1 - fx) + signedAt(x0 + 1, y0 + 1) * fx) * fy;
+            const double value = 0.5 + distance / step / (2.0 * spread);
+            field[static_cast<std::size_t>(row * columns + column)] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+        }
+    }
+    return field;
 }
 
 bool TextAtlas::Load(const std::string& family, std::string& problem)
@@ -61,15 +165,16 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         problem = std::string("SDL_ttf cannot start: ") + TTF_GetError();
         return false;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), PixelSize);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), PixelSize * Oversampling);
     if (font == nullptr)
     {
         problem = "font '" + path + "' cannot be opened: " + TTF_GetError();
         return false;
     }
-    lineHeight = static_cast<float>(TTF_FontHeight(font));
+    lineHeight = static_cast<float>(TTF_FontHeight(font)) / Oversampling;
 
     constexpr int AtlasSize = Size;
+    constexpr int Padding = Spread * Oversampling;
     std::vector<std::uint8_t> atlas(AtlasSize * AtlasSize * 4, 0);
     int x = 1;
     int y = 1;
@@ -79,31 +184,72 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minX, &maxX, &minY, &maxY, &advance);
         Glyph& glyph = glyphs[static_cast<std::size_t>(c)];
-        glyph.Advance = static_cast<float>(advance);
+        glyph.Advance = static_cast<float>(advance) / Oversampling;
         SDL_Surface* rendered = TTF_RenderGlyph_Blended(font, static_cast<Uint16>(c), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr)
             continue;
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(rendered);
-        if (x + surface->w + 1 >= AtlasSize)
+        if (surface == nullptr)
+            continue;
+        // The rendered glyph spans the line's height from its top, the pen at its left; only
+        // the part it covers, with room for the field's spread around it, goes in.
+        const auto alpha = [&](int px, int py) {
+            return static_cast<const std::uint8_t*>(surface->pixels)[py * surface->pitch + px * 4 + 3];
+        };
+        int left = surface->w, top = surface->h, right = -1, bottom = -1;
+        for (int py = 0; py < surface->h; ++py)
+        {
+            for (int px = 0; px < surface->w; ++px)
+            {
+                if (alpha(px, py) == 0)
+                    continue;
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+        }
+        if (right < 0)
+        {
+            SDL_FreeSurface(surface);
+            continue; // nothing to draw (the space)
+        }
+        const auto roundUp = [](int value) { return (value + Oversampling - 1) / Oversampling * Oversampling; };
+        const int originX = left - Padding;
+        const int originY = top - Padding;
+        const int width = roundUp(right - left + 1 + 2 * Padding);
+        const int height = roundUp(bottom - top + 1 + 2 * Padding);
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width * height), 0);
+        for (int py = top; py <= bottom; ++py)
+            for (int px = left; px <= right; ++px)
+                coverage[static_cast<std::size_t>((py - originY) * width + px - originX)] = alpha(px, py);
+        SDL_FreeSurface(surface);
+        const std::vector<std::uint8_t> field = DistanceField(coverage, width, height, Oversampling, Spread);
+        const int columns = width / Oversampling;
+        const int rows = height / Oversampling;
+
+        if (x + columns + 1 >= AtlasSize)
         {
             x = 1;
             y += rowHeight + 1;
             rowHeight = 0;
         }
-        for (int row = 0; row < surface->h && y + row < AtlasSize; ++row)
+        for (int row = 0; row < rows && y + row < AtlasSize; ++row)
         {
-            const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-            std::copy(source, source + surface->w * 4, &atlas[static_cast<std::size_t>(((y + row) * AtlasSize + x) * 4)]);
+            for (int column = 0; column < columns; ++column)
+            {
+                std::uint8_t* texel = &atlas[static_cast<std::size_t>(((y + row) * AtlasSize + x + column) * 4)];
+                texel[0] = texel[1] = texel[2] = 255;
+                texel[3] = field[static_cast<std::size_t>(row * columns + column)];
+            }
         }
-        // Rendered glyphs span the font's whole line height; advance and width come from it.
-        glyph.Size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        glyph.Offset = {0.0f, 0.0f};
+        glyph.Size = {static_cast<float>(columns), static_cast<float>(rows)};
+        glyph.Offset = glm::vec2(static_cast<float>(originX), static_cast<float>(originY)) / static_cast<float>(Oversampling);
         glyph.UvMin = {static_cast<float>(x) / AtlasSize, static_cast<float>(y) / AtlasSize};
-        glyph.UvMax = {static_cast<float>(x + surface->w) / AtlasSize, static_cast<float>(y + surface->h) / AtlasSize};
-        x += surface->w + 1;
-        rowHeight = std::max(rowHeight, surface->h);
-        SDL_FreeSurface(surface);
+        glyph.UvMax = {static_cast<float>(x + columns) / AtlasSize, static_cast<float>(y + rows) / AtlasSize};
+        x += columns + 1;
+        rowHeight = std::max(rowHeight, rows);
     }
     TTF_CloseFont(font);
     usedHeight = std::min(AtlasSize, y + rowHeight + 1);
