@@ -2,7 +2,8 @@
 // loads with no console error, a click on
 // the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
 // reload keeps the money and the reel, and an hour with the page hidden is offered on return.
-// Also measures the frame time. Exits non-zero on a
+// The rate-us prompt's rate button opens nothing there. Also measures the frame time. Exits
+// non-zero on a
 // failure, saying which.
 // At the end, the installable page: its manifest parses, its service worker runs, and with the
 // server stopped a reload still starts the game.
@@ -141,6 +142,57 @@ async function checkLandscape(browser, url) {
   await page.browserContext().close();
 }
 
+// The rate-us prompt in the browser build, which has no store to send a player to: its rate
+// button opens no page, closes the prompt and stores that the player agreed, so it never
+// asks again. The prompt's delay comes from the remote configuration's cache in the page's
+// data directory, as a fetch in an earlier session leaves it.
+async function checkRateUsOpensNothing(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 540, height: 960});
+  const pages = [];
+  context.on('targetcreated', (target) => pages.push(target.url()));
+  await page.goto(url, {waitUntil: 'load'});
+  await state(page);
+  await page.evaluate(() => new Promise((resolve) => {
+    FS.writeFile('/data/remote_config.json', JSON.stringify({RateUsPopupAsTime: '1'}));
+    FS.syncfs(false, resolve);
+  }));
+  await page.reload({waitUntil: 'load'});
+  await state(page);
+  await sleep(1500);
+  // The add-rope button: the prompt waits for a first reel.
+  await page.mouse.click(95, 840);
+  let asked = null;
+  for (let i = 0; i < 100 && !asked; i++) {
+    const dump = await state(page);
+    asked = dump.popups.some((popup) => popup.kind === 'PopupRateUs') ? dump : null;
+    if (!asked)
+      await sleep(100);
+  }
+  check(asked !== null, 'the rate-us prompt comes after the delay the remote cache gives');
+  if (asked === null) {
+    await context.close();
+    return;
+  }
+  await sleep(500);
+  await page.screenshot({path: path.join(output, 'web-rate-us.png')});
+  const opened = pages.length;
+  // Its RATE button, under the question, in the page's pixels (the canvas fills the page).
+  await page.mouse.click(270, 550);
+  await sleep(1000);
+  const rated = await state(page);
+  check(pages.length === opened, `rating opens no page (${JSON.stringify(pages.slice(opened))})`);
+  check(!rated.popups.some((popup) => popup.kind === 'PopupRateUs'), 'and closes the prompt');
+  check(rated.prefs.PREF_RATE_US_ACCEPTED === 1, `and stores that the player agreed (${rated.prefs.PREF_RATE_US_ACCEPTED})`);
+  await sleep(500);
+  await page.reload({waitUntil: 'load'});
+  const later = await state(page);
+  check(later.prefs.PREF_RATE_US_ACCEPTED === 1 && later.prefs.PREF_RATE_US === 1,
+        `which a reload keeps (${later.prefs.PREF_RATE_US}, ${later.prefs.PREF_RATE_US_ACCEPTED})`);
+  await context.close();
+}
+
 // The page as an installed web app: the manifest parses with what an install needs, the
 // service worker is active after a load, and once the server is stopped a reload starts the
 // game from what it kept. Last: the server is gone after it.
@@ -200,6 +252,7 @@ async function checkOffline(browser, url) {
     await checkAudioStartsOnTouch(browser, url);
     await checkFailedDownload(browser, url);
     await checkLandscape(browser, url);
+    await checkRateUsOpensNothing(browser, url);
 
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
