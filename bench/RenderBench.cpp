@@ -1,5 +1,6 @@
 // Drawing the main scene at its busiest through the offscreen window (llvmpipe on a machine
-// without a GPU): wall time and main-thread CPU time per frame.
+// without a GPU): wall time and main-thread CPU time per frame. And what the text atlas costs
+// the start-up: the font rasterised finely and turned into distance fields.
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Game.h"
+#include "engine/render/TextAtlas.h"
 #include "flow/MainLevelManager.h"
 #include "production/InputReelGroup.h"
 #include "production/OutputReelController.h"
@@ -81,4 +83,29 @@ void BM_RenderFrame12Reels2000Rolls(benchmark::State& state)
     RenderFrameFullRing(state, 2000);
 }
 BENCHMARK(BM_RenderFrame12Reels2000Rolls)->Unit(benchmark::kMillisecond);
+
+// Loading the game's font into a text atlas of its own (a second texture beside the
+// renderer's), as the renderer does once at start.
+void BM_TextAtlasLoad(benchmark::State& state)
+{
+    spdlog::set_level(spdlog::level::off);
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    if (display == nullptr)
+    {
+        state.SkipWithError(("no offscreen display: " + problem).c_str());
+        return;
+    }
+    for (auto _ : state)
+    {
+        TextAtlas atlas;
+        if (!atlas.Load("DejaVu Sans:bold", problem))
+        {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(atlas.Texture());
+    }
+}
+BENCHMARK(BM_TextAtlasLoad)->Unit(benchmark::kMillisecond);
 } // namespace
