@@ -147,6 +147,16 @@ void TavrinEventManager::RewardedFailedx5Sell(int x)
     RewardedFailed("RW_Fail_SellX" + std::to_string(x));
 }
 
+void TavrinEventManager::MapUnlock(int map)
+{
+    Tavrin::Event("Map_Unlock", map);
+}
+
+void TavrinEventManager::MapTravel(int map)
+{
+    Tavrin::Event("Map_Travel", map);
+}
+
 void TavrinEventManager::OfflineEarningsShown()
 {
     UpgradeUsed("OfflineEarnings_Shown");

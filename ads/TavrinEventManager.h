@@ -44,6 +44,9 @@ public:
     void RewardedClickOfflineEarnings();
     void RewardedOfflineEarnings();
     void RewardedFailedOfflineEarnings();
+    // A map unlocked, a map travelled to: the map's index as the level.
+    void MapUnlock(int map);
+    void MapTravel(int map);
     // No part of the game sends these; they are here for controls the scene may bind.
     void RewardedClickAutoClick(bool isPopup);
     void RewardedClickX2Money(bool isPopup);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/BotRecord.h"
@@ -31,8 +32,8 @@ constexpr std::array<Bot::Profile, 3> Profiles = {{
     {"idle", 1.0, 0, 0.0, 0, 0.0, Bot::eChoice::CHEAPEST},
     // A burst of a dozen taps three times a minute, takes half of what is offered.
     {"casual", 0.5, 0, 20.0, 12, 0.5, Bot::eChoice::EITHER},
-    // Four taps a second, takes everything, buys the dearest it can.
-    {"greedy", 0.5, 2, 0.0, 0, 1.0, Bot::eChoice::BEST},
+    // Four taps a second, takes everything, buys the dearest it can, moves on to each new map.
+    {"greedy", 0.5, 2, 0.0, 0, 1.0, Bot::eChoice::BEST, true},
 }};
 
 // The left column's bonus buttons, then the five-times sale.
@@ -108,7 +109,7 @@ void Bot::Look()
         record.Tapped(profile.TapsPerLook);
     }
     TapBurst();
-    if (!TakeBonus() && !BuyUpgrade())
+    if (!TakeBonus() && !UseMaps() && !BuyUpgrade())
         Sell();
 }
 
@@ -183,6 +184,35 @@ bool Bot::TakeBonus()
             return Press(name);
     }
     return false;
+}
+
+bool Bot::UseMaps()
+{
+    if (!profile.Travels || !CanPress("BtnNewMap"))
+        return false;
+    const auto& levels = *LevelSystem::MainLevelManager::Instance;
+    const int maps = static_cast<int>(levels.RopeSystems.size());
+    // What the panel would offer: an unlock the money pays for, or a newer map to go to.
+    int unlock = -1;
+    int newest = levels.CurrentMap();
+    for (int map = 0; map < maps; ++map)
+    {
+        if (levels.IsMapUnlockable(map))
+            unlock = map;
+        if (levels.IsMapUnlocked(map))
+            newest = std::max(newest, map);
+    }
+    if (unlock < 0 && newest == levels.CurrentMap())
+        return false;
+    Press("BtnNewMap");
+    const std::string index = std::to_string(unlock >= 0 ? unlock : newest);
+    if (unlock >= 0)
+        Press("OnClick_MapUnlock:" + index);
+    Press("OnClick_MapGo:" + index);
+    // Whatever stays open is closed again.
+    if (CanPress("OnClick_MapsExit"))
+        Press("OnClick_MapsExit");
+    return true;
 }
 
 bool Bot::BuyUpgrade()

@@ -40,6 +40,9 @@ public:
         // decided once, when it appears); what is not taken is closed or left alone.
         double TakeChance = 0.0;
         eChoice Choice = eChoice::CHEAPEST;
+        // Whether it unlocks the next map as soon as the money pays for it, and goes to the
+        // newest map it has.
+        bool Travels = false;
     };
 
     // The bots by name: idle, casual, greedy.
@@ -56,6 +59,8 @@ private:
     // A popup is open: it is taken or closed, or the bot waits for its close button.
     bool AnswerPopup();
     bool TakeBonus();
+    // Opens the map panel to unlock or to go, when there is something to do there.
+    bool UseMaps();
     bool BuyUpgrade();
     bool Sell();
     void TapBurst();

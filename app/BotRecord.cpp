@@ -44,6 +44,7 @@ int HighestLevel(const std::vector<int>& reels)
 void BotRecord::Begin()
 {
     mergeLevelAtBegin = PrefUtility::GetMergeLevel();
+    mapAtBegin = PrefUtility::GetCurrentMap();
     const TestAdNetwork& network = MXAdvertisementManager::Instance->Network();
     rewardedAtBegin = network.RewardedShown();
     interstitialsAtBegin = network.InterstitialsShown();
@@ -79,10 +80,13 @@ void BotRecord::Sample(double time)
     AddLevel = PrefUtility::GetAddLevel();
     MergeLevel = PrefUtility::GetMergeLevel();
     IncomeLevel = PrefUtility::GetIncomeLevel();
+    Map = PrefUtility::GetCurrentMap();
     Rolls = line->RollCount();
     RollValue = line->MOutputReelController->CalculateMoney();
 
-    if (MergeLevel > mergeLevelAtBegin)
+    if (Map > 0)
+        Reach(MapMilestone(Map), time);
+    if (MergeLevel > mergeLevelAtBegin && Map == mapAtBegin)
         Reach(FirstMerge, time);
     for (const int highest = HighestLevel(Reels); highestLevel < highest;)
         Reach(RopeLevelMilestone(++highestLevel), time);

@@ -42,6 +42,8 @@ public:
     static std::string MoneyMilestone(const MoneyMark& mark) { return std::string("money ") + mark.Name; }
     // `level` counted from 0, named as the screen counts, from 1.
     static std::string RopeLevelMilestone(int level) { return "level " + std::to_string(level + 1) + " rope"; }
+    // The first time a later map is played.
+    static std::string MapMilestone(int map) { return "map " + std::to_string(map); }
 
     // The state of the game when the bot begins; later changes count from it.
     void Begin();
@@ -73,6 +75,8 @@ public:
     int AddLevel = 0;
     int MergeLevel = 0;
     int IncomeLevel = 0;
+    // The map being played.
+    int Map = 0;
     int Rolls = 0;
     float RollValue = 0.0f;
 
@@ -80,6 +84,7 @@ private:
     void Reach(const std::string& what, double time);
 
     int mergeLevelAtBegin = 0;
+    int mapAtBegin = 0;
     int rewardedAtBegin = 0;
     int interstitialsAtBegin = 0;
     int highestLevel = -1;

@@ -33,6 +33,7 @@
 #include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuGlobals.h"
+#include "ui/MenuMaps.h"
 #include "ui/RateUs.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UICommonPopup.h"
@@ -58,8 +59,8 @@ const char* StateName(GameManager::eState state)
     return "MENU";
 }
 
-// The twelve stored values as a read with each key's default returns them; booleans as
-// their stored integers.
+// The twelve stored values as a read with each key's default returns them (the three levels
+// are map 0's, whose keys they are); booleans as their stored integers.
 json Prefs()
 {
     return {
@@ -69,9 +70,9 @@ json Prefs()
         {PrefUtility::PREF_CURRENT_ROPE_SYSTEM, PrefUtility::GetCurrentRopeSystem()},
         {PrefUtility::PREF_SOUND, MathUtility::bool2int(PrefUtility::GetSoundState())},
         {PrefUtility::PREF_VIBRATION, MathUtility::bool2int(PrefUtility::GetVibrationState())},
-        {PrefUtility::PREF_ADD_ROPE_LEVEL, PrefUtility::GetAddLevel()},
-        {PrefUtility::PREF_MERGE_LEVEL, PrefUtility::GetMergeLevel()},
-        {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, PrefUtility::GetIncomeLevel()},
+        {PrefUtility::PREF_ADD_ROPE_LEVEL, PrefUtility::GetAddLevel(0)},
+        {PrefUtility::PREF_MERGE_LEVEL, PrefUtility::GetMergeLevel(0)},
+        {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, PrefUtility::GetIncomeLevel(0)},
         {PrefUtility::PREF_RATE_US, MathUtility::bool2int(PrefUtility::IsRateUsAsked())},
         {PrefUtility::PREF_RATE_US_ACCEPTED, MathUtility::bool2int(PrefUtility::IsRateUsAccepted())},
         {PrefUtility::PREF_LAST_SEEN_TIME, PrefUtility::GetLastSeenTime()},
@@ -105,6 +106,34 @@ json Line(const RopeSystemController& line)
         {"rollParts", line.MOutputReelController->RollPartCounts()},
         {"rollValue", line.MOutputReelController->CalculateMoney()},
     };
+}
+
+// The maps: the one played, which are unlocked, each one's levels, and the map panel.
+json Maps(const LevelSystem::MainLevelManager& levels)
+{
+    json unlocked = json::array();
+    json levelsByMap = json::array();
+    for (int map = 0; map < static_cast<int>(levels.RopeSystems.size()); ++map)
+    {
+        unlocked.push_back(levels.IsMapUnlocked(map));
+        levelsByMap.push_back({{"add", PrefUtility::GetAddLevel(map)},
+                               {"merge", PrefUtility::GetMergeLevel(map)},
+                               {"income", PrefUtility::GetIncomeLevel(map)}});
+    }
+    json maps = {{"current", levels.CurrentMap()}, {"unlocked", unlocked}, {"levels", levelsByMap}};
+    if (const UI::MenuMaps* panel = UI::MenuMaps::Instance)
+    {
+        json rows = json::array();
+        for (const UI::MenuMaps::Row& row : panel->Rows)
+        {
+            rows.push_back({{"name", row.TxtName != nullptr ? row.TxtName->Value : ""},
+                            {"state", row.TxtState != nullptr ? row.TxtState->Value : ""},
+                            {"go", row.BtnGo != nullptr && row.BtnGo->ActiveInHierarchy()},
+                            {"unlock", row.BtnUnlock != nullptr && row.BtnUnlock->ActiveInHierarchy()}});
+        }
+        maps["panel"] = {{"open", panel->IsOpen()}, {"rows", rows}};
+    }
+    return maps;
 }
 
 const char* StatusName(UIUpgradeItem::eStatus status)
@@ -284,6 +313,7 @@ nlohmann::json StateDump::Build(Engine& engine)
     {
         dump["line"] = Line(*levels->ActiveRopeSystem);
         AddLineWidgets(*levels->ActiveRopeSystem, dump);
+        dump["maps"] = Maps(*levels);
     }
     if (const UI::MenuGame* menu = UI::MenuGame::Instance)
         AddMenu(*menu, dump);

@@ -109,29 +109,91 @@ void GameConfigManager::Initialize()
     OfflineEarningsFactor = RemoteNonNegativeFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
     KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
     RateUsLink = RemoteConfig::GetInstance().GetLink("RateUsLink", RateUsLink);
+    MapGainFactor1 = RemoteNonNegativeFloat("MapGainFactor1", D::MapGainFactor1);
+    MapGainFactor2 = RemoteNonNegativeFloat("MapGainFactor2", D::MapGainFactor2);
+    MapPriceFactor1 = RemoteNonNegativeFloat("MapPriceFactor1", D::MapPriceFactor1);
+    MapPriceFactor2 = RemoteNonNegativeFloat("MapPriceFactor2", D::MapPriceFactor2);
+    MapUnlockPrice1 = RemoteNonNegativeFloat("MapUnlockPrice1", D::MapUnlockPrice1);
+    MapUnlockPrice2 = RemoteNonNegativeFloat("MapUnlockPrice2", D::MapUnlockPrice2);
+}
+
+const std::vector<RopeReelMaterial>& GameConfigManager::CurrentRopeReelMaterials() const
+{
+    const auto map = static_cast<std::size_t>(Utility::PrefUtility::GetCurrentMap());
+    if (map > 0 && map < Maps.size() && !Maps[map].RopeReelMaterials.empty())
+        return Maps[map].RopeReelMaterials;
+    return RopeReelMaterials;
+}
+
+std::string GameConfigManager::MapName(int map) const
+{
+    if (map >= 0 && map < static_cast<int>(Maps.size()) && !Maps[static_cast<std::size_t>(map)].Name.empty())
+        return Maps[static_cast<std::size_t>(map)].Name;
+    return "MAP " + std::to_string(map + 1);
+}
+
+float GameConfigManager::MapGainFactor(int map) const
+{
+    switch (map)
+    {
+    case 1:
+        return MapGainFactor1;
+    case 2:
+        return MapGainFactor2;
+    default:
+        return 1.0f;
+    }
+}
+
+float GameConfigManager::MapPriceFactor(int map) const
+{
+    switch (map)
+    {
+    case 1:
+        return MapPriceFactor1;
+    case 2:
+        return MapPriceFactor2;
+    default:
+        return 1.0f;
+    }
+}
+
+float GameConfigManager::MapUnlockPrice(int map) const
+{
+    switch (map)
+    {
+    case 1:
+        return MapUnlockPrice1;
+    case 2:
+        return MapUnlockPrice2;
+    default:
+        return 0.0f;
+    }
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const
 {
-    if (level == SpecialRopeLevel() || RopeReelMaterials.empty())
+    const std::vector<RopeReelMaterial>& materials = CurrentRopeReelMaterials();
+    if (level == SpecialRopeLevel() || materials.empty())
         return SpecialRopeReelMaterial;
     if (level < 0)
     {
         // No caller passes one; a wrong level must cost a wrong colour, not a crash.
         Log::Error("GetRopeReelLevelElement: no entry for rope level " + std::to_string(level) + "; drawn as level 0");
-        return RopeReelMaterials.front();
+        return materials.front();
     }
-    return RopeReelMaterials[static_cast<std::size_t>(level % RopeReelMaterialsCount())];
+    return materials[static_cast<std::size_t>(level) % materials.size()];
 }
 
 int GameConfigManager::MaterialToRopeLevel(const Material* material) const
 {
     if (material != nullptr && material == SpecialRopeReelMaterial.RopeMaterial.get())
         return SpecialRopeLevel();
-    for (int i = 0; i < RopeReelMaterialsCount(); ++i)
+    const std::vector<RopeReelMaterial>& materials = CurrentRopeReelMaterials();
+    for (std::size_t i = 0; i < materials.size(); ++i)
     {
-        if (material != nullptr && RopeReelMaterials[static_cast<std::size_t>(i)].RopeMaterial.get() == material)
-            return i;
+        if (material != nullptr && materials[i].RopeMaterial.get() == material)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -166,19 +228,26 @@ float GameConfigManager::OneEquationToRuleThemAll(float level, float exp, float 
     return Utility::Formulas::OneEquationToRuleThemAll(level, exp, inc, baseVal);
 }
 
+// The map's factor goes into the base and the linear step, so that the whole equation is
+// multiplied by it; a factor of 1 (map 0) leaves every value exactly as it was.
 float GameConfigManager::GetAddRopePrice(int level) const
 {
-    return Utility::Formulas::Price({ExponentialAddRopePrice, IncrementalAddRopePrice, BaseAddRopePrice}, level);
+    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    return Utility::Formulas::Price({ExponentialAddRopePrice, IncrementalAddRopePrice * factor, BaseAddRopePrice * factor},
+                                    level);
 }
 
 float GameConfigManager::GetMergePrice(int level) const
 {
-    return Utility::Formulas::Price({ExponentialMergePrice, IncrementalMergePrice, BaseMergePrice}, level);
+    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    return Utility::Formulas::Price({ExponentialMergePrice, IncrementalMergePrice * factor, BaseMergePrice * factor}, level);
 }
 
 float GameConfigManager::GetIncomePrice(int level) const
 {
-    return Utility::Formulas::Price({ExponentialIncomePrice, IncrementalIncomePrice, BaseIncomePrice}, level);
+    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    return Utility::Formulas::Price({ExponentialIncomePrice, IncrementalIncomePrice * factor, BaseIncomePrice * factor},
+                                    level);
 }
 
 float GameConfigManager::GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const
@@ -193,10 +262,14 @@ float GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
 
 Utility::Formulas::GainTerms GameConfigManager::MoneyPointGainTerms() const
 {
-    return {{ExponentialMoneyPointGain, IncrementalMoneyPointGain, BaseMoneyPointGain}, IncomeMultiplierMoneyPointGain};
+    const float factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    return {{ExponentialMoneyPointGain, IncrementalMoneyPointGain * factor, BaseMoneyPointGain * factor},
+            IncomeMultiplierMoneyPointGain};
 }
 
 Utility::Formulas::GainTerms GameConfigManager::RollPartGainTerms() const
 {
-    return {{ExponentialRollPartGain, IncrementalRollPartGain, BaseRollPartGain}, IncomeMultiplierRollPartGain};
+    const float factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    return {{ExponentialRollPartGain, IncrementalRollPartGain * factor, BaseRollPartGain * factor},
+            IncomeMultiplierRollPartGain};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/Formulas.h"
+#include "economy/GameMap.h"
 #include "economy/RopeReelMaterial.h"
 #include "engine/core/Component.h"
 
@@ -67,12 +68,23 @@ public:
         static constexpr int OfflineEarningsMaxSeconds = 14400;
         static constexpr float OfflineEarningsFactor = 0.5f;
         static constexpr int KnitSellSeconds = 30;
+        // The later maps: every gain and every price of the pricing equation there is
+        // multiplied by the map's factor, and the map costs its unlock price once.
+        static constexpr float MapGainFactor1 = 6.0f;
+        static constexpr float MapPriceFactor1 = 4.0f;
+        static constexpr float MapGainFactor2 = 30.0f;
+        static constexpr float MapPriceFactor2 = 25.0f;
+        static constexpr float MapUnlockPrice1 = 2500.0f;
+        static constexpr float MapUnlockPrice2 = 100000.0f;
     };
 
     // Set in the scene; never read from the remote configuration.
     RopeReelMaterial SpecialRopeReelMaterial;
-    // Entry i draws rope level i; the scene gives at least one.
+    // Entry i draws rope level i on map 0; the scene gives at least one.
     std::vector<RopeReelMaterial> RopeReelMaterials;
+    // Set in the scene, one per map (index = map). Map 0 draws with RopeReelMaterials;
+    // each later map brings a table of its own of the same length.
+    std::vector<GameMap> Maps;
 
     float DefaultRotatingSpeed = Defaults::DefaultRotatingSpeed;
     float IdleRotatingSpeedMultiplier = Defaults::IdleRotatingSpeedMultiplier;
@@ -127,6 +139,12 @@ public:
     // Where the rate-us button goes; empty opens nothing. Set in the scene from the set-up
     // values; the remote key of the same name replaces it.
     std::string RateUsLink;
+    float MapGainFactor1 = Defaults::MapGainFactor1;
+    float MapPriceFactor1 = Defaults::MapPriceFactor1;
+    float MapGainFactor2 = Defaults::MapGainFactor2;
+    float MapPriceFactor2 = Defaults::MapPriceFactor2;
+    float MapUnlockPrice1 = Defaults::MapUnlockPrice1;
+    float MapUnlockPrice2 = Defaults::MapUnlockPrice2;
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();
@@ -134,12 +152,22 @@ public:
     int RopeReelMaterialsCount() const { return static_cast<int>(RopeReelMaterials.size()); }
     // With N ordinary entries the special rope is level N + 1 (not N).
     int SpecialRopeLevel() const { return RopeReelMaterialsCount() + 1; }
-    // The entry that draws `level`: the special entry for SpecialRopeLevel, otherwise entry
-    // level mod N (levels from N up wrap around the table).
+    // The materials of the map being played: its own table, or RopeReelMaterials on map 0
+    // (and on a map the scene gave no table).
+    const std::vector<RopeReelMaterial>& CurrentRopeReelMaterials() const;
+    // The entry that draws `level` on the map being played: the special entry for
+    // SpecialRopeLevel, otherwise entry level mod N (levels from N up wrap around the table).
     const RopeReelMaterial& GetRopeReelLevelElement(int level) const;
-    // The level whose entry has `material` (by identity): the special level first, then the
-    // lowest index; -1 if none.
+    // The level whose entry of the map being played has `material` (by identity): the
+    // special level first, then the lowest index; -1 if none.
     int MaterialToRopeLevel(const Material* material) const;
+    // A map's short name, as the map panel shows it.
+    std::string MapName(int map) const;
+    // What a map multiplies its gains and its prices by: 1 on map 0.
+    float MapGainFactor(int map) const;
+    float MapPriceFactor(int map) const;
+    // What unlocking a map costs: 0 for map 0, which is never locked.
+    float MapUnlockPrice(int map) const;
 
     bool IsNewMapButtonReadyToShow() const;
     bool IsMyRopesButtonReadyToShow() const;
@@ -154,7 +182,8 @@ public:
     float GetIncomePrice(int level) const;
     float GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
     float GetRollSingleRopeGain(int rpLevel, int incLevel) const;
-    // The tuning values of the two gains, for sums of many of them.
+    // The tuning values of the two gains on the map being played (its gain factor taken into
+    // the base and the linear step), for sums of many of them.
     Utility::Formulas::GainTerms MoneyPointGainTerms() const;
     Utility::Formulas::GainTerms RollPartGainTerms() const;
 

@@ -1,5 +1,7 @@
 #include "economy/PrefUtility.h"
 
+#include <array>
+
 #include "economy/MathUtility.h"
 #include "engine/platform/IPrefsStore.h"
 #include "engine/platform/Services.h"
@@ -26,6 +28,26 @@ int GetInt(std::string_view key)
 void SetInt(std::string_view key, int value)
 {
     Services::Prefs().SetInt(key, value);
+}
+
+bool IsMap(int map)
+{
+    return map >= 0 && map < PrefUtility::MapCount;
+}
+
+using MapKeys = std::array<std::string_view, PrefUtility::MapCount>;
+// Map 0's key is the key itself; map i's has "_i" after it. Written out, so that a read on
+// the line's every step builds no text.
+constexpr MapKeys AddLevelKeys = {PrefUtility::PREF_ADD_ROPE_LEVEL, "PREF_ADD_ROPE_LEVEL_1", "PREF_ADD_ROPE_LEVEL_2"};
+constexpr MapKeys MergeLevelKeys = {PrefUtility::PREF_MERGE_LEVEL, "PREF_MERGE_LEVEL_1", "PREF_MERGE_LEVEL_2"};
+constexpr MapKeys IncomeLevelKeys = {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, "PREF_INCOME_UPGRADE_LEVEL_1",
+                                     "PREF_INCOME_UPGRADE_LEVEL_2"};
+// Map 0 is never locked and has no key.
+constexpr MapKeys UnlockedKeys = {"", "PREF_MAP_UNLOCKED_1", "PREF_MAP_UNLOCKED_2"};
+
+std::string_view MapKey(const MapKeys& keys, int map)
+{
+    return keys[static_cast<std::size_t>(IsMap(map) ? map : 0)];
 }
 } // namespace
 
@@ -89,34 +111,83 @@ void PrefUtility::SetVibrationState(bool state)
     SetBool(PREF_VIBRATION, state);
 }
 
+int PrefUtility::GetCurrentMap()
+{
+    const int map = GetCurrentRopeSystem();
+    return IsMap(map) ? map : 0;
+}
+
 int PrefUtility::GetAddLevel()
 {
-    return GetInt(PREF_ADD_ROPE_LEVEL);
+    return GetAddLevel(GetCurrentMap());
 }
 
 void PrefUtility::SetAddLevel(int level)
 {
-    SetInt(PREF_ADD_ROPE_LEVEL, level);
+    SetAddLevel(GetCurrentMap(), level);
 }
 
 int PrefUtility::GetMergeLevel()
 {
-    return GetInt(PREF_MERGE_LEVEL);
+    return GetMergeLevel(GetCurrentMap());
 }
 
 void PrefUtility::SetMergeLevel(int level)
 {
-    SetInt(PREF_MERGE_LEVEL, level);
+    SetMergeLevel(GetCurrentMap(), level);
 }
 
 int PrefUtility::GetIncomeLevel()
 {
-    return GetInt(PREF_INCOME_UPGRADE_LEVEL);
+    return GetIncomeLevel(GetCurrentMap());
 }
 
 void PrefUtility::SetIncomeLevel(int level)
 {
-    SetInt(PREF_INCOME_UPGRADE_LEVEL, level);
+    SetIncomeLevel(GetCurrentMap(), level);
+}
+
+int PrefUtility::GetAddLevel(int map)
+{
+    return GetInt(MapKey(AddLevelKeys, map));
+}
+
+void PrefUtility::SetAddLevel(int map, int level)
+{
+    SetInt(MapKey(AddLevelKeys, map), level);
+}
+
+int PrefUtility::GetMergeLevel(int map)
+{
+    return GetInt(MapKey(MergeLevelKeys, map));
+}
+
+void PrefUtility::SetMergeLevel(int map, int level)
+{
+    SetInt(MapKey(MergeLevelKeys, map), level);
+}
+
+int PrefUtility::GetIncomeLevel(int map)
+{
+    return GetInt(MapKey(IncomeLevelKeys, map));
+}
+
+void PrefUtility::SetIncomeLevel(int map, int level)
+{
+    SetInt(MapKey(IncomeLevelKeys, map), level);
+}
+
+bool PrefUtility::IsMapUnlocked(int map)
+{
+    if (!IsMap(map))
+        return false;
+    return map == 0 || GetBool(MapKey(UnlockedKeys, map), false);
+}
+
+void PrefUtility::SetMapUnlocked(int map, bool status)
+{
+    if (IsMap(map) && map > 0)
+        SetBool(MapKey(UnlockedKeys, map), status);
 }
 
 bool PrefUtility::IsRateUsAsked()

@@ -6,8 +6,13 @@
 namespace Utility
 {
 // The only code that touches the preference store: the twelve keys and a typed getter and
-// setter for each. Every call goes straight to the store; nothing is cached. Booleans are
-// stored as integers (MathUtility).
+// setter for each, and the keys of the maps' own progress. Every call goes straight to the
+// store; nothing is cached. Booleans are stored as integers (MathUtility).
+//
+// Each map keeps its own add-rope, merge and income levels. Map 0 keeps them under the three
+// keys it always had, so every save made before there were maps reads the same; map i > 0
+// under the same key followed by "_" and i. The getters and setters without a map act on
+// the current map (GetCurrentMap), so that everything follows the map being played.
 class PrefUtility
 {
 public:
@@ -31,6 +36,10 @@ public:
     // The zero of the last-seen time, 2025-01-01 00:00 UTC, in seconds since the Unix epoch:
     // the store's 32-bit integers then hold the time until 2093.
     static constexpr std::int64_t LastSeenEpoch = 1735689600;
+    // The maps of the game; a map's index is its rope system's index.
+    static constexpr int MapCount = 3;
+    // Whether map i > 0 has been unlocked is stored under "PREF_MAP_UNLOCKED_" and i; map 0
+    // always is.
 
     static float GetMoney();
     static void SetMoney(float money);
@@ -44,12 +53,24 @@ public:
     static void SetSoundState(bool state);
     static bool GetVibrationState();
     static void SetVibrationState(bool state);
+    // The map being played: the stored current rope system when it names a map, otherwise 0
+    // (the level manager starts map 0 then, and says so).
+    static int GetCurrentMap();
     static int GetAddLevel();
     static void SetAddLevel(int level);
     static int GetMergeLevel();
     static void SetMergeLevel(int level);
     static int GetIncomeLevel();
     static void SetIncomeLevel(int level);
+    // The same for one map; a map outside 0..MapCount-1 reads and writes map 0's.
+    static int GetAddLevel(int map);
+    static void SetAddLevel(int map, int level);
+    static int GetMergeLevel(int map);
+    static void SetMergeLevel(int map, int level);
+    static int GetIncomeLevel(int map);
+    static void SetIncomeLevel(int map, int level);
+    static bool IsMapUnlocked(int map);
+    static void SetMapUnlocked(int map, bool status);
     static bool IsRateUsAsked();
     static void SetRateUsAsked(bool status);
     static bool IsRateUsAccepted();

@@ -1,15 +1,25 @@
 #include "flow/MainLevelManager.h"
 
+#include <cmath>
 #include <string>
 
+#include "ads/TavrinEventManager.h"
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "flow/CameraManager.h"
+#include "flow/GameManager.h"
 #include "flow/TutorialManager.h"
 #include "knitting/KnittingSystem.h"
+#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
 #include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuGame.h"
+#include "upgrades/BonusManager.h"
+#include "upgrades/UpgradeManager.h"
 
 namespace LevelSystem
 {
@@ -75,6 +85,67 @@ void MainLevelManager::StartSystem(RopeSystemController& system)
         TutorialManager::Instance->CheckTutorial();
 }
 
+int MainLevelManager::CurrentMap() const
+{
+    return Utility::PrefUtility::GetCurrentMap();
+}
+
+bool MainLevelManager::IsMapUnlocked(int map) const
+{
+    return map >= 0 && map < static_cast<int>(RopeSystems.size()) && Utility::PrefUtility::IsMapUnlocked(map);
+}
+
+bool MainLevelManager::IsMapUnlockable(int map) const
+{
+    if (map <= 0 || map >= static_cast<int>(RopeSystems.size()) || IsMapUnlocked(map) || !IsMapUnlocked(map - 1))
+        return false;
+    const float price = GameConfigManager::Instance->MapUnlockPrice(map);
+    return std::isfinite(price) && price <= CoinManager::Instance->Money;
+}
+
+bool MainLevelManager::UnlockMap(int map)
+{
+    if (!IsMapUnlockable(map))
+        return false;
+    // Stored, then paid for: a crash between the two leaves the map unlocked, never the
+    // money spent for nothing.
+    Utility::PrefUtility::SetMapUnlocked(map, true);
+    const float price = GameConfigManager::Instance->MapUnlockPrice(map);
+    if (price != 0.0f)
+        CoinManager::Instance->AddCoin(-price);
+    Log::Info("Map unlocked:" + std::to_string(map));
+    TavrinEventManager::Instance->MapUnlock(map);
+    UI::MenuGame::Instance->RefreshUpgrades();
+    return true;
+}
+
+bool MainLevelManager::TravelToMap(int map)
+{
+    const bool running = GameManager::Instance != nullptr && GameManager::Instance->GameState == GameManager::eState::GAME;
+    if (!running || !IsMapUnlocked(map) || ActiveRopeSystem == nullptr || ActiveRopeSystem->Index == map)
+        return false;
+    RopeSystemController& left = *ActiveRopeSystem;
+    const int from = left.Index;
+    // In this order: the merge first (it is paid for, and ending the special rope rebuilds
+    // the ring under it), then the special rope, whose reel goes with the line it was put
+    // on; the rolls are sold while the map left is still the one their value is counted on.
+    left.StopSystem();
+    BonusManager::Instance->EndSpecialRope();
+    if (GlobalVariables::Is2XActive)
+        left.Deactivate2XMoney();
+
+    Utility::PrefUtility::SetCurrentRopeSystem(map);
+    UpgradeManager::Instance->OnMapChanged(from, map);
+    StartSystem(*RopeSystems[static_cast<std::size_t>(map)]);
+    // A double money still running goes on on the new line, its money point with it.
+    if (GlobalVariables::Is2XActive)
+        ActiveRopeSystem->Activate2XMoney();
+    UI::MenuGame::Instance->RefreshUpgrades();
+    Log::Info("Map travel:" + std::to_string(map));
+    TavrinEventManager::Instance->MapTravel(map);
+    return true;
+}
+
 void MainLevelManager::ToKnittingSystem()
 {
     if (MKnittingSystem == nullptr)
@@ -89,6 +160,8 @@ void MainLevelManager::ToKnittingSystem()
         MKnittingSystem->Initialize();
         isKnittingInitialized = true;
     }
+    if (UI::MenuKnitting::Instance != nullptr)
+        UI::MenuKnitting::Instance->RefreshColors();
     UI::MainSceneMenuTransition::Instance->Activate(UI::MainSceneMenuTransition::KnittingPanel);
     CameraSystem::CameraManager::Instance->SetCameraView(CameraSystem::CameraManager::eCameraView::KNITTING);
 }

@@ -33,6 +33,20 @@ public:
     void StartCurrentSystem();
     // Makes `system` the only active system and starts it.
     void StartSystem(RopeSystemController& system);
+
+    // The maps: one per rope system, by index. Map 0 is always unlocked; a later one is
+    // unlocked once for good, for its unlock price, when the map before it is.
+    int CurrentMap() const;
+    bool IsMapUnlocked(int map) const;
+    // Whether `map` is the next one to unlock and the money pays for it.
+    bool IsMapUnlockable(int map) const;
+    // Unlocks `map` if it is unlockable (stored first, then paid for); false when it is not.
+    bool UnlockMap(int map);
+    // Goes to an unlocked map other than the current one, once the game runs: what is under
+    // way on the line left is finished (a merge completed, the special rope ended, the rolls
+    // sold at their value), the choice is stored, and the map's line starts as at start-up.
+    // False when the map cannot be travelled to now.
+    bool TravelToMap(int map);
     // The knitting mode: its menu instead of the line's, the knitting camera and the knitting
     // world shown; the knitting system is initialised the first time. The line runs on, unseen.
     void ToKnittingSystem();

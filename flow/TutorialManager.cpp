@@ -34,8 +34,9 @@ void TutorialManager::OnDestroy()
 
 void TutorialManager::CheckTutorial()
 {
-    // A second start of a system while the tutorial runs keeps the one routine.
-    if (PrefUtility::GetIsTutorialDone() || IsTutorialActive)
+    // A second start of a system while the tutorial runs keeps the one routine; the
+    // tutorial teaches the first map's line only.
+    if (PrefUtility::GetIsTutorialDone() || IsTutorialActive || PrefUtility::GetCurrentMap() != 0)
         return;
     IsTutorialActive = true;
     StartRoutine(ITutorial());

@@ -20,10 +20,15 @@ void MenuKnitting::Initialize()
 {
     if (ColorsParent != nullptr)
         UIKnitItemColors = ColorsParent->GetGameObject().GetComponentsInChildren<UIKnitItemColor>(true);
-    for (std::size_t i = 0; i < UIKnitItemColors.size(); ++i)
-        UIKnitItemColors[i]->Initialize(static_cast<int>(i));
+    RefreshColors();
     SetSellPrice(0.0f);
     SetSellPriceButtonStatus(false);
+}
+
+void MenuKnitting::RefreshColors()
+{
+    for (std::size_t i = 0; i < UIKnitItemColors.size(); ++i)
+        UIKnitItemColors[i]->Initialize(static_cast<int>(i));
 }
 
 void MenuKnitting::SetSellPrice(float price)

@@ -29,6 +29,8 @@ public:
 
     // The last step of the start-up sequence.
     void Initialize();
+    // The colour buttons in the colours of the map being played.
+    void RefreshColors();
     void SetSellPrice(float price);
     void SetSellPriceButtonStatus(bool status);
 

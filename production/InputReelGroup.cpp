@@ -120,6 +120,14 @@ bool InputReelGroup::AddInputReel(bool withFx, int level)
     return true;
 }
 
+void InputReelGroup::Clear()
+{
+    InputReelCount = 0;
+    Reseat({}, NoAppearingReel);
+    CurrentRopeType = InputReelCount - 1;
+    MoneyTotalRotate = 0.0f;
+}
+
 bool InputReelGroup::RemoveInputReel(int levelToRemove)
 {
     if (Ropes.empty())

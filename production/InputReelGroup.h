@@ -72,6 +72,8 @@ public:
     void RefreshResultRope();
     // False, and nothing changes, on a full ring.
     bool AddInputReel(bool withFx, int level);
+    // Takes every reel off the ring: a system started again is rebuilt from its file.
+    void Clear();
     // Removes every reel of the level; false only on an empty ring.
     bool RemoveInputReel(int levelToRemove);
     bool IsReelAddable() const;

@@ -58,8 +58,18 @@ void RopeSystemController::Initialize(int index)
 void RopeSystemController::StartSystem()
 {
     UI::MenuGame::Instance->SetTouchObserver(this);
+    rotateSpeedMultiplier = 0.0f;
+    MInputReelGroup->Clear();
     ReadFromSave();
     Refresh();
+}
+
+void RopeSystemController::StopSystem()
+{
+    MInputReelGroup->CompleteMerge();
+    // At their value whatever it is: the sale button's floor of 1 is for the player's taps.
+    if (RollCount() > 0)
+        MOutputReelController->SellRolls(1.0f);
 }
 
 void RopeSystemController::ReadFromSave()

@@ -61,8 +61,13 @@ public:
 
     // From MainLevelManager::Initialize, while the system's object is active.
     void Initialize(int index);
-    // When the system becomes the running one: rebuilds the saved layout and refreshes.
+    // When the system becomes the running one: rebuilds the saved layout (on an empty ring,
+    // however often the system has run before), the multiplier at 0, and refreshes.
     void StartSystem();
+    // Before the system stops running: a merge under way is finished, as when the game
+    // quits, and the rolls are sold for what they are worth, so that nothing is left on a
+    // line that no longer runs.
+    void StopSystem();
 
     // Adds a reel with its appearing effect; refreshes (and saves) if the ring took it.
     void AddNewInputReel(int level);

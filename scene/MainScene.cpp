@@ -13,6 +13,7 @@
 #include "effects/InGameAudioManager.h"
 #include "effects/TimerUtility.h"
 #include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "effects/FactoryEffect.h"
@@ -69,6 +70,17 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
             MakeRopeReelMaterial(setup.RopeReelMaterials[level], "RopeLevel" + std::to_string(level)));
     }
     config.SpecialRopeReelMaterial = MakeRopeReelMaterial(setup.SpecialRopeReelMaterial, "SpecialRope");
+    for (std::size_t map = 0; map < setup.Maps.size(); ++map)
+    {
+        GameMap& entry = config.Maps.emplace_back();
+        entry.Name = setup.Maps[map].Name;
+        const auto& materials = setup.Maps[map].RopeReelMaterials;
+        for (std::size_t level = 0; level < materials.size(); ++level)
+        {
+            entry.RopeReelMaterials.push_back(MakeRopeReelMaterial(
+                materials[level], "Map" + std::to_string(map) + "RopeLevel" + std::to_string(level)));
+        }
+    }
     config.FreeAddRopeDisableTimeAfterUse = setup.FreeAddRopeDisableTimeAfterUse;
     config.FreeMergeRopesDisableTimeAfterUse = setup.FreeMergeRopesDisableTimeAfterUse;
     config.FreeIncomeDisableTimeAfterUse = setup.FreeIncomeDisableTimeAfterUse;
@@ -82,7 +94,15 @@ void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, Knitting
     levels.MKnittingSystem = &knitting;
     GameObject& levelsParent = scene.CreateGameObject("LevelsParent", &managerObject.GetTransform());
     levels.LevelsParent = &levelsParent.GetTransform();
-    RopeSystemBuilder::Build(levelsParent.GetTransform(), "RopeSystem", labels);
+    // One rope system per map, in map order: a system's index is its map's. Map 0 keeps the
+    // name the line always had.
+    for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
+    {
+        const std::string name = map == 0 ? std::string("RopeSystem") : "RopeSystem" + std::to_string(map);
+        GameObject& system = RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
+        // Each map's own look (backdrop, light) is attached to its system here.
+        (void)system;
+    }
 }
 
 void BuildFactory(Scene& scene)

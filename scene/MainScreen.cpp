@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuGlobals.h"
+#include "ui/MenuMaps.h"
 #include "ui/MenuSettings.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
@@ -81,6 +83,7 @@ public:
         BuildSell(gamePanel);
         BuildUpgrades(gamePanel);
         BuildMyRopes(gamePanel);
+        BuildMaps(gamePanel);
         transition.Panels.push_back(&KnittingScreen::Build(*canvas, ui, colours, built.Targets));
         transition.ObjGlobals = &BuildHeader(*canvas);
         BuildSettings(*canvas, audioSources);
@@ -150,7 +153,6 @@ private:
             &Bind("OnClick_MyRopes", IconButton(panel, "MyRopesButton", At(44.0f, 120.0f), "MyRopes",
                                                 [menu = menu] { menu->OnClick_MyRopes(); }))
                  .GetGameObject();
-        // There is one map so far: the new-map button says so.
         menu->BtnNewMap = &Bind("BtnNewMap", IconButton(panel, "BtnNewMap", At(44.0f, 196.0f), "NewMap",
                                                         [menu = menu] { menu->OnClick_NewMap(); }))
                                .GetGameObject();
@@ -320,6 +322,45 @@ private:
                              Color(0.72f, 0.74f, 0.8f, 1.0f));
             element.Locked = &locked.GetGameObject();
         }
+    }
+
+    // The map panel: a row per map, its name on the left, its state under it, its button on
+    // the right. Its buttons are pressed as OnClick_MapGo:N and OnClick_MapUnlock:N.
+    void BuildMaps(Transform& panel)
+    {
+        auto& maps = canvas->GetGameObject().AddComponent<UI::MenuMaps>();
+        Image& backdrop = Backdrop(panel, "ObjMaps");
+        Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 440.0f), {470.0f, 560.0f}, PanelColor);
+        Transform& node = window.GetTransform();
+        maps.ObjMaps = &backdrop.GetGameObject();
+        UiBuilder::Label(node, "TxtTitle", {0.0f, -240.0f}, {400.0f, 50.0f}, "MAPS", 38.0f);
+        CloseLabel(Bind("OnClick_MapsExit", ui.PressButton(node, "BtnClose", {200.0f, -245.0f}, {52.0f, 52.0f}, CloseRed,
+                                                           [&maps] { maps.OnClick_MapsExit(); })));
+        for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
+        {
+            const std::string index = std::to_string(map);
+            Image& rowPanel = UiBuilder::Panel(node, "Map" + index, {0.0f, -120.0f + 150.0f * static_cast<float>(map)},
+                                               {430.0f, 136.0f}, Bar);
+            Transform& row = rowPanel.GetTransform();
+            UI::MenuMaps::Row entry;
+            entry.TxtName = &UiBuilder::Label(row, "TxtName", {-95.0f, -26.0f}, {220.0f, 44.0f}, "", 34.0f);
+            entry.TxtState = &UiBuilder::Label(row, "TxtState", {-95.0f, 26.0f}, {220.0f, 40.0f}, "", 28.0f,
+                                               Color(1.0f, 0.9f, 0.5f, 1.0f));
+            Button& go = Bind("OnClick_MapGo:" + index,
+                              ui.PressButton(row, "BtnGo", {120.0f, 0.0f}, {150.0f, 76.0f}, SellGreen,
+                                             [&maps, map] { maps.OnClick_MapGo(map); }));
+            UiBuilder::Label(go.GetTransform(), "TxtGo", {0.0f, 0.0f}, {140.0f, 66.0f}, "GO", 36.0f);
+            Button& unlock = Bind("OnClick_MapUnlock:" + index,
+                                  ui.PressButton(row, "BtnUnlock", {120.0f, 0.0f}, {150.0f, 76.0f}, ButtonBlue,
+                                                 [&maps, map] { maps.OnClick_MapUnlock(map); }));
+            UiBuilder::Label(unlock.GetTransform(), "TxtUnlock", {0.0f, 0.0f}, {140.0f, 66.0f}, "UNLOCK", 30.0f);
+            entry.BtnGo = &go.GetGameObject();
+            entry.BtnUnlock = &unlock.GetGameObject();
+            go.GetGameObject().SetActive(false);
+            unlock.GetGameObject().SetActive(false);
+            maps.Rows.push_back(entry);
+        }
+        backdrop.GetGameObject().SetActive(false);
     }
 
     void BuildSettings(Transform& panel, Transform& audioSources)

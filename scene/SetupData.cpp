@@ -52,6 +52,48 @@ SetupData::MaterialEntry ParseMaterial(const json& entry, const std::string& whe
     return material;
 }
 
+std::vector<SetupData::MaterialEntry> ParseMaterials(const json& list, const std::string& where)
+{
+    if (!list.is_array() || list.empty())
+        throw std::runtime_error(where + " must be a list of at least one entry");
+    std::vector<SetupData::MaterialEntry> materials;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        materials.push_back(ParseMaterial(list[i], where + "[" + std::to_string(i) + "]"));
+    return materials;
+}
+
+// Map 0's colours are the top-level table; each later map has a table of its own, as long,
+// so that a level is a level on every map and only its colour tells the map.
+std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t levels)
+{
+    std::vector<SetupData::MapEntry> maps(SetupData::MapCount);
+    if (!document.contains("Maps"))
+    {
+        for (std::size_t i = 0; i < maps.size(); ++i)
+            maps[i].Name = "MAP " + std::to_string(i + 1);
+        return maps;
+    }
+    const json& list = document.at("Maps");
+    if (!list.is_array() || list.size() != SetupData::MapCount)
+        throw std::runtime_error("Maps must be a list of exactly " + std::to_string(SetupData::MapCount) + " maps");
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        const std::string where = "Maps[" + std::to_string(i) + "]";
+        if (!list[i].is_object())
+            throw std::runtime_error(where + " is not an object");
+        maps[i].Name = list[i].at("Name").get<std::string>();
+        if (maps[i].Name.empty())
+            throw std::runtime_error(where + ".Name is empty");
+        if (i == 0)
+            continue;
+        maps[i].RopeReelMaterials = ParseMaterials(list[i].at("RopeReelMaterials"), where + ".RopeReelMaterials");
+        if (maps[i].RopeReelMaterials.size() != levels)
+            throw std::runtime_error(where + ".RopeReelMaterials has " + std::to_string(maps[i].RopeReelMaterials.size()) +
+                                     " entries; it needs " + std::to_string(levels) + ", as many as RopeReelMaterials");
+    }
+    return maps;
+}
+
 int ParseSeconds(const json& document, const char* key, int fallback)
 {
     const int value = document.value(key, fallback);
@@ -113,11 +155,8 @@ std::optional<SetupData> SetupData::Parse(std::string_view text, std::string& pr
         if (!document.is_object())
             throw std::runtime_error("the file is not a JSON object");
         SetupData data;
-        const json& materials = document.at("RopeReelMaterials");
-        if (!materials.is_array() || materials.empty())
-            throw std::runtime_error("RopeReelMaterials must be a list of at least one entry");
-        for (std::size_t i = 0; i < materials.size(); ++i)
-            data.RopeReelMaterials.push_back(ParseMaterial(materials[i], "RopeReelMaterials[" + std::to_string(i) + "]"));
+        data.RopeReelMaterials = ParseMaterials(document.at("RopeReelMaterials"), "RopeReelMaterials");
+        data.Maps = ParseMaps(document, data.RopeReelMaterials.size());
         data.SpecialRopeReelMaterial = ParseMaterial(document.at("SpecialRopeReelMaterial"), "SpecialRopeReelMaterial");
         data.FreeAddRopeDisableTimeAfterUse = ParseSeconds(document, "FreeAddRopeDisableTimeAfterUse", 30);
         data.FreeMergeRopesDisableTimeAfterUse = ParseSeconds(document, "FreeMergeRopesDisableTimeAfterUse", 30);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/PrefUtility.h"
 #include "engine/core/Color.h"
 
 // The set-up values a designer tunes: the rope reel materials table and the values set on
@@ -24,17 +25,30 @@ public:
         std::vector<Color> MergeColors;
     };
 
+    // One map: its short name and, for every map after the first, its own materials table,
+    // exactly as long as RopeReelMaterials (map 0 draws with RopeReelMaterials itself).
+    struct MapEntry
+    {
+        std::string Name;
+        std::vector<MaterialEntry> RopeReelMaterials;
+    };
+
     static constexpr std::string_view FileName = "setup.json";
     // Where an installed game's data lives, from the directory of its executable (/usr/games
     // or /usr/bin to /usr/share/ropeline; the same inside an unpacked package).
     static constexpr std::string_view SharedDirectory = "../share/ropeline";
     static constexpr std::size_t MaxFileBytes = 256 * 1024;
-    // The document, its materials list, a material, its merge colours; a text that nests
-    // deeper is refused before it is parsed.
-    static constexpr int MaxNesting = 4;
+    // The document, its maps list, a map, its materials list, a material, its merge colours;
+    // a text that nests deeper is refused before it is parsed.
+    static constexpr int MaxNesting = 6;
+    // The game's maps; "Maps" lists exactly this many.
+    static constexpr std::size_t MapCount = Utility::PrefUtility::MapCount;
 
     std::vector<MaterialEntry> RopeReelMaterials;
     MaterialEntry SpecialRopeReelMaterial;
+    // Index = map. Absent from the file, each map is named "MAP n" and draws with map 0's
+    // colours.
+    std::vector<MapEntry> Maps;
     int FreeAddRopeDisableTimeAfterUse = 30;
     int FreeMergeRopesDisableTimeAfterUse = 30;
     int FreeIncomeDisableTimeAfterUse = 30;

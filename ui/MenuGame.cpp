@@ -19,6 +19,7 @@
 #include "ui/IMenuGameTouchObserver.h"
 #include "ui/IMenuGameUpgradesObserver.h"
 #include "ui/MainSceneMenuTransition.h"
+#include "ui/MenuMaps.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
@@ -116,6 +117,9 @@ void MenuGame::RefreshOtherUI()
     const GameConfigManager& config = *GameConfigManager::Instance;
     Show(BtnNewMap, config.IsNewMapButtonReadyToShow());
     Show(MyRopesButton, config.IsMyRopesButtonReadyToShow());
+    // An open map panel follows the money: an unlock becomes affordable as it is earned.
+    if (MenuMaps::Instance != nullptr)
+        MenuMaps::Instance->Refresh();
 }
 
 void MenuGame::RefreshBonusUI()
@@ -297,7 +301,8 @@ void MenuGame::OnClick_Knitting()
 
 void MenuGame::OnClick_NewMap()
 {
-    MainSceneMenuTransition::ShowMessage("NEW MAP COMING SOON");
+    if (MenuMaps::Instance != nullptr)
+        MenuMaps::Instance->Open();
 }
 
 void MenuGame::OnClick_MyRopes()

@@ -119,7 +119,7 @@ public:
     void OnClick_ExitSettings();
     // The way into the knitting mode.
     void OnClick_Knitting();
-    // Until a second map exists: "NEW MAP COMING SOON" at the screen centre.
+    // Opens the map panel.
     void OnClick_NewMap();
 
 protected:

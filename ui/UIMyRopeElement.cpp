@@ -12,13 +12,14 @@
 void UIMyRopeElement::Initialize(int reelIndex)
 {
     ReelIndex = reelIndex;
-    ImgFrontImage->SourceSprite = GameConfigManager::Instance->GetRopeReelLevelElement(reelIndex).MaterialSprite;
     // Levels count from 0, the label from 1.
     TxtLevel->Value = "Level " + std::to_string(reelIndex + 1);
 }
 
 void UIMyRopeElement::Refresh(int currentMaxRopeLevel)
 {
+    // In the colours of the map being played.
+    ImgFrontImage->SourceSprite = GameConfigManager::Instance->GetRopeReelLevelElement(ReelIndex).MaterialSprite;
     Locked->SetActive(currentMaxRopeLevel < ReelIndex);
     const float gain =
         GameConfigManager::Instance->GetMoneyPointSingleRopeGain(ReelIndex, Utility::PrefUtility::GetIncomeLevel());

@@ -191,7 +191,7 @@ void BonusManager::TryAddSpecialRope(bool isPopup, std::function<void()> cbSucce
         [this, isPopup] {
             Events().RewardedAddSpecialRope(isPopup);
             SetActive(SpecialRopeSlot, true);
-            StartRoutine(IAddSpecialRope());
+            specialRopeRoutine = StartRoutine(IAddSpecialRope());
         },
         std::move(cbSuccess));
 }
@@ -289,10 +289,23 @@ Routine BonusManager::IAddSpecialRope()
     // the ring: the new-colour button must not stay up.
     Menu().RefreshBonusUI();
     co_await ICountDown(stateItem);
+    FinishSpecialRope();
+}
+
+void BonusManager::FinishSpecialRope()
+{
     if (RopeSystemController* line = Line())
-        line->RemoveInputReel(speceialRopeLevel);
+        line->RemoveInputReel(Config().SpecialRopeLevel());
     SetActive(SpecialRopeSlot, false);
     DeactivateBonusUI(SpecialRopeSlot);
+}
+
+void BonusManager::EndSpecialRope()
+{
+    if (!IsAddSpecialRopeActive)
+        return;
+    specialRopeRoutine.Stop();
+    FinishSpecialRope();
 }
 
 Routine BonusManager::AddNewColorRope()

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
 #include "ui/IMenuGameBonusObserver.h"
 
 class BonusFirstOfferPopUp;
@@ -100,6 +101,10 @@ public:
     void DeactivateBonusUI(int index);
     static void ShowAdNotReady();
 
+    // Ends a running special-rope bonus now, as its last second would: its reel leaves the
+    // line it was put on (the player is about to leave that line).
+    void EndSpecialRope();
+
     // Whether the new-colour bonus can give a reel now: the ring takes one, and the level
     // above the highest present is an ordinary colour. The level after the table's last
     // colour is the special rope's (which vanishes when a special-rope bonus ends and is
@@ -130,6 +135,8 @@ private:
     // The rotation of offers: automatic tapping, double money, double speed, special rope.
     static const std::array<Offer, 4> Offers;
 
+    RoutineHandle specialRopeRoutine;
+
     // Asks for the video unless `isRunning`; on a watched one runs `start`, then `cbSuccess`.
     static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess);
     // A first-offer popup whose claim tries the bonus and closes the popup once it starts.
@@ -146,6 +153,7 @@ private:
     Routine AddNewColorRope();
     Routine ISpeedUp();
     Routine IAddSpecialRope();
+    void FinishSpecialRope();
     Routine ICheckBonus();
     Routine IPopUpCounter(float periodTime);
     Routine IRateUs();

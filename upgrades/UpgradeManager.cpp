@@ -57,6 +57,23 @@ void UpgradeManager::Initialize()
     UI::MenuGame::Instance->SetUgradesObserver(this);
 }
 
+void UpgradeManager::OnMapChanged(int from, int to)
+{
+    OtherMapsFree[static_cast<std::size_t>(from)] = {IsAddRopeFreeAvailable, IsMergeFreeAvailable, IsIncomeUpgradeFreeAvailable};
+    const FreeVariants& next = OtherMapsFree[static_cast<std::size_t>(to)];
+    IsAddRopeFreeAvailable = next.IsAddRopeFreeAvailable;
+    IsMergeFreeAvailable = next.IsMergeFreeAvailable;
+    IsIncomeUpgradeFreeAvailable = next.IsIncomeUpgradeFreeAvailable;
+}
+
+void UpgradeManager::MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other)
+{
+    if (map == PrefUtility::GetCurrentMap())
+        this->*current = true;
+    else
+        OtherMapsFree[static_cast<std::size_t>(map)].*other = true;
+}
+
 bool UpgradeManager::CanAddRope() const
 {
     return !Line().IsMerging() && Line().IsReelAddable();
@@ -114,9 +131,10 @@ void UpgradeManager::OnFreeAddRope()
     if (!CanAddRope())
         return;
     RewardedRequest::Show([this] {
+        const int map = PrefUtility::GetCurrentMap();
         AddRope(0);
         IsAddRopeFreeAvailable = false;
-        StartRoutine(IDelayForAddUpgrade());
+        StartRoutine(IDelayForAddUpgrade(map));
     });
 }
 
@@ -143,9 +161,10 @@ void UpgradeManager::OnFreeMergeRopes()
     RewardedRequest::Show(
         [this] {
             Events().RewardedMergeRopes();
+            const int map = PrefUtility::GetCurrentMap();
             MergeRopes();
             IsMergeFreeAvailable = false;
-            StartRoutine(IDelayForMerge());
+            StartRoutine(IDelayForMerge(map));
         },
         [] { Events().RewardedFailedMergeRopes(); });
 }
@@ -240,9 +259,10 @@ void UpgradeManager::OnFreeIncome()
     RewardedRequest::Show(
         [this] {
             Events().RewardedIncomeUpgrade();
+            const int map = PrefUtility::GetCurrentMap();
             IncomeUpgrade();
             IsIncomeUpgradeFreeAvailable = false;
-            StartRoutine(IIncomeUpgrade());
+            StartRoutine(IIncomeUpgrade(map));
         },
         [] { Events().RewardedFailedIncomeUpgrade(); });
 }
@@ -265,20 +285,20 @@ void UpgradeManager::AddRopeNewColor(int level)
     Haptic();
 }
 
-Routine UpgradeManager::IDelayForAddUpgrade()
+Routine UpgradeManager::IDelayForAddUpgrade(int map)
 {
     co_await WaitForSeconds(static_cast<float>(Config().FreeAddRopeDisableTimeAfterUse));
-    IsAddRopeFreeAvailable = true;
+    MakeAvailable(map, &UpgradeManager::IsAddRopeFreeAvailable, &FreeVariants::IsAddRopeFreeAvailable);
 }
 
-Routine UpgradeManager::IDelayForMerge()
+Routine UpgradeManager::IDelayForMerge(int map)
 {
     co_await WaitForSeconds(static_cast<float>(Config().FreeMergeRopesDisableTimeAfterUse));
-    IsMergeFreeAvailable = true;
+    MakeAvailable(map, &UpgradeManager::IsMergeFreeAvailable, &FreeVariants::IsMergeFreeAvailable);
 }
 
-Routine UpgradeManager::IIncomeUpgrade()
+Routine UpgradeManager::IIncomeUpgrade(int map)
 {
     co_await WaitForSeconds(static_cast<float>(Config().FreeIncomeDisableTimeAfterUse));
-    IsIncomeUpgradeFreeAvailable = true;
+    MakeAvailable(map, &UpgradeManager::IsIncomeUpgradeFreeAvailable, &FreeVariants::IsIncomeUpgradeFreeAvailable);
 }

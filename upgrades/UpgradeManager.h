@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "economy/PrefUtility.h"
 #include "engine/core/Event.h"
 #include "ui/IMenuGameUpgradesObserver.h"
 
@@ -30,9 +32,19 @@ public:
     // After every rope added through the add-rope path: (add-rope level, rope level added).
     Event<int, int> onRopeAdd;
     bool TryExstraRopeOfferNextMerge = false;
+    // Whether each free variant of the map being played is out of its cooldown.
     bool IsAddRopeFreeAvailable = true;
     bool IsMergeFreeAvailable = true;
     bool IsIncomeUpgradeFreeAvailable = true;
+    // The same flags of the maps not being played: each map has its own cooldowns, and one
+    // begun on a map runs on while another is played.
+    struct FreeVariants
+    {
+        bool IsAddRopeFreeAvailable = true;
+        bool IsMergeFreeAvailable = true;
+        bool IsIncomeUpgradeFreeAvailable = true;
+    };
+    std::array<FreeVariants, Utility::PrefUtility::MapCount> OtherMapsFree;
 
     // Becomes the menu's upgrades observer.
     void Initialize();
@@ -49,6 +61,8 @@ public:
     void AddRopeNewColor(int level);
     // The claim of an open extra-rope popup.
     void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
+    // The player goes from map `from` to map `to`: the flags above become `to`'s.
+    void OnMapChanged(int from, int to);
 
 protected:
     void Awake() override { Instance = this; }
@@ -69,7 +83,9 @@ private:
     void Haptic();
 
     Routine IAskForExtraRope(int newRopeLevel);
-    Routine IDelayForAddUpgrade();
-    Routine IDelayForMerge();
-    Routine IIncomeUpgrade();
+    // A cooldown of `map` is over: the flag of that map's variant is set again.
+    void MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other);
+    Routine IDelayForAddUpgrade(int map);
+    Routine IDelayForMerge(int map);
+    Routine IIncomeUpgrade(int map);
 };

@@ -306,7 +306,7 @@ TEST(HeadlessRunTest, TheMenuStartsOnTheFirstRopeAndPressesActAsAPlayersWould)
     EXPECT_EQ(run.Out.find("IGNORED add"), std::string::npos);
 }
 
-TEST(HeadlessRunTest, TheNewMapButtonShowsFromTheEighthRopeAndSaysANewMapIsComing)
+TEST(HeadlessRunTest, TheNewMapButtonShowsFromTheEighthRopeAndOpensTheMapPanel)
 {
     const GameProcess game;
     const auto early = game.Run("frames 2\npress BtnNewMap\n");
@@ -318,7 +318,7 @@ TEST(HeadlessRunTest, TheNewMapButtonShowsFromTheEighthRopeAndSaysANewMapIsComin
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << run.Out;
     EXPECT_EQ(run.Dumps.at(0)["visible"]["BtnNewMap"], true);
-    EXPECT_EQ(run.Dumps.at(0)["effects"], nlohmann::json::array({"NEW MAP COMING SOON"}));
+    EXPECT_EQ(run.Dumps.at(0)["maps"]["panel"]["open"], true);
 }
 
 TEST(HeadlessRunTest, APaidRopeChargesItsPriceSavesTheLayoutAndIsRecorded)

@@ -27,8 +27,8 @@ protected:
         world.engine.RegisterScene("Main", [setup](Scene& scene) { MainScene::Build(scene, setup); });
     }
 
-    // The main scene's managers with `systems` rope systems under LevelsParent, the second
-    // and later ones inactive in the scene.
+    // The main scene's managers with (at least) `systems` rope systems under LevelsParent,
+    // the second and later ones inactive in the scene; the scene's own count.
     void LoadWithSystems(int systems)
     {
         world.engine.RegisterScene("Systems", [systems](Scene& scene) {
@@ -44,7 +44,8 @@ protected:
             for (int i = 1; i < systems; ++i)
             {
                 const std::string name = "RopeSystem" + std::to_string(i);
-                RopeSystemBuilder::Build(*levelsParent, name.c_str(), {}).SetActive(false);
+                if (levelsParent->Find(name) == nullptr)
+                    RopeSystemBuilder::Build(*levelsParent, name.c_str(), {}).SetActive(false);
             }
         });
         world.engine.LoadScene("Systems");

@@ -44,7 +44,7 @@ TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
         {"{ not json", "parse error"},
         {R"({"RopeReelMaterials": [{"Color": "#112233", "MergeColor": [)" + std::string(20000, '[') +
              std::string(20000, ']') + R"(]}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
-         "nested deeper than 4 levels"},
+         "nested deeper than 6 levels"},
         {R"({"RopeReelMaterials": [], "SpecialRopeReelMaterial": {"Color": "#000000"}})", "at least one entry"},
         {R"({"RopeReelMaterials": [{"Color": "red"}], "SpecialRopeReelMaterial": {"Color": "#000000"}})",
          "RopeReelMaterials[0].Color 'red'"},

@@ -1,0 +1,87 @@
+#include "ui/MenuMaps.h"
+
+#include "economy/GameConfigManager.h"
+#include "economy/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "flow/MainLevelManager.h"
+
+namespace UI
+{
+namespace
+{
+void Show(GameObject* object, bool state)
+{
+    if (object != nullptr && object->ActiveSelf() != state)
+        object->SetActive(state);
+}
+
+void Write(Text* text, const std::string& value)
+{
+    if (text != nullptr)
+        text->Value = value;
+}
+} // namespace
+
+void MenuMaps::OnDestroy()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void MenuMaps::Open()
+{
+    Show(ObjMaps, true);
+    Refresh();
+}
+
+bool MenuMaps::IsOpen() const
+{
+    return ObjMaps != nullptr && ObjMaps->ActiveSelf();
+}
+
+void MenuMaps::Refresh()
+{
+    const LevelSystem::MainLevelManager* levels = LevelSystem::MainLevelManager::Instance;
+    if (!IsOpen() || levels == nullptr)
+        return;
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    const int current = levels->CurrentMap();
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+    {
+        const int map = static_cast<int>(i);
+        const Row& row = Rows[i];
+        const bool unlocked = levels->IsMapUnlocked(map);
+        // Only the map after the last unlocked one can be bought; it shows its price.
+        const bool next = !unlocked && map > 0 && levels->IsMapUnlocked(map - 1);
+        Write(row.TxtName, config.MapName(map));
+        if (map == current)
+            Write(row.TxtState, CurrentText);
+        else if (unlocked)
+            Write(row.TxtState, "");
+        else if (next)
+            Write(row.TxtState, Utility::TextUtility::Dollars(config.MapUnlockPrice(map), "0"));
+        else
+            Write(row.TxtState, LockedText);
+        Show(row.BtnGo, unlocked && map != current);
+        Show(row.BtnUnlock, levels->IsMapUnlockable(map));
+    }
+}
+
+void MenuMaps::OnClick_MapGo(int map)
+{
+    if (LevelSystem::MainLevelManager::Instance->TravelToMap(map))
+        Show(ObjMaps, false);
+}
+
+void MenuMaps::OnClick_MapUnlock(int map)
+{
+    LevelSystem::MainLevelManager::Instance->UnlockMap(map);
+    Refresh();
+}
+
+void MenuMaps::OnClick_MapsExit()
+{
+    Show(ObjMaps, false);
+}
+} // namespace UI

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class GameObject;
+class Text;
+
+namespace UI
+{
+// The map panel, opened by the new-map button: one row per map, the current one marked, an
+// unlocked one with its GO button, the next locked one with its unlock price and, while the
+// money pays for it, its UNLOCK button; a map after that shows as locked. It acts through
+// the level manager, which owns the maps.
+class MenuMaps : public Component
+{
+public:
+    static inline MenuMaps* Instance = nullptr;
+
+    static constexpr const char* CurrentText = "YOU ARE HERE";
+    static constexpr const char* LockedText = "LOCKED";
+
+    // One map's row; set in the scene.
+    struct Row
+    {
+        Text* TxtName = nullptr;
+        Text* TxtState = nullptr;
+        GameObject* BtnGo = nullptr;
+        GameObject* BtnUnlock = nullptr;
+    };
+
+    // Set in the scene: the panel and its rows, by map.
+    GameObject* ObjMaps = nullptr;
+    std::vector<Row> Rows;
+
+    // Shows the panel, its rows as things stand.
+    void Open();
+    bool IsOpen() const;
+    // The rows from the maps' state and the money; nothing while the panel is closed.
+    void Refresh();
+
+    void OnClick_MapGo(int map);
+    void OnClick_MapUnlock(int map);
+    void OnClick_MapsExit();
+
+protected:
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+};
+} // namespace UI
