@@ -72,10 +72,10 @@ public:
         // multiplied by the map's factor, and the map costs its unlock price once.
         static constexpr float MapGainFactor1 = 6.0f;
         static constexpr float MapPriceFactor1 = 4.0f;
-        static constexpr float MapGainFactor2 = 30.0f;
-        static constexpr float MapPriceFactor2 = 25.0f;
-        static constexpr float MapUnlockPrice1 = 2500.0f;
-        static constexpr float MapUnlockPrice2 = 100000.0f;
+        static constexpr float MapGainFactor2 = 40.0f;
+        static constexpr float MapPriceFactor2 = 30.0f;
+        static constexpr float MapUnlockPrice1 = 10000.0f;
+        static constexpr float MapUnlockPrice2 = 5000000.0f;
     };
 
     // Set in the scene; never read from the remote configuration.

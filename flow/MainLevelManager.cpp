@@ -126,11 +126,13 @@ bool MainLevelManager::TravelToMap(int map)
         return false;
     RopeSystemController& left = *ActiveRopeSystem;
     const int from = left.Index;
-    // In this order: the merge first (it is paid for, and ending the special rope rebuilds
-    // the ring under it), then the special rope, whose reel goes with the line it was put
-    // on; the rolls are sold while the map left is still the one their value is counted on.
-    left.StopSystem();
-    BonusManager::Instance->EndSpecialRope();
+    // Nothing is left behind, in this order: the merge is completed (it is paid for, and
+    // ending the special rope rebuilds the ring under it); a five-times sale that waited for
+    // it is made, the special rope's reel goes with the line it was put on; what rolls
+    // remain are sold at their value while the map left is still the one they are valued on.
+    left.CompleteMerge();
+    BonusManager::Instance->LeaveLine();
+    left.SellAllRolls();
     if (GlobalVariables::Is2XActive)
         left.Deactivate2XMoney();
 

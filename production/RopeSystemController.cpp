@@ -64,10 +64,13 @@ void RopeSystemController::StartSystem()
     Refresh();
 }
 
-void RopeSystemController::StopSystem()
+void RopeSystemController::CompleteMerge()
 {
     MInputReelGroup->CompleteMerge();
-    // At their value whatever it is: the sale button's floor of 1 is for the player's taps.
+}
+
+void RopeSystemController::SellAllRolls()
+{
     if (RollCount() > 0)
         MOutputReelController->SellRolls(1.0f);
 }

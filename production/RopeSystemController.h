@@ -64,10 +64,11 @@ public:
     // When the system becomes the running one: rebuilds the saved layout (on an empty ring,
     // however often the system has run before), the multiplier at 0, and refreshes.
     void StartSystem();
-    // Before the system stops running: a merge under way is finished, as when the game
-    // quits, and the rolls are sold for what they are worth, so that nothing is left on a
-    // line that no longer runs.
-    void StopSystem();
+    // Finishes a merge under way at once, as when the game quits: a merge paid for is kept.
+    void CompleteMerge();
+    // Sells every roll for its value, however small (the sale button's floor of 1 is for the
+    // player's presses): what a line that stops running has wound is not lost.
+    void SellAllRolls();
 
     // Adds a reel with its appearing effect; refreshes (and saves) if the ring took it.
     void AddNewInputReel(int level);

@@ -300,12 +300,19 @@ void BonusManager::FinishSpecialRope()
     DeactivateBonusUI(SpecialRopeSlot);
 }
 
-void BonusManager::EndSpecialRope()
+void BonusManager::LeaveLine()
 {
-    if (!IsAddSpecialRopeActive)
-        return;
-    specialRopeRoutine.Stop();
-    FinishSpecialRope();
+    if (sellAfterMergeRoutine.IsRunning())
+    {
+        sellAfterMergeRoutine.Stop();
+        if (RopeSystemController* line = Line())
+            line->SellRollsWithMultiplier(static_cast<float>(sellAfterMergeMultiplier));
+    }
+    if (IsAddSpecialRopeActive)
+    {
+        specialRopeRoutine.Stop();
+        FinishSpecialRope();
+    }
 }
 
 Routine BonusManager::AddNewColorRope()
@@ -505,7 +512,10 @@ void BonusManager::Sell5x(int multiplier)
     if (line == nullptr)
         return;
     if (line->IsMerging())
-        StartRoutine(ISellAfterMerge(multiplier));
+    {
+        sellAfterMergeMultiplier = multiplier;
+        sellAfterMergeRoutine = StartRoutine(ISellAfterMerge(multiplier));
+    }
     else
         line->SellRollsWithMultiplier(static_cast<float>(multiplier));
 }

@@ -101,9 +101,10 @@ public:
     void DeactivateBonusUI(int index);
     static void ShowAdNotReady();
 
-    // Ends a running special-rope bonus now, as its last second would: its reel leaves the
-    // line it was put on (the player is about to leave that line).
-    void EndSpecialRope();
+    // The player is about to leave the active line, its merge completed: a five-times sale
+    // that waited for that merge is made now, and a running special-rope bonus ends as its
+    // last second would, its reel leaving the line it was put on.
+    void LeaveLine();
 
     // Whether the new-colour bonus can give a reel now: the ring takes one, and the level
     // above the highest present is an ordinary colour. The level after the table's last
@@ -136,6 +137,8 @@ private:
     static const std::array<Offer, 4> Offers;
 
     RoutineHandle specialRopeRoutine;
+    RoutineHandle sellAfterMergeRoutine;
+    int sellAfterMergeMultiplier = 0;
 
     // Asks for the video unless `isRunning`; on a watched one runs `start`, then `cbSuccess`.
     static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess);

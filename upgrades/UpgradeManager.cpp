@@ -64,6 +64,12 @@ void UpgradeManager::OnMapChanged(int from, int to)
     IsAddRopeFreeAvailable = next.IsAddRopeFreeAvailable;
     IsMergeFreeAvailable = next.IsMergeFreeAvailable;
     IsIncomeUpgradeFreeAvailable = next.IsIncomeUpgradeFreeAvailable;
+    if (askForExtraRope.IsRunning())
+    {
+        askForExtraRope.Stop();
+        isExtraRopeAfterMergedCorutineActivate = false;
+        TryExstraRopeOfferNextMerge = true;
+    }
 }
 
 void UpgradeManager::MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other)
@@ -199,7 +205,7 @@ void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
     if (ExtraRopeOfferPeriodCheck % period == 0 || TryExstraRopeOfferNextMerge)
     {
         isExtraRopeAfterMergedCorutineActivate = true;
-        StartRoutine(IAskForExtraRope(newRopeLevel));
+        askForExtraRope = StartRoutine(IAskForExtraRope(newRopeLevel));
     }
     ExtraRopeOfferPeriodCheck = MathUtility::Increment(ExtraRopeOfferPeriodCheck);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/Event.h"
+#include "engine/core/RoutineHandle.h"
 #include "ui/IMenuGameUpgradesObserver.h"
 
 class UIExtraRopeOfferAfterMerge;
@@ -61,7 +62,9 @@ public:
     void AddRopeNewColor(int level);
     // The claim of an open extra-rope popup.
     void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
-    // The player goes from map `from` to map `to`: the flags above become `to`'s.
+    // The player goes from map `from` to map `to`: the flags above become `to`'s, and an
+    // extra rope about to be offered for a merge on `from` is put off to a later merge (its
+    // level is `from`'s, not a reel for the new line).
     void OnMapChanged(int from, int to);
 
 protected:
@@ -83,6 +86,7 @@ private:
     void Haptic();
 
     Routine IAskForExtraRope(int newRopeLevel);
+    RoutineHandle askForExtraRope;
     // A cooldown of `map` is over: the flag of that map's variant is set again.
     void MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other);
     Routine IDelayForAddUpgrade(int map);
