@@ -249,3 +249,88 @@ TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefuse
         EXPECT_EQ(config.*w.field, 0) << w.key;
     EXPECT_EQ(world.log.ErrorCount(), 0);
 }
+
+TEST_F(GameConfigManagerTest, AMapMultipliesEveryPriceAndGainByItsFactorsAndMapZeroStaysExact)
+{
+    config.Initialize();
+    const float map0[] = {config.GetAddRopePrice(3), config.GetMergePrice(3), config.GetIncomePrice(3),
+                          config.GetMoneyPointSingleRopeGain(4, 2), config.GetRollSingleRopeGain(4, 2)};
+    EXPECT_EQ(map0[0], GameConfigManager::OneEquationToRuleThemAll(3.0f, 1.01f, 10.0f, 10.0f))
+        << "map 0's prices are the equation's, bit for bit";
+
+    PrefUtility::SetCurrentRopeSystem(1);
+    EXPECT_FLOAT_EQ(config.GetAddRopePrice(3), map0[0] * 4.0f) << "the default price factor of map 1";
+    EXPECT_FLOAT_EQ(config.GetMergePrice(3), map0[1] * 4.0f);
+    EXPECT_FLOAT_EQ(config.GetIncomePrice(3), map0[2] * 4.0f);
+    EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 6.0f) << "and its gain factor";
+    EXPECT_FLOAT_EQ(config.GetRollSingleRopeGain(4, 2), map0[4] * 6.0f);
+
+    PrefUtility::SetCurrentRopeSystem(2);
+    EXPECT_FLOAT_EQ(config.GetAddRopePrice(3), map0[0] * 30.0f);
+    EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 40.0f);
+
+    PrefUtility::SetCurrentRopeSystem(9);
+    EXPECT_EQ(config.GetAddRopePrice(3), map0[0]) << "an index that names no map plays map 0";
+    EXPECT_EQ(config.MapUnlockPrice(0), 0.0f);
+}
+
+TEST_F(GameConfigManagerTest, TheMapsRemoteValuesReplaceTheDefaultsAndANegativeOrBadOneIsRefused)
+{
+    using D = GameConfigManager::Defaults;
+    struct Case
+    {
+        const char* key;
+        float GameConfigManager::*field;
+        float defaultValue;
+    };
+    const Case cases[] = {
+        {"MapGainFactor1", &GameConfigManager::MapGainFactor1, D::MapGainFactor1},
+        {"MapGainFactor2", &GameConfigManager::MapGainFactor2, D::MapGainFactor2},
+        {"MapPriceFactor1", &GameConfigManager::MapPriceFactor1, D::MapPriceFactor1},
+        {"MapPriceFactor2", &GameConfigManager::MapPriceFactor2, D::MapPriceFactor2},
+        {"MapUnlockPrice1", &GameConfigManager::MapUnlockPrice1, D::MapUnlockPrice1},
+        {"MapUnlockPrice2", &GameConfigManager::MapUnlockPrice2, D::MapUnlockPrice2},
+    };
+    for (const char* bad : {"-1", "lots"})
+    {
+        RemoteConfig::Values values;
+        for (const Case& c : cases)
+            values[c.key] = bad;
+        RemoteConfig::GetInstance().Activate(values);
+        world.log.Clear();
+        config.Initialize();
+        for (const Case& c : cases)
+            EXPECT_EQ(config.*c.field, c.defaultValue) << c.key << " = " << bad;
+        EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(std::size(cases))) << "one line each for " << bad;
+    }
+
+    RemoteConfig::Values good;
+    for (const Case& c : cases)
+        good[c.key] = "2.5";
+    RemoteConfig::GetInstance().Activate(good);
+    config.Initialize();
+    for (const Case& c : cases)
+        EXPECT_EQ(config.*c.field, 2.5f) << c.key;
+}
+
+TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterialsBack)
+{
+    for (const char* name : {"L0", "L1"})
+        config.RopeReelMaterials.push_back(Entry(name));
+    config.SpecialRopeReelMaterial = Entry("Special");
+    config.Maps.resize(3);
+    config.Maps[1].RopeReelMaterials = {Entry("M1L0"), Entry("M1L1")};
+    config.Maps[2].Name = "FOUNDRY";
+    config.Maps[2].RopeReelMaterials = {Entry("M2L0"), Entry("M2L1")};
+
+    PrefUtility::SetCurrentRopeSystem(1);
+    EXPECT_EQ(config.GetRopeReelLevelElement(1).RopeMaterial->Name, "M1L1");
+    EXPECT_EQ(config.MaterialToRopeLevel(config.Maps[1].RopeReelMaterials[1].RopeMaterial.get()), 1);
+    EXPECT_EQ(config.GetRopeReelLevelElement(3).RopeMaterial->Name, "Special") << "the special rope is every map's";
+    EXPECT_EQ(config.MapName(1), "MAP 2") << "a map the scene left unnamed";
+    PrefUtility::SetCurrentRopeSystem(2);
+    EXPECT_EQ(config.GetRopeReelLevelElement(0).RopeMaterial->Name, "M2L0");
+    EXPECT_EQ(config.MapName(2), "FOUNDRY");
+    PrefUtility::SetCurrentRopeSystem(0);
+    EXPECT_EQ(config.GetRopeReelLevelElement(0).RopeMaterial->Name, "L0");
+}

@@ -3,6 +3,8 @@
 #include "economy/CoinManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
+#include "engine/platform/IPrefsStore.h"
+#include "engine/platform/Services.h"
 #include "support/TestWorld.h"
 
 using Utility::PrefUtility;
@@ -63,4 +65,42 @@ TEST(CoinManagerTest, EveryChangeIsStoredAtOnce)
     EXPECT_EQ(PrefUtility::GetMoney(), coins.Money);
     coins.AddCoin(-30.0f);
     EXPECT_EQ(PrefUtility::GetMoney(), 15.0f + 4.2f - 30.0f) << "no lower bound: spenders check first";
+}
+
+TEST(PrefUtilityTest, EachMapKeepsItsOwnLevelsAndMapZeroKeepsTheKeysItAlwaysHad)
+{
+    TestWorld world;
+    PrefUtility::SetAddLevel(4);
+    PrefUtility::SetCurrentRopeSystem(2);
+    EXPECT_EQ(PrefUtility::GetCurrentMap(), 2);
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 0) << "map 2 begins at level 0";
+    PrefUtility::SetAddLevel(7);
+    PrefUtility::SetMergeLevel(2);
+    PrefUtility::SetIncomeLevel(1);
+    IPrefsStore& store = Services::Prefs();
+    EXPECT_EQ(store.GetInt("PREF_ADD_ROPE_LEVEL", -1), 4);
+    EXPECT_EQ(store.GetInt("PREF_ADD_ROPE_LEVEL_2", -1), 7);
+    EXPECT_EQ(store.GetInt("PREF_MERGE_LEVEL_2", -1), 2);
+    EXPECT_EQ(store.GetInt("PREF_INCOME_UPGRADE_LEVEL_2", -1), 1);
+    EXPECT_EQ(store.GetInt("PREF_MERGE_LEVEL", -1), -1) << "map 0's merge level never written";
+
+    PrefUtility::SetCurrentRopeSystem(3);
+    EXPECT_EQ(PrefUtility::GetCurrentMap(), 0) << "an index that names no map plays map 0";
+    EXPECT_EQ(PrefUtility::GetAddLevel(), 4);
+    PrefUtility::SetCurrentRopeSystem(-1);
+    EXPECT_EQ(PrefUtility::GetCurrentMap(), 0);
+}
+
+TEST(PrefUtilityTest, MapZeroIsAlwaysUnlockedAndALaterMapOnceStored)
+{
+    TestWorld world;
+    EXPECT_TRUE(PrefUtility::IsMapUnlocked(0));
+    EXPECT_FALSE(PrefUtility::IsMapUnlocked(1));
+    PrefUtility::SetMapUnlocked(1, true);
+    EXPECT_TRUE(PrefUtility::IsMapUnlocked(1));
+    EXPECT_EQ(Services::Prefs().GetInt("PREF_MAP_UNLOCKED_1", 0), 1);
+    EXPECT_FALSE(PrefUtility::IsMapUnlocked(2));
+    EXPECT_FALSE(PrefUtility::IsMapUnlocked(3)) << "no such map";
+    PrefUtility::SetMapUnlocked(0, false);
+    EXPECT_TRUE(PrefUtility::IsMapUnlocked(0));
 }

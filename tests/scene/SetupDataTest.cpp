@@ -120,3 +120,50 @@ TEST(SetupDataTest, TheFileBesideTheExecutableComesFirstThenTheSharedDirectoryTh
     }
     fs::remove_all(root);
 }
+
+TEST(SetupDataTest, MapsAreThreeNamedEntriesAndEachLaterOneHasATableAsLongAsTheFirst)
+{
+    const SetupData shipped = SetupData::BuiltIn();
+    ASSERT_EQ(shipped.Maps.size(), SetupData::MapCount);
+    for (std::size_t map = 1; map < shipped.Maps.size(); ++map)
+    {
+        ASSERT_EQ(shipped.Maps[map].RopeReelMaterials.size(), shipped.RopeReelMaterials.size()) << map;
+        for (std::size_t level = 0; level < shipped.RopeReelMaterials.size(); ++level)
+        {
+            EXPECT_NE(shipped.Maps[map].RopeReelMaterials[level].RopeColor, shipped.RopeReelMaterials[level].RopeColor)
+                << "a level's colour tells the map: map " << map << ", level " << level;
+        }
+    }
+
+    const std::string base = R"({"RopeReelMaterials": [{"Color": "#112233"}, {"Color": "#445566"}],
+                                 "SpecialRopeReelMaterial": {"Color": "#000000"})";
+    const std::string table = R"([{"Color": "#AA0000"}, {"Color": "#00AA00"}])";
+    struct Case
+    {
+        std::string maps;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"([{"Name": "A"}, {"Name": "B", "RopeReelMaterials": )" + table + "}]", "exactly 3 maps"},
+        {R"([{"Name": "A"}, {"Name": "B", "RopeReelMaterials": [{"Color": "#AA0000"}]},
+            {"Name": "C", "RopeReelMaterials": )" + table + "}]",
+         "Maps[1].RopeReelMaterials has 1 entries; it needs 2"},
+        {R"([{"Name": "A"}, {"Name": "B", "RopeReelMaterials": )" + table + R"(}, {"Name": "C"}])",
+         "RopeReelMaterials"},
+        {R"([{"Name": ""}, {"Name": "B", "RopeReelMaterials": )" + table + R"(}, {"Name": "C", "RopeReelMaterials": )" +
+             table + "}]",
+         "Maps[0].Name is empty"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string problem;
+        EXPECT_FALSE(SetupData::Parse(base + R"(, "Maps": )" + c.maps + "}", problem)) << c.maps;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+
+    std::string problem;
+    const auto withoutMaps = SetupData::Parse(base + "}", problem);
+    ASSERT_TRUE(withoutMaps) << problem;
+    ASSERT_EQ(withoutMaps->Maps.size(), SetupData::MapCount) << "a set-up written before there were maps still reads";
+    EXPECT_EQ(withoutMaps->Maps[2].Name, "MAP 3");
+}

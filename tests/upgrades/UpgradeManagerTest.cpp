@@ -9,6 +9,7 @@
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
 #include "effects/UIFX_Text.h"
+#include "flow/MainLevelManager.h"
 #include "engine/ui/Text.h"
 #include "support/AdsWorld.h"
 #include "ui/FactoryPopup.h"
@@ -290,4 +291,33 @@ TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
     Upgrades().OnFreeIncome();
     ads.WatchVideo();
     EXPECT_EQ(PrefUtility::GetIncomeLevel(), std::numeric_limits<int>::max());
+}
+
+TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPlayed)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    GameConfigManager::Instance->FreeAddRopeDisableTimeAfterUse = 30;
+    Upgrades().OnFreeAddRope();
+    ads.WatchVideo();
+    ASSERT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+
+    PrefUtility::SetMapUnlocked(1, true);
+    auto& levels = *LevelSystem::MainLevelManager::Instance;
+    ASSERT_TRUE(levels.TravelToMap(1));
+    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "map 1 has used no free rope";
+    ads.Step(60 * 4);
+    Upgrades().OnFreeAddRope();
+    ads.WatchVideo();
+    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+
+    ads.Step(60 * 10);
+    ASSERT_TRUE(levels.TravelToMap(0));
+    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 0's cooldown still runs";
+    ads.Step(60 * 16);
+    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "and ran out on its own time";
+    ASSERT_TRUE(levels.TravelToMap(1));
+    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 1's began later";
+    ads.Step(60 * 10);
+    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable);
 }
