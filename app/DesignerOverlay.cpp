@@ -18,8 +18,9 @@ using nlohmann::json;
 
 namespace
 {
-// The members of the state dump shown first, open; the rest follow, closed.
-const char* const OpenMembers[] = {"money", "line", "globals", "bonuses", "popups", "ads"};
+// The members of the state dump shown first, open (the map being played among them); the
+// rest follow, closed.
+const char* const OpenMembers[] = {"money", "maps", "line", "globals", "bonuses", "popups", "ads"};
 
 void Tree(const std::string& label, const json& value)
 {

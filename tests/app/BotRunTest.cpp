@@ -166,3 +166,21 @@ TEST(BotRunTest, TheIdleBotBuysTheCheapestUpgradeItCanPayForAndTheGreedyOneTheDe
         EXPECT_EQ(after.Dumps[0]["prefs"]["PREF_INCOME_UPGRADE_LEVEL"], c.incomeLevel);
     }
 }
+
+TEST(BotRunTest, TheGreedyBotMovesOnToTheNextMapOnceItCanAndTheCasualOneStays)
+{
+    const GameProcess game;
+    const fs::path dir = game.DataDir();
+    for (const char* bot : {"greedy", "casual"})
+    {
+        SCOPED_TRACE(bot);
+        const std::string report = (dir / bot).string() + ".md";
+        const auto run = game.Run("", Bot(bot, 600, {"--seed", "1", "--report", report}), (dir / bot).string());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const bool moved = GameProcess::ReadText(report).find("| map 1 | ") != std::string::npos;
+        EXPECT_EQ(moved, std::string(bot) == "greedy");
+        const auto after = game.Run("frames 3\ndump\n", {}, (dir / bot).string());
+        ASSERT_EQ(after.Dumps.size(), 1u) << after.Err;
+        EXPECT_EQ(after.Dumps[0]["maps"]["current"], moved ? 1 : 0) << "the report says where the game is";
+    }
+}

@@ -165,3 +165,22 @@ TEST_F(MapsRunTest, TravellingMidMergeWithTheSpecialRopeAndUnsoldRollsLosesNothi
     EXPECT_EQ(back["line"]["reels"], json::array({1})) << "the merged reel, and no special rope";
     EXPECT_EQ(back["line"]["rolls"], 0);
 }
+
+TEST_F(MapsRunTest, EarningsWhileAwayAreThoseOfTheMapLastPlayed)
+{
+    game.StoreInt("PREF_MAP_UNLOCKED_1", 1);
+    const std::string twoReels = R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0},{"ReelLevel":0}]}]})";
+    for (int map : {0, 1})
+        std::ofstream(game.DataDir() + "/InputReelSave" + std::to_string(map) + ".json") << twoReels;
+    double amounts[2] = {};
+    for (int map : {0, 1})
+    {
+        game.StoreInt("PREF_CURRENT_ROPE_SYSTEM", map);
+        const auto run = Play("frames 3\ndump\n", {"--away", "3600"});
+        ASSERT_EQ(run.Dumps.size(), 1u) << run.Err;
+        EXPECT_EQ(run.Dumps[0]["maps"]["current"], map);
+        amounts[map] = run.Dumps[0]["offline"]["amount"].get<double>();
+    }
+    ASSERT_GT(amounts[0], 0.0);
+    EXPECT_NEAR(amounts[1] / amounts[0], 6.0, 1e-4) << "the same ring earns six times as much on map 1";
+}
