@@ -99,9 +99,9 @@ void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, Knitting
     for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
     {
         const std::string name = map == 0 ? std::string("RopeSystem") : "RopeSystem" + std::to_string(map);
-        GameObject& system = RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
-        // Each map's own look (backdrop, light) is attached to its system here.
-        (void)system;
+        [[maybe_unused]] GameObject& system =
+            RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
+        // Here each map's own look (its backdrop and light) is attached to its system.
     }
 }
 

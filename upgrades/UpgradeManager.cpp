@@ -59,7 +59,8 @@ void UpgradeManager::Initialize()
 
 void UpgradeManager::OnMapChanged(int from, int to)
 {
-    OtherMapsFree[static_cast<std::size_t>(from)] = {IsAddRopeFreeAvailable, IsMergeFreeAvailable, IsIncomeUpgradeFreeAvailable};
+    OtherMapsFree[static_cast<std::size_t>(from)] = {IsAddRopeFreeAvailable, IsMergeFreeAvailable,
+                                                     IsIncomeUpgradeFreeAvailable};
     const FreeVariants& next = OtherMapsFree[static_cast<std::size_t>(to)];
     IsAddRopeFreeAvailable = next.IsAddRopeFreeAvailable;
     IsMergeFreeAvailable = next.IsMergeFreeAvailable;
