@@ -18,7 +18,6 @@
 #include "ui/IMenuGameBonusObserver.h"
 #include "ui/IMenuGameTouchObserver.h"
 #include "ui/IMenuGameUpgradesObserver.h"
-#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuMaps.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
