@@ -6,8 +6,11 @@
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
+#include "economy/PrefUtility.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
+#include "flow/MainLevelManager.h"
+#include "production/RopeSystemController.h"
 #include "publisher/SocialSdk.h"
 #include "support/AdsWorld.h"
 #include "ui/BonusFirstOfferPopUp.h"
@@ -399,4 +402,30 @@ TEST(BonusManagerTest, EachSlotsWatchedVideoRunsItsBonusInItsRecordItsDesignName
             EXPECT_FALSE(*c.lineFlag) << "slot " << c.slot;
         }
     }
+}
+
+TEST(BonusManagerTest, AFiveTimesSaleWaitingForAMergeIsMadeOnTheLineLeftWhenThePlayerTravels)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    WindTo(ads, 3);
+    ads.Step(60 * 2);
+    ASSERT_TRUE(Menu().GetSell5xButtonVisibility());
+    const float value = ads.Output().CalculateMoney();
+    const float before = CoinManager::Instance->Money;
+    ads.Network().VideoSeconds = 0.05;
+    ads.Line().MergeInputReel(nullptr);
+    Bonuses().On5xSell();
+    ads.WatchVideo();
+    ASSERT_TRUE(ads.Line().IsMerging()) << "the sale waits for the merge";
+
+    Utility::PrefUtility::SetMapUnlocked(1, true);
+    RopeSystemController& left = ads.Line();
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+    EXPECT_FALSE(left.IsMerging()) << "the merge was completed";
+    EXPECT_EQ(left.RollCount(), 0);
+    EXPECT_GE(CoinManager::Instance->Money - before, 2.0f * value * 0.999f) << "sold at twice, not once";
+    ads.Step(2);
+    EXPECT_EQ(ads.Line().Index, 1);
+    EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX2", "watched_rewarded", "RW_SellX2", "Map_Travel"));
 }
