@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/CameraManager.h"
+#include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
 #include "knitting/KnitPoint.h"
 #include "knitting/KnittingSystem.h"
@@ -259,4 +260,19 @@ TEST(KnittingTest, ColourButtonsPastTheTableWrapAndTheLastIsTheSpecialRope)
     Enter(line);
     Hold(line, entries, 1);
     EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(entries)) << "knits its own level, drawn like level 0";
+}
+
+TEST(KnittingTest, TheColourButtonsAreInTheColoursOfTheMapPlayed)
+{
+    LineWorld line;
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    Utility::PrefUtility::SetMapUnlocked(1, true);
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+    Enter(line);
+    const RopeReelMaterial& mapOne = config.Maps.at(1).RopeReelMaterials.at(2);
+    EXPECT_EQ(Colour(2).imgSource->SourceSprite, mapOne.MaterialSprite);
+    EXPECT_NE(Colour(2).imgSource->SourceSprite, config.RopeReelMaterials[2].MaterialSprite);
+    EXPECT_EQ(Colour(config.RopeReelMaterialsCount() + 1).imgSource->SourceSprite,
+              config.SpecialRopeReelMaterial.MaterialSprite)
+        << "the special rope is every map's";
 }
