@@ -189,8 +189,9 @@ std::string BotReport::Markdown(const Run& run, const BotRecord& record)
     text += "\n## Final state\n\n| what | value |\n|---|---|\n";
     text += "| money | " + Money(record.Last.Money) + " |\n";
     text += "| income per second | " + PerSecond(record.Last.IncomePerSecond) + " |\n";
+    text += "| map | " + std::to_string(record.Map) + " |\n";
     text += "| reels (rope levels) | " + Levels(record) + " |\n";
-    text += "| ropes bought, merges, income level | " + std::to_string(record.AddLevel) + ", " +
+    text += "| ropes bought, merges, income level (on that map) | " + std::to_string(record.AddLevel) + ", " +
             std::to_string(record.MergeLevel) + ", " + std::to_string(record.IncomeLevel) + " |\n";
     text += "| rolls waiting | " + std::to_string(record.Rolls) + ", worth " + Money(record.RollValue) + " |\n";
     return text;
