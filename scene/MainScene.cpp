@@ -95,13 +95,14 @@ void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, Knitting
     GameObject& levelsParent = scene.CreateGameObject("LevelsParent", &managerObject.GetTransform());
     levels.LevelsParent = &levelsParent.GetTransform();
     // One rope system per map, in map order: a system's index is its map's. Map 0 keeps the
-    // name the line always had.
+    // name the line always had; the later ones wait inactive until their map is played.
     for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
     {
         const std::string name = map == 0 ? std::string("RopeSystem") : "RopeSystem" + std::to_string(map);
-        [[maybe_unused]] GameObject& system =
-            RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
+        GameObject& system = RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
         // Here each map's own look (its backdrop and light) is attached to its system.
+        if (map > 0)
+            system.SetActive(false);
     }
 }
 

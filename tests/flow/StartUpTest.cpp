@@ -28,7 +28,8 @@ protected:
     }
 
     // The main scene's managers with (at least) `systems` rope systems under LevelsParent,
-    // the second and later ones inactive in the scene; the scene's own count.
+    // the second and later ones inactive in the scene: those the scene does not build itself
+    // (one per map) are added.
     void LoadWithSystems(int systems)
     {
         world.engine.RegisterScene("Systems", [systems](Scene& scene) {
