@@ -12,6 +12,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "economy/SaveSystem.h"
+#include "flow/MainLevelManager.h"
 #include "publisher/AnalyticsLog.h"
 #include "support/AdsWorld.h"
 #include "ui/FactoryPopup.h"
@@ -241,6 +242,77 @@ TEST(PurchaseStoresTest,
             {
                 EXPECT_EQ(Bought(ads), bought) << "the money is taken, what it paid for is not held";
             }
+        }
+    }
+    RemoteConfig::GetInstance().Activate({});
+}
+
+TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyAndTravelSellsTheRollsBeforeItMoves)
+{
+    struct Step
+    {
+        const char* what;
+        std::function<void(AdsWorld&)> act;
+        // Each write in order, and what a game started again after a crash right after it
+        // shows: the map played, map 1 unlocked or not, the money.
+        std::vector<std::pair<std::string, std::string>> writes;
+    };
+    const auto shown = [](LineWorld& line) {
+        return "map " + std::to_string(LevelSystem::MainLevelManager::Instance->CurrentMap()) +
+               (PrefUtility::IsMapUnlocked(1) ? ", 1 unlocked" : ", 1 locked") + ", $" +
+               Number(CoinManager::Instance->Money) + " " + Levels(line.Levels());
+    };
+    const Step steps[] = {
+        {"an unlock",
+         [](AdsWorld&) { LevelSystem::MainLevelManager::Instance->UnlockMap(1); },
+         {{"PREF_MAP_UNLOCKED_1 1", "map 0, 1 unlocked, $15000 [0]"},
+          {"PREF_MONEY 5000", "map 0, 1 unlocked, $5000 [0]"}}},
+        {"a travel with rolls waiting",
+         [](AdsWorld& ads) {
+             PrefUtility::SetMapUnlocked(1, true);
+             ads.world.writes.clear();
+             for (int part = 0; part < 4; ++part)
+                 ads.Output().Rotate(244.0f);
+             LevelSystem::MainLevelManager::Instance->TravelToMap(1);
+         },
+         {{"PREF_MONEY 15005", "map 0, 1 unlocked, $15005 [0]"},
+          {"PREF_CURRENT_ROPE_SYSTEM 1", "map 1, 1 unlocked, $15005 []"},
+          {"InputReelSave1.json (text)", "map 1, 1 unlocked, $15005 []"}}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        AdsWorld ads;
+        RemoteConfig::GetInstance().Activate({{"DefaultRotatingSpeed", "0"}, {"MapUnlockPrice1", "10000"}});
+        GameConfigManager::Instance->Initialize();
+        ads.Line().AddNewInputReel(0);
+        CoinManager::Instance->AddCoin(15000.0f - CoinManager::Instance->Money);
+        const MemoryPrefsStore prefsBefore = ads.world.prefs;
+        const auto filesBefore = ads.world.files.Files;
+
+        ads.world.writes.clear();
+        step.act(ads);
+        std::vector<StoreWrite> stored;
+        std::ranges::copy_if(ads.world.writes, std::back_inserter(stored), IsPurchaseStore);
+        if (stored.size() != step.writes.size())
+        {
+            ADD_FAILURE() << "it stores " << ::testing::PrintToString(Texts(stored));
+            continue;
+        }
+        for (std::size_t crash = 0; crash < stored.size(); ++crash)
+        {
+            SCOPED_TRACE("a crash after write " + std::to_string(crash + 1));
+            EXPECT_EQ(Described(stored[crash]), step.writes[crash].first);
+            ads.world.engine.LoadScene("Test");
+            ads.world.prefs = prefsBefore;
+            ads.world.files.Files = filesBefore;
+            if (std::string(step.what) != "an unlock")
+                ads.world.prefs.SetInt("PREF_MAP_UNLOCKED_1", 1);
+            for (std::size_t write = 0; write <= crash; ++write)
+                Replay(ads.world, stored[write]);
+            ads.world.engine.LoadScene("Main");
+            ads.Step(2);
+            EXPECT_EQ(shown(ads), step.writes[crash].second);
         }
     }
     RemoteConfig::GetInstance().Activate({});
