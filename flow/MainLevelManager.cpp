@@ -95,9 +95,14 @@ bool MainLevelManager::IsMapUnlocked(int map) const
     return map >= 0 && map < static_cast<int>(RopeSystems.size()) && Utility::PrefUtility::IsMapUnlocked(map);
 }
 
+bool MainLevelManager::IsNextMapToUnlock(int map) const
+{
+    return map > 0 && map < static_cast<int>(RopeSystems.size()) && !IsMapUnlocked(map) && IsMapUnlocked(map - 1);
+}
+
 bool MainLevelManager::IsMapUnlockable(int map) const
 {
-    if (map <= 0 || map >= static_cast<int>(RopeSystems.size()) || IsMapUnlocked(map) || !IsMapUnlocked(map - 1))
+    if (!IsNextMapToUnlock(map))
         return false;
     const float price = GameConfigManager::Instance->MapUnlockPrice(map);
     return std::isfinite(price) && price <= CoinManager::Instance->Money;

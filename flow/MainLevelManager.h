@@ -38,6 +38,8 @@ public:
     // unlocked once for good, for its unlock price, when the map before it is.
     int CurrentMap() const;
     bool IsMapUnlocked(int map) const;
+    // Whether `map` is the one after the last unlocked map: the only one that can be bought.
+    bool IsNextMapToUnlock(int map) const;
     // Whether `map` is the next one to unlock and the money pays for it.
     bool IsMapUnlockable(int map) const;
     // Unlocks `map` if it is unlockable (stored first, then paid for); false when it is not.

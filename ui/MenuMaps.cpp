@@ -52,14 +52,12 @@ void MenuMaps::Refresh()
         const int map = static_cast<int>(i);
         const Row& row = Rows[i];
         const bool unlocked = levels->IsMapUnlocked(map);
-        // Only the map after the last unlocked one can be bought; it shows its price.
-        const bool next = !unlocked && map > 0 && levels->IsMapUnlocked(map - 1);
         Write(row.TxtName, config.MapName(map));
         if (map == current)
             Write(row.TxtState, CurrentText);
         else if (unlocked)
             Write(row.TxtState, "");
-        else if (next)
+        else if (levels->IsNextMapToUnlock(map))
             Write(row.TxtState, Utility::TextUtility::Dollars(config.MapUnlockPrice(map), "0"));
         else
             Write(row.TxtState, LockedText);
