@@ -8,6 +8,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Environment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LineRenderer.h"
 #include "engine/core/MeshInstances.h"
@@ -64,17 +65,21 @@ vec4 StrandColor(highp uvec4 words0, highp uvec4 words1, highp uvec4 words2, int
 )";
 
 // A key light, ambient light and a soft rim, lit from both sides: thin bands and discs are
-// seen from either.
+// seen from either. The lights are the environment's (SetLights).
 const char* const Lighting = R"(
 uniform vec3 uCameraPosition;
+uniform vec3 uToLight;
+uniform vec3 uKeyLight;
+uniform vec3 uAmbientLight;
+uniform vec3 uRimLight;
 vec4 Lit(vec4 color, vec3 normal, vec3 world)
 {
     vec3 n = normalize(normal);
-    vec3 toLight = normalize(vec3(0.45, 0.8, 0.55));
+    vec3 toLight = normalize(uToLight);
     vec3 toEye = normalize(uCameraPosition - world);
     float key = abs(dot(n, toLight));
-    float rim = pow(1.0 - abs(dot(n, toEye)), 3.0) * 0.3;
-    vec3 lit = color.rgb * (0.42 + 0.58 * key) + vec3(rim);
+    vec3 rim = uRimLight * pow(1.0 - abs(dot(n, toEye)), 3.0);
+    vec3 lit = color.rgb * (uAmbientLight + uKeyLight * key) + rim;
     return vec4(min(lit, vec3(1.0)), color.a);
 }
 )";
@@ -191,8 +196,6 @@ void main()
     fragColor = mix(texel * vColor, vec4(vColor.rgb, vColor.a * coverage), vDistance);
 }
 )";
-
-const Color Background(0.58f, 0.74f, 0.86f, 1.0f);
 
 unsigned Pack(const Color& color)
 {
@@ -393,9 +396,10 @@ glm::vec2 GlRenderer::FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebuffe
 
 void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 {
-    BeginFrame(framebufferSize);
     scene.RunWillRender();
     Gather(scene);
+    look = contents.Place != nullptr ? contents.Place->Settings : Environment::Look{};
+    StartFrame(framebufferSize);
     if (const Camera* camera = contents.MainCamera)
     {
         glEnable(GL_DEPTH_TEST);
@@ -413,6 +417,12 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 
 void GlRenderer::BeginFrame(glm::ivec2 framebufferSize)
 {
+    look = Environment::Look{};
+    StartFrame(framebufferSize);
+}
+
+void GlRenderer::StartFrame(glm::ivec2 framebufferSize)
+{
     drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
@@ -421,10 +431,31 @@ void GlRenderer::BeginFrame(glm::ivec2 framebufferSize)
     SetCanvasViewport(framebufferSize);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    glClearColor(Background.r, Background.g, Background.b, 1.0f);
+    glClearColor(look.Sky.r, look.Sky.g, look.Sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (look.Horizon)
+    {
+        // One quad over the whole view, its colours blended from the top edge to the bottom.
+        const glm::vec2 uv = (white.Min + white.Max) * 0.5f;
+        const glm::vec2 size = Canvas::ReferenceSize;
+        const Vertex2D topLeft{{0.0f, 0.0f}, uv, look.Sky};
+        const Vertex2D topRight{{size.x, 0.0f}, uv, look.Sky};
+        const Vertex2D bottomRight{size, uv, *look.Horizon};
+        const Vertex2D bottomLeft{{0.0f, size.y}, uv, *look.Horizon};
+        canvasBatch.insert(canvasBatch.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+        Flush2D();
+    }
+}
+
+void GlRenderer::SetLights(unsigned program) const
+{
+    const glm::vec3 key = glm::vec3(look.KeyColor) * look.KeyIntensity;
+    glUniform3fv(glGetUniformLocation(program, "uToLight"), 1, glm::value_ptr(look.ToLight));
+    glUniform3fv(glGetUniformLocation(program, "uKeyLight"), 1, glm::value_ptr(key));
+    glUniform3fv(glGetUniformLocation(program, "uAmbientLight"), 1, glm::value_ptr(glm::vec3(look.Ambient)));
+    glUniform3fv(glGetUniformLocation(program, "uRimLight"), 1, glm::value_ptr(glm::vec3(look.Rim)));
 }
 
 void GlRenderer::Gather(Scene& scene)
@@ -435,6 +466,7 @@ void GlRenderer::Gather(Scene& scene)
     contents.Bursts.clear();
     contents.WorldTexts.clear();
     contents.Canvases.clear();
+    contents.Place = nullptr;
     for (GameObject* root : scene.RootObjects())
     {
         for (const Component* component : root->GetComponentsInChildren<Component>())
@@ -452,6 +484,9 @@ void GlRenderer::Gather(Scene& scene)
             else if (const auto* camera = dynamic_cast<const Camera*>(component);
                      camera && camera->IsMain && contents.MainCamera == nullptr)
                 contents.MainCamera = camera;
+            else if (const auto* place = dynamic_cast<const Environment*>(component);
+                     place && contents.Place == nullptr)
+                contents.Place = place;
         }
     }
 }
@@ -512,6 +547,7 @@ void GlRenderer::DrawWorld(const Camera& camera, float aspect)
     glUseProgram(meshProgram);
     glUniformMatrix4fv(glGetUniformLocation(meshProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3f(glGetUniformLocation(meshProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    SetLights(meshProgram);
     glBindVertexArray(meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldBatch.size() * sizeof(Vertex3D)), worldBatch.data(),
@@ -633,6 +669,7 @@ void GlRenderer::DrawInstanced()
     glUniformMatrix4fv(glGetUniformLocation(instancedProgram, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glUniform3f(glGetUniformLocation(instancedProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    SetLights(instancedProgram);
     const GLint fixedColor = glGetUniformLocation(instancedProgram, "uFixedColor");
     std::stable_sort(instancedThisFrame.begin(), instancedThisFrame.end(),
                      [](const InstancedMesh* a, const InstancedMesh* b) { return a->Nearest < b->Nearest; });

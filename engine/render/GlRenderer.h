@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/Environment.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SpriteArt.h"
@@ -24,8 +25,9 @@ class Text;
 class TextAtlas;
 class Widget;
 
-// Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): every
-// active mesh renderer with its materials under a key light, ambient light and a soft rim,
+// Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): over the
+// sky of the scene's environment (Environment), every active mesh renderer with its
+// materials under the environment's key light, ambient light and soft rim,
 // the particle bursts as camera-facing quads, then every canvas with its images (sprites,
 // tints, fills) and texts, and on top whatever overlay the driver adds. The canvas's logical
 // size is fitted into the framebuffer (letterboxed), and the 3D view shares that frame.
@@ -45,8 +47,8 @@ public:
 
     // Draws one frame of `scene` into the current framebuffer of `framebufferSize` pixels.
     void Render(Scene& scene, glm::ivec2 framebufferSize);
-    // Starts a frame with no scene in it, only the canvas's background, for overlay drawing
-    // alone (what Render begins with).
+    // Starts a frame with no scene in it, only the default sky (Environment::Look{}), for
+    // overlay drawing alone.
     void BeginFrame(glm::ivec2 framebufferSize);
     // Overlay drawing in canvas pixels, after Render or BeginFrame in the same frame.
     void DrawRect(glm::vec2 centre, glm::vec2 size, Color color);
@@ -134,11 +136,18 @@ private:
         std::vector<const ParticleSystem*> Bursts;
         std::vector<const Text*> WorldTexts;
         std::vector<const Canvas*> Canvases;
+        // The first active environment; nullptr when there is none.
+        const Environment* Place = nullptr;
     };
     // The world texts of a frame with their screen points, farthest first.
     std::vector<std::pair<glm::vec3, const Text*>> worldTextOrder;
 
     void Gather(Scene& scene);
+    // Clears the frame to the letterbox and, inside the canvas's frame, to the sky of `look`
+    // (what Render and BeginFrame begin with).
+    void StartFrame(glm::ivec2 framebufferSize);
+    // Hands the lights of `look` to `program`, which is in use.
+    void SetLights(unsigned program) const;
     InstancedMesh& Instanced(const std::string& name, int strands);
     // Adds one instance of `name` at `model`, unless it lies wholly outside the view.
     void AddInstance(const std::string& name, int strands, const glm::mat4& model,
@@ -194,6 +203,8 @@ private:
     // The instanced meshes with instances this frame, in the order first met.
     std::vector<InstancedMesh*> instancedThisFrame;
     Contents contents;
+    // This frame's sky and lights.
+    Environment::Look look;
     std::vector<Vertex3D> worldBatch;
     std::vector<Vertex2D> canvasBatch;
     glm::ivec4 viewport{0};

@@ -15,6 +15,7 @@
 #include "art/GameMeshes.h"
 #include "effects/RotationFixer.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Environment.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -467,4 +468,51 @@ TEST(RenderTest, ANameNobodyRegisteredCostsOneErrorLineAndDrawsAPlainSquareOrNot
     EXPECT_FALSE(isRed(frame.At(88, 738))) << "the plate's corner is rounded off";
     EXPECT_TRUE(isRed(frame.At(390, 800)));
     EXPECT_TRUE(isRed(frame.At(328, 738))) << "the unknown sprite is a plain square, corners and all";
+}
+
+TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOneChangesNothing)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    TestWorld world;
+    world.Create("Camera").AddComponent<Camera>().IsMain = true;
+    // A reel filling the middle of the view, its coil and flanges under the light.
+    GameObject& reel = world.Create("Reel");
+    reel.AddComponent<MeshRenderer>("Reel");
+    reel.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
+    const glm::ivec2 size(Canvas::ReferenceSize);
+    const auto draw = [&] {
+        display->Renderer().Render(world.GetScene(), size);
+        return Picture{size.x, size.y, display->Renderer().ReadPixels(size)};
+    };
+    const Picture plain = draw();
+
+    GameObject& place = world.Create("Place");
+    Environment::Look& look = place.AddComponent<Environment>().Settings;
+    look.Sky = {0.1f, 0.1f, 0.3f, 1.0f};
+    look.Horizon = Color{0.9f, 0.5f, 0.2f, 1.0f};
+    look.ToLight = {-1.0f, 0.2f, 0.1f};
+    look.KeyColor = {1.0f, 0.2f, 0.2f, 1.0f};
+    look.KeyIntensity = 0.3f;
+    look.Ambient = {0.1f, 0.1f, 0.1f, 1.0f};
+    look.Rim = {0.0f, 0.0f, 0.0f, 1.0f};
+    const Picture placed = draw();
+    place.SetActive(false);
+    const Picture hidden = draw();
+
+    const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 0.02f; };
+    EXPECT_TRUE(near(plain.At(5, 5), {0.58f, 0.74f, 0.86f})) << "the default sky, top";
+    EXPECT_TRUE(near(plain.At(5, 955), {0.58f, 0.74f, 0.86f})) << "and bottom";
+    EXPECT_TRUE(near(placed.At(5, 2), glm::vec3(look.Sky))) << "the environment's sky at the top";
+    EXPECT_TRUE(near(placed.At(5, 957), glm::vec3(*look.Horizon))) << "fading into its horizon at the bottom";
+    EXPECT_TRUE(near(placed.At(5, 480), glm::mix(glm::vec3(look.Sky), glm::vec3(*look.Horizon), 0.5f)))
+        << "halfway between them halfway down";
+
+    // The reel's middle: dim and reddened by the environment's lights.
+    const glm::vec3 lit = plain.At(270, 480);
+    const glm::vec3 relit = placed.At(270, 480);
+    EXPECT_LT(relit.g, lit.g * 0.6f) << "less light";
+    EXPECT_GT(relit.r, relit.g * 1.2f) << "and a red key light";
+    EXPECT_EQ(hidden.Pixels, plain.Pixels) << "an inactive environment draws as none";
 }
