@@ -167,6 +167,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aDistance;
 uniform vec2 uCanvasSize;
+uniform float uDepth;
 out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
@@ -175,7 +176,7 @@ void main()
     vUv = aUv;
     vColor = aColor;
     vDistance = aDistance;
-    gl_Position = vec4(aPosition.x / uCanvasSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uCanvasSize.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition.x / uCanvasSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uCanvasSize.y * 2.0, uDepth, 1.0);
 }
 )";
 
@@ -400,11 +401,16 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
     Gather(scene);
     look = contents.Place != nullptr ? contents.Place->Settings : Environment::Look{};
     StartFrame(framebufferSize);
-    if (const Camera* camera = contents.MainCamera)
+    const Camera* camera = contents.MainCamera;
+    if (camera != nullptr)
     {
         glEnable(GL_DEPTH_TEST);
         DrawWorld(*camera, Canvas::ReferenceSize.x / Canvas::ReferenceSize.y);
-        glDisable(GL_DEPTH_TEST);
+    }
+    DrawSky();
+    glDisable(GL_DEPTH_TEST);
+    if (camera != nullptr)
+    {
         DrawParticles(*camera, scene.GetEngine().GetClock().GameTime());
         DrawWorldTexts(*camera);
     }
@@ -435,18 +441,27 @@ void GlRenderer::StartFrame(glm::ivec2 framebufferSize)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (look.Horizon)
-    {
-        // One quad over the whole view, its colours blended from the top edge to the bottom.
-        const glm::vec2 uv = (white.Min + white.Max) * 0.5f;
-        const glm::vec2 size = Canvas::ReferenceSize;
-        const Vertex2D topLeft{{0.0f, 0.0f}, uv, look.Sky};
-        const Vertex2D topRight{{size.x, 0.0f}, uv, look.Sky};
-        const Vertex2D bottomRight{size, uv, *look.Horizon};
-        const Vertex2D bottomLeft{{0.0f, size.y}, uv, *look.Horizon};
-        canvasBatch.insert(canvasBatch.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-        Flush2D();
-    }
+}
+
+void GlRenderer::DrawSky()
+{
+    if (!look.Horizon)
+        return;
+    // One quad over the whole view, its colours blended from the top edge to the bottom, at
+    // the far plane after the world: only what the world left empty is filled.
+    const glm::vec2 uv = (white.Min + white.Max) * 0.5f;
+    const glm::vec2 size = Canvas::ReferenceSize;
+    const Vertex2D topLeft{{0.0f, 0.0f}, uv, look.Sky};
+    const Vertex2D topRight{{size.x, 0.0f}, uv, look.Sky};
+    const Vertex2D bottomRight{size, uv, *look.Horizon};
+    const Vertex2D bottomLeft{{0.0f, size.y}, uv, *look.Horizon};
+    canvasBatch.insert(canvasBatch.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    DrawBatch2D(1.0f);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderer::SetLights(unsigned program) const
@@ -889,11 +904,17 @@ void GlRenderer::QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::v
 
 void GlRenderer::Flush2D()
 {
+    glDisable(GL_DEPTH_TEST);
+    DrawBatch2D(0.0f);
+}
+
+void GlRenderer::DrawBatch2D(float depth)
+{
     if (canvasBatch.empty())
         return;
-    glDisable(GL_DEPTH_TEST);
     glUseProgram(canvasProgram);
     glUniform2f(glGetUniformLocation(canvasProgram, "uCanvasSize"), Canvas::ReferenceSize.x, Canvas::ReferenceSize.y);
+    glUniform1f(glGetUniformLocation(canvasProgram, "uDepth"), depth);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, font->Texture());
     glUniform1i(glGetUniformLocation(canvasProgram, "uTexture"), 0);

@@ -169,7 +169,14 @@ private:
     // glyph's texels are read as its distance field.
     void QueueQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color, const Region& region,
                    bool glyph = false);
+    // Draws the queued canvas quads over everything drawn before them.
     void Flush2D();
+    // Draws the queued canvas quads at `depth` (clip space: -1 near, 1 far) with the depth
+    // test as it stands.
+    void DrawBatch2D(float depth);
+    // The environment's fading sky, behind the world (nothing when its sky is one colour,
+    // which the frame was cleared to).
+    void DrawSky();
     // The sprite's place in the canvas texture, drawn there the first time it is asked for; a
     // sprite the art has no picture for is the white square.
     const Region& SpriteRegion(const std::string& name);
