@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "art/BackdropMeshes.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace
@@ -215,5 +216,16 @@ MeshLibrary GameMeshes::Library()
     library.Register("KnitGhost", KnitGhost);
     library.Register("KnitBacking", KnitBacking);
     library.Register("Needle", Needle);
+    library.Register("CanyonGround", BackdropMeshes::CanyonGround);
+    library.Register("CanyonMesas", BackdropMeshes::CanyonMesas);
+    library.Register("CanyonButtes", BackdropMeshes::CanyonButtes);
+    library.Register("Cactus", BackdropMeshes::Cactus);
+    library.Register("CanyonSun", BackdropMeshes::CanyonSun);
+    library.Register("HarbourWater", BackdropMeshes::HarbourWater);
+    library.Register("HarbourPier", BackdropMeshes::HarbourPier);
+    library.Register("Bollard", BackdropMeshes::Bollard);
+    library.Register("HarbourShore", BackdropMeshes::HarbourShore);
+    library.Register("HarbourLights", BackdropMeshes::HarbourLights);
+    library.Register("Moon", BackdropMeshes::Moon);
     return library;
 }

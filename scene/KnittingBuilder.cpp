@@ -5,6 +5,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Environment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
@@ -57,6 +58,10 @@ KnittingBuilder::Built KnittingBuilder::Build(Scene& scene)
     GameObject& root = scene.CreateGameObject("KnittingSystem");
     root.GetTransform().SetPosition(ItemCentre);
     auto& system = root.AddComponent<KnittingSystem>();
+    // The piece shows its colours true on every map: the plain sky and neutral light, found
+    // before any map's look (the renderer takes the first active environment, and this world
+    // is built before the rope systems).
+    root.AddComponent<Environment>();
 
     // The backing card and, on it, where each stitch will go.
     GameObject& backing = Child(scene, root.GetTransform(), "Backing", {0.0f, 0.0f, -0.08f});
