@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <algorithm>
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/LogCapture.h"
 #include "scene/SetupData.h"
@@ -31,6 +33,73 @@ TEST(SetupDataTest, TheShippedFileIsTheBuiltInDefaultWithTenDistinctLevels)
         }
     }
     EXPECT_EQ(builtIn.FreeIncomeDisableTimeAfterUse, 30);
+}
+
+TEST(SetupDataTest, EachMapHasAShortNameAndTheLaterOnesATableOfTheSameLengthWhoseColoursTellTheMap)
+{
+    // The maps' entries are for their own reader; the set-up values parse as before beside them.
+    LogCapture log;
+    const SetupData shipped = SetupData::Load(ROPELINE_SETUP_FILE);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    std::ifstream file(ROPELINE_SETUP_FILE);
+    const nlohmann::json document = nlohmann::json::parse(file);
+    const auto colour = [](const nlohmann::json& entry) {
+        const std::string text = entry.at("Color").get<std::string>();
+        return glm::vec3(std::stoi(text.substr(1, 2), nullptr, 16), std::stoi(text.substr(3, 2), nullptr, 16),
+                         std::stoi(text.substr(5, 2), nullptr, 16)) /
+               255.0f;
+    };
+    const auto differ = [](glm::vec3 a, glm::vec3 b) {
+        const glm::vec3 difference = glm::abs(a - b);
+        return std::max({difference.r, difference.g, difference.b});
+    };
+
+    const nlohmann::json& maps = document.at("Maps");
+    ASSERT_EQ(maps.size(), 3u);
+    EXPECT_FALSE(maps[0].contains("RopeReelMaterials")) << "map 0's colours are the table at the top";
+    std::vector<std::vector<glm::vec3>> palettes(1);
+    for (const SetupData::MaterialEntry& level : shipped.RopeReelMaterials)
+        palettes[0].push_back(glm::vec3(level.RopeColor));
+    for (std::size_t map = 0; map < maps.size(); ++map)
+    {
+        const std::string name = maps[map].at("Name").get<std::string>();
+        EXPECT_TRUE(!name.empty() && name.size() <= 10) << "fits a row of the map panel: " << name;
+        EXPECT_TRUE(std::none_of(name.begin(), name.end(), ::islower)) << name;
+        if (map == 0)
+            continue;
+        const nlohmann::json& table = maps[map].at("RopeReelMaterials");
+        ASSERT_EQ(table.size(), shipped.RopeReelMaterials.size()) << "map " << map;
+        palettes.emplace_back();
+        for (const nlohmann::json& level : table)
+        {
+            EXPECT_FALSE(level.value("Description", "").empty());
+            EXPECT_EQ(level.at("MergeColor").size(), 3u);
+            palettes.back().push_back(colour(level));
+        }
+    }
+
+    const glm::vec3 special(shipped.SpecialRopeReelMaterial.RopeColor);
+    for (std::size_t map = 1; map < palettes.size(); ++map)
+    {
+        for (std::size_t level = 0; level < palettes[map].size(); ++level)
+        {
+            const glm::vec3 here = palettes[map][level];
+            EXPECT_GT(differ(here, special), 0.2f) << "map " << map << " level " << level << " and the special rope";
+            for (std::size_t other = 0; other < map; ++other)
+            {
+                for (std::size_t theirs = 0; theirs < palettes[other].size(); ++theirs)
+                    EXPECT_GT(differ(here, palettes[other][theirs]), 0.2f)
+                        << "map " << map << " level " << level << " and map " << other << " level " << theirs;
+            }
+            for (std::size_t below = 0; below < level; ++below)
+                EXPECT_GT(differ(here, palettes[map][below]), 0.2f)
+                    << "map " << map << " levels " << below << " and " << level;
+            if (level > 0)
+            {
+                EXPECT_GT(differ(here, palettes[map][level - 1]), 0.25f) << "neighbours " << level - 1 << " and " << level;
+            }
+        }
+    }
 }
 
 TEST(SetupDataTest, AMalformedFileIsReportedInOneLineAndTheBuiltInValuesServe)
