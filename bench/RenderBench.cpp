@@ -17,14 +17,15 @@
 #include "production/InputReelGroup.h"
 #include "production/OutputReelController.h"
 #include "production/RopeSystemController.h"
+#include "scene/MapLooks.h"
 
 namespace
 {
-// Drawing one frame of a full ring with `rolls` rolls waiting, offscreen: the wall time of the
-// frame (glReadPixels of one pixel waits for the drawing to finish) and the CPU time of the
-// main thread (the game's drawing code and what the GL driver does on that thread; llvmpipe's
-// rasteriser threads are not in it).
-void RenderFrameFullRing(benchmark::State& state, int rolls)
+// Drawing one frame of a full ring with `rolls` rolls waiting, offscreen, in the look of map
+// `map`: the wall time of the frame (glReadPixels of one pixel waits for the drawing to
+// finish) and the CPU time of the main thread (the game's drawing code and what the GL driver
+// does on that thread; llvmpipe's rasteriser threads are not in it).
+void RenderFrameFullRing(benchmark::State& state, int rolls, int map = 0)
 {
     spdlog::set_level(spdlog::level::off);
     const auto directory = std::filesystem::temp_directory_path() / ("ropeline-render-bench-" + std::to_string(::getpid()));
@@ -49,6 +50,7 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
         game.RunFrame(1.0 / 60.0);
         game.RunFrame(1.0 / 60.0);
         RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+        MapLooks::Build(line.GetTransform(), map);
         for (int level = 0; level < 12; ++level)
             line.MInputReelGroup->AddInputReel(false, level % 10);
         game.WindRolls(rolls);
@@ -65,6 +67,13 @@ void RenderFrameFullRing(benchmark::State& state, int rolls)
     }
     std::filesystem::remove_all(directory);
 }
+
+// Each map's look over the bare ring: what its sky and backdrop cost to fill.
+void BM_RenderFrame12ReelsLookOfMap(benchmark::State& state)
+{
+    RenderFrameFullRing(state, 0, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RenderFrame12ReelsLookOfMap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame12Reels200Rolls(benchmark::State& state)
 {
