@@ -101,7 +101,7 @@ template <std::size_t N> void Ridge(Mesh& mesh, float z, float bottom, const std
 
 Mesh BackdropMeshes::CanyonGround(int)
 {
-    return Floor(FloorY, {0.86f, 0.6f, 0.38f, 1.0f});
+    return Floor(FloorY, {0.8f, 0.53f, 0.33f, 1.0f});
 }
 
 Mesh BackdropMeshes::CanyonMesas(int)

@@ -49,7 +49,7 @@ void Canyon(Transform& system)
     settings.KeyColor = {1.0f, 0.84f, 0.64f, 1.0f};
     settings.KeyIntensity = 0.62f;
     settings.Ambient = {0.4f, 0.33f, 0.38f, 1.0f};
-    settings.Rim = {0.3f, 0.2f, 0.12f, 1.0f};
+    settings.Rim = {0.22f, 0.14f, 0.1f, 1.0f};
     Scatter(look.GetTransform(), "Cactus",
             {{-3.3f, -4.0f}, {3.9f, -7.5f}, {-5.6f, -13.0f}, {6.4f, -17.0f}, {-2.6f, -24.0f}});
 }
