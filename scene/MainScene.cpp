@@ -28,6 +28,7 @@
 #include "scene/EffectTemplates.h"
 #include "scene/KnittingBuilder.h"
 #include "scene/LineTemplates.h"
+#include "scene/MapLooks.h"
 #include "scene/MainScreen.h"
 #include "scene/PopupTemplates.h"
 #include "scene/UiBuilder.h"
@@ -100,7 +101,7 @@ void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, Knitting
     {
         const std::string name = map == 0 ? std::string("RopeSystem") : "RopeSystem" + std::to_string(map);
         GameObject& system = RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
-        // Here each map's own look (its backdrop and light) is attached to its system.
+        MapLooks::Build(system.GetTransform(), map);
         if (map > 0)
             system.SetActive(false);
     }

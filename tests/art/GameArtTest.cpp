@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "objectflow/ObjectFlow.h"
 #include "production/FactoryRope.h"
-#include "scene/MapLooks.h"
 #include "support/LineWorld.h"
 #include "ui/FactoryPopup.h"
 
@@ -92,9 +91,6 @@ TEST(GameArtTest, EveryMeshAndSpriteTheSceneNamesIsRegisteredAndTheArtHoldsNoOth
         ASSERT_TRUE(each->IsSet()) << each->Name();
         scene.Instantiate(*each, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &made);
     }
-    // And the looks of the maps after the first, which their rope systems carry.
-    for (const int map : {1, 2})
-        MapLooks::Build(made, map);
 
     NamesUsed used;
     used.Collect(scene);

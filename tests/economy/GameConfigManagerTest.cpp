@@ -320,7 +320,7 @@ TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterials
     config.SpecialRopeReelMaterial = Entry("Special");
     config.Maps.resize(3);
     config.Maps[1].RopeReelMaterials = {Entry("M1L0"), Entry("M1L1")};
-    config.Maps[2].Name = "FOUNDRY";
+    config.Maps[2].Name = "HARBOUR";
     config.Maps[2].RopeReelMaterials = {Entry("M2L0"), Entry("M2L1")};
 
     PrefUtility::SetCurrentRopeSystem(1);
@@ -330,7 +330,7 @@ TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterials
     EXPECT_EQ(config.MapName(1), "MAP 2") << "a map the scene left unnamed";
     PrefUtility::SetCurrentRopeSystem(2);
     EXPECT_EQ(config.GetRopeReelLevelElement(0).RopeMaterial->Name, "M2L0");
-    EXPECT_EQ(config.MapName(2), "FOUNDRY");
+    EXPECT_EQ(config.MapName(2), "HARBOUR");
     PrefUtility::SetCurrentRopeSystem(0);
     EXPECT_EQ(config.GetRopeReelLevelElement(0).RopeMaterial->Name, "L0");
 }
