@@ -35,6 +35,12 @@ float RemoteNonNegativeFloat(const char* key, float defaultValue)
 {
     return RemoteConfig::GetInstance().GetNonNegativeFloat(key, defaultValue);
 }
+
+// A tuning value of map 1 or map 2; map 0's (and any other index's) is `otherwise`.
+float OfLaterMap(int map, float ofMap1, float ofMap2, float otherwise)
+{
+    return map == 1 ? ofMap1 : (map == 2 ? ofMap2 : otherwise);
+}
 } // namespace
 
 void GameConfigManager::Awake()
@@ -134,41 +140,17 @@ std::string GameConfigManager::MapName(int map) const
 
 float GameConfigManager::MapGainFactor(int map) const
 {
-    switch (map)
-    {
-    case 1:
-        return MapGainFactor1;
-    case 2:
-        return MapGainFactor2;
-    default:
-        return 1.0f;
-    }
+    return OfLaterMap(map, MapGainFactor1, MapGainFactor2, 1.0f);
 }
 
 float GameConfigManager::MapPriceFactor(int map) const
 {
-    switch (map)
-    {
-    case 1:
-        return MapPriceFactor1;
-    case 2:
-        return MapPriceFactor2;
-    default:
-        return 1.0f;
-    }
+    return OfLaterMap(map, MapPriceFactor1, MapPriceFactor2, 1.0f);
 }
 
 float GameConfigManager::MapUnlockPrice(int map) const
 {
-    switch (map)
-    {
-    case 1:
-        return MapUnlockPrice1;
-    case 2:
-        return MapUnlockPrice2;
-    default:
-        return 0.0f;
-    }
+    return OfLaterMap(map, MapUnlockPrice1, MapUnlockPrice2, 0.0f);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const
