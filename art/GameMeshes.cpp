@@ -198,6 +198,17 @@ Mesh Needle(int)
     mesh.FixedColor = {0.8f, 0.82f, 0.86f, 1.0f};
     return mesh;
 }
+
+// A backdrop mesh, lit at its vertices: the places behind the line cover most of the view,
+// and their flat faces look the same lit so at a fraction of the cost to fill.
+MeshLibrary::Builder Backdrop(Mesh (*builder)(int))
+{
+    return [builder](int strands) {
+        Mesh mesh = builder(strands);
+        mesh.Lighting = MeshLibrary::Shading::PerVertex;
+        return mesh;
+    };
+}
 } // namespace
 
 MeshLibrary GameMeshes::Library()
@@ -216,16 +227,16 @@ MeshLibrary GameMeshes::Library()
     library.Register("KnitGhost", KnitGhost);
     library.Register("KnitBacking", KnitBacking);
     library.Register("Needle", Needle);
-    library.Register("CanyonGround", BackdropMeshes::CanyonGround);
-    library.Register("CanyonMesas", BackdropMeshes::CanyonMesas);
-    library.Register("CanyonButtes", BackdropMeshes::CanyonButtes);
-    library.Register("Cactus", BackdropMeshes::Cactus);
-    library.Register("CanyonSun", BackdropMeshes::CanyonSun);
-    library.Register("HarbourWater", BackdropMeshes::HarbourWater);
-    library.Register("HarbourPier", BackdropMeshes::HarbourPier);
-    library.Register("Bollard", BackdropMeshes::Bollard);
-    library.Register("HarbourShore", BackdropMeshes::HarbourShore);
-    library.Register("HarbourLights", BackdropMeshes::HarbourLights);
-    library.Register("Moon", BackdropMeshes::Moon);
+    library.Register("CanyonGround", Backdrop(BackdropMeshes::CanyonGround));
+    library.Register("CanyonMesas", Backdrop(BackdropMeshes::CanyonMesas));
+    library.Register("CanyonButtes", Backdrop(BackdropMeshes::CanyonButtes));
+    library.Register("Cactus", Backdrop(BackdropMeshes::Cactus));
+    library.Register("CanyonSun", Backdrop(BackdropMeshes::CanyonSun));
+    library.Register("HarbourWater", Backdrop(BackdropMeshes::HarbourWater));
+    library.Register("HarbourPier", Backdrop(BackdropMeshes::HarbourPier));
+    library.Register("Bollard", Backdrop(BackdropMeshes::Bollard));
+    library.Register("HarbourShore", Backdrop(BackdropMeshes::HarbourShore));
+    library.Register("HarbourLights", Backdrop(BackdropMeshes::HarbourLights));
+    library.Register("Moon", Backdrop(BackdropMeshes::Moon));
     return library;
 }

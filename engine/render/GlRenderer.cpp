@@ -150,6 +150,43 @@ void main()
 }
 )";
 
+// The meshes lit at their vertices (MeshLibrary::Shading::PerVertex): the same instances and
+// the same light as the instanced program's, worked out once per vertex, and a fragment stage
+// that only writes the blended colour. No strand words or bands go on to the fragment.
+const char* const VertexLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aSlot;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in highp uvec4 aColors0;
+layout(location = 9) in highp uvec4 aColors1;
+layout(location = 10) in highp uvec4 aColors2;
+uniform mat4 uViewProjection;
+uniform vec4 uFixedColor;
+out vec4 vColor;
+void main()
+{
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    int slot = int(floor(aSlot + 0.5));
+    vec4 color = slot < 0 ? uFixedColor : StrandColor(aColors0, aColors1, aColors2, slot);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vColor = Lit(color, mat3(model) * aNormal, world.xyz);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const VertexLitFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor;
+}
+)";
+
 const char* const MeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
@@ -303,6 +340,7 @@ GlRenderer::~GlRenderer()
         }
     }
     glDeleteProgram(instancedProgram);
+    glDeleteProgram(vertexLitProgram);
     glDeleteBuffers(1, &meshVbo);
     glDeleteBuffers(1, &canvasVbo);
     glDeleteVertexArrays(1, &meshVao);
@@ -313,7 +351,8 @@ GlRenderer::~GlRenderer()
 
 namespace
 {
-// The renderer's three programs: the per-frame batch, the instanced meshes, the canvas.
+// The renderer's four programs: the per-frame batch, the instanced meshes lit per pixel and
+// per vertex, the canvas.
 struct ProgramSources
 {
     ShaderSource Vertex;
@@ -321,12 +360,13 @@ struct ProgramSources
 };
 const ProgramSources MeshProgram{{{MeshVertex}}, {{Lighting, MeshFragment}}};
 const ProgramSources InstancedProgram{{{StrandColors, InstancedVertex}}, {{StrandColors, Lighting, InstancedFragment}}};
+const ProgramSources VertexLitProgram{{{StrandColors, Lighting, VertexLitVertex}}, {{VertexLitFragment}}};
 const ProgramSources CanvasProgram{{{CanvasVertex}}, {{CanvasFragment}}};
 } // namespace
 
 bool GlRenderer::CompilesAsGlslEs(std::string& problem)
 {
-    for (const ProgramSources* sources : {&MeshProgram, &InstancedProgram, &CanvasProgram})
+    for (const ProgramSources* sources : {&MeshProgram, &InstancedProgram, &VertexLitProgram, &CanvasProgram})
     {
         const unsigned program = Link(EsHeader, sources->Vertex, sources->Fragment, problem);
         if (program == 0)
@@ -342,7 +382,10 @@ bool GlRenderer::Initialize(std::string& problem)
     instancedProgram = meshProgram != 0
                            ? Link(ContextHeader, InstancedProgram.Vertex, InstancedProgram.Fragment, problem)
                            : 0;
-    canvasProgram = instancedProgram != 0
+    vertexLitProgram = instancedProgram != 0
+                           ? Link(ContextHeader, VertexLitProgram.Vertex, VertexLitProgram.Fragment, problem)
+                           : 0;
+    canvasProgram = vertexLitProgram != 0
                         ? Link(ContextHeader, CanvasProgram.Vertex, CanvasProgram.Fragment, problem)
                         : 0;
     if (canvasProgram == 0)
@@ -630,6 +673,7 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
     mesh.VertexCount = static_cast<int>(vertices.size());
     mesh.IndexCount = static_cast<int>(source.Indices.size());
     mesh.FixedColor = source.FixedColor;
+    mesh.Program = source.Lighting == MeshLibrary::Shading::PerVertex ? vertexLitProgram : instancedProgram;
     if (!vertices.empty())
     {
         glm::vec3 low = vertices.front().Position;
@@ -680,12 +724,15 @@ void GlRenderer::DrawInstanced()
 {
     if (instancedThisFrame.empty())
         return;
-    glUseProgram(instancedProgram);
-    glUniformMatrix4fv(glGetUniformLocation(instancedProgram, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3f(glGetUniformLocation(instancedProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
-    SetLights(instancedProgram);
-    const GLint fixedColor = glGetUniformLocation(instancedProgram, "uFixedColor");
+    for (const unsigned program : {vertexLitProgram, instancedProgram})
+    {
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform3f(glGetUniformLocation(program, "uCameraPosition"), eye.x, eye.y, eye.z);
+        SetLights(program);
+    }
+    unsigned inUse = instancedProgram;
     std::stable_sort(instancedThisFrame.begin(), instancedThisFrame.end(),
                      [](const InstancedMesh* a, const InstancedMesh* b) { return a->Nearest < b->Nearest; });
     // The library's triangles wind clockwise seen from outside.
@@ -693,7 +740,12 @@ void GlRenderer::DrawInstanced()
     glCullFace(GL_BACK);
     for (InstancedMesh* mesh : instancedThisFrame)
     {
-        glUniform4fv(fixedColor, 1, glm::value_ptr(mesh->FixedColor));
+        if (mesh->Program != inUse)
+        {
+            inUse = mesh->Program;
+            glUseProgram(inUse);
+        }
+        glUniform4fv(glGetUniformLocation(inUse, "uFixedColor"), 1, glm::value_ptr(mesh->FixedColor));
         glBindVertexArray(mesh->Vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh->Instances);
         glDisable(GL_CULL_FACE);

@@ -27,7 +27,8 @@ class Widget;
 
 // Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): over the
 // sky of the scene's environment (Environment), every active mesh renderer with its
-// materials under the environment's key light, ambient light and soft rim,
+// materials under the environment's key light, ambient light and soft rim (worked out per
+// pixel, or per vertex for the meshes the library marks so),
 // the particle bursts as camera-facing quads, then every canvas with its images (sprites,
 // tints, fills) and texts, and on top whatever overlay the driver adds. The canvas's logical
 // size is fitted into the framebuffer (letterboxed), and the 3D view shares that frame.
@@ -108,6 +109,9 @@ private:
         int VertexCount = 0;
         int IndexCount = 0;
         glm::vec4 FixedColor{1.0f};
+        // The program it is drawn with: the instanced one, or the vertex-lit one for a mesh the
+        // library lights per vertex.
+        unsigned Program = 0;
         // A sphere around the mesh in its own space, for culling.
         glm::vec3 BoundsCentre{0.0f};
         float BoundsRadius = 0.0f;
@@ -191,6 +195,7 @@ private:
     SpriteArt spriteArt;
     unsigned meshProgram = 0;
     unsigned instancedProgram = 0;
+    unsigned vertexLitProgram = 0;
     unsigned canvasProgram = 0;
     unsigned meshVao = 0;
     unsigned meshVbo = 0;

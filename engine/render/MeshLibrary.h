@@ -40,12 +40,24 @@ public:
         int Slot;
         float Band = NoBand;
     };
+    // How a mesh is lit. PerPixel works the light out at every pixel (what small, curved
+    // meshes need to keep their shine); PerVertex works it out at the vertices and blends it
+    // across each triangle, far cheaper to fill on a software renderer: for large, flat
+    // meshes whose light hardly changes across a face. A per-vertex mesh has no banded
+    // vertices: its bands are not read.
+    enum class Shading
+    {
+        PerPixel,
+        PerVertex,
+    };
+
     struct Mesh
     {
         std::vector<Vertex> Vertices;
         // Three to a triangle.
         std::vector<std::uint32_t> Indices;
         glm::vec4 FixedColor{0.6f, 0.6f, 0.65f, 1.0f};
+        Shading Lighting = Shading::PerPixel;
     };
     // Makes a mesh for a renderer of `strands` material slots (1 or more) as whole triangles,
     // three vertices each, its Indices left empty (MeshBuilder's shapes): the library welds
