@@ -516,3 +516,48 @@ TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOne
     EXPECT_GT(relit.r, relit.g * 1.2f) << "and a red key light";
     EXPECT_EQ(hidden.Pixels, plain.Pixels) << "an inactive environment draws as none";
 }
+
+TEST(RenderTest, AMeshLitPerVertexTakesTheEnvironmentsLightsAsOneLitPerPixelDoes)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    TestWorld world;
+    world.Create("Camera").AddComponent<Camera>().IsMain = true;
+    // Facing the eye and the light, with no rim: the light is the same all over each face,
+    // however it is worked out.
+    Environment::Look& look = world.Create("Place").AddComponent<Environment>().Settings;
+    look.ToLight = {0.0f, 0.0f, 1.0f};
+    look.KeyColor = {1.0f, 0.5f, 1.0f, 1.0f};
+    look.KeyIntensity = 0.3f;
+    look.Ambient = {0.2f, 0.2f, 0.3f, 1.0f};
+    look.Rim = {0.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec3 light = glm::vec3(look.Ambient) + glm::vec3(look.KeyColor) * look.KeyIntensity;
+    MeshLibrary library = GameMeshes::Library();
+    const glm::ivec2 size(Canvas::ReferenceSize);
+
+    struct Case
+    {
+        const char* Mesh;
+        MeshLibrary::Shading Lighting;
+    };
+    for (const Case& c : {Case{"KnitBacking", MeshLibrary::Shading::PerPixel}, Case{"Moon", MeshLibrary::Shading::PerVertex}})
+    {
+        const MeshLibrary::Mesh& mesh = library.Get(c.Mesh, 1);
+        ASSERT_EQ(mesh.Lighting, c.Lighting) << c.Mesh;
+        // The middle of its face moved to four in front of the eye.
+        GameObject& shown = world.Create(c.Mesh);
+        shown.AddComponent<MeshRenderer>(c.Mesh);
+        glm::vec3 centre(0.0f);
+        for (const MeshLibrary::Vertex& vertex : mesh.Vertices)
+            centre += vertex.Position;
+        centre /= static_cast<float>(mesh.Vertices.size());
+        shown.GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, -4.0f) - centre);
+        display->Renderer().Render(world.GetScene(), size);
+        const Picture frame{size.x, size.y, display->Renderer().ReadPixels(size)};
+        const glm::vec3 expected = glm::min(glm::vec3(mesh.FixedColor) * light, glm::vec3(1.0f));
+        EXPECT_LT(glm::distance(frame.At(270, 480), expected), 0.02f)
+            << c.Mesh << " in its own colour under the key light and the ambient";
+        shown.SetActive(false);
+    }
+}
