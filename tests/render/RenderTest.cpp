@@ -541,7 +541,8 @@ TEST(RenderTest, AMeshLitPerVertexTakesTheEnvironmentsLightsAsOneLitPerPixelDoes
         const char* Mesh;
         MeshLibrary::Shading Lighting;
     };
-    for (const Case& c : {Case{"KnitBacking", MeshLibrary::Shading::PerPixel}, Case{"Moon", MeshLibrary::Shading::PerVertex}})
+    for (const Case& c :
+         {Case{"KnitBacking", MeshLibrary::Shading::PerPixel}, Case{"Moon", MeshLibrary::Shading::PerVertex}})
     {
         const MeshLibrary::Mesh& mesh = library.Get(c.Mesh, 1);
         ASSERT_EQ(mesh.Lighting, c.Lighting) << c.Mesh;
