@@ -88,7 +88,7 @@ vec4 Lit(vec4 color, vec3 normal, vec3 world)
 // buffers made once, and each renderer is an instance with its model matrix, up to twelve
 // strand colours and its strand count. Slot -1 takes the mesh's own colour; a banded vertex
 // (band >= 0) leaves the colour to the fragment, which picks its stripe.
-const char* const InstancedVertex = R"(
+const char* const InstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSlot;
@@ -103,6 +103,19 @@ layout(location = 10) in highp uvec4 aColors2;
 layout(location = 11) in highp uint aStrands;
 uniform mat4 uViewProjection;
 uniform vec4 uFixedColor;
+mat4 InstanceModel()
+{
+    return mat4(aModel0, aModel1, aModel2, aModel3);
+}
+// The vertex's colour: the mesh's own for slot -1, otherwise its strand's.
+vec4 InstanceColor()
+{
+    int slot = int(floor(aSlot + 0.5));
+    return slot < 0 ? uFixedColor : StrandColor(aColors0, aColors1, aColors2, slot);
+}
+)";
+
+const char* const InstancedVertex = R"(
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
@@ -113,9 +126,8 @@ flat out highp uvec4 vColors2;
 flat out highp uint vStrands;
 void main()
 {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    int slot = int(floor(aSlot + 0.5));
-    vColor = slot < 0 ? uFixedColor : StrandColor(aColors0, aColors1, aColors2, slot);
+    mat4 model = InstanceModel();
+    vColor = InstanceColor();
     vBand = aBand;
     vColors0 = aColors0;
     vColors1 = aColors1;
@@ -154,26 +166,12 @@ void main()
 // the same light as the instanced program's, worked out once per vertex, and a fragment stage
 // that only writes the blended colour. No strand words or bands go on to the fragment.
 const char* const VertexLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aSlot;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in highp uvec4 aColors0;
-layout(location = 9) in highp uvec4 aColors1;
-layout(location = 10) in highp uvec4 aColors2;
-uniform mat4 uViewProjection;
-uniform vec4 uFixedColor;
 out vec4 vColor;
 void main()
 {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    int slot = int(floor(aSlot + 0.5));
-    vec4 color = slot < 0 ? uFixedColor : StrandColor(aColors0, aColors1, aColors2, slot);
+    mat4 model = InstanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
-    vColor = Lit(color, mat3(model) * aNormal, world.xyz);
+    vColor = Lit(InstanceColor(), mat3(model) * aNormal, world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -359,8 +357,8 @@ struct ProgramSources
     ShaderSource Fragment;
 };
 const ProgramSources MeshProgram{{{MeshVertex}}, {{Lighting, MeshFragment}}};
-const ProgramSources InstancedProgram{{{StrandColors, InstancedVertex}}, {{StrandColors, Lighting, InstancedFragment}}};
-const ProgramSources VertexLitProgram{{{StrandColors, Lighting, VertexLitVertex}}, {{VertexLitFragment}}};
+const ProgramSources InstancedProgram{{{StrandColors, InstanceInputs, InstancedVertex}}, {{StrandColors, Lighting, InstancedFragment}}};
+const ProgramSources VertexLitProgram{{{StrandColors, InstanceInputs, Lighting, VertexLitVertex}}, {{VertexLitFragment}}};
 const ProgramSources CanvasProgram{{{CanvasVertex}}, {{CanvasFragment}}};
 } // namespace
 
