@@ -38,8 +38,6 @@ public:
     static constexpr std::int64_t LastSeenEpoch = 1735689600;
     // The maps of the game; a map's index is its rope system's index.
     static constexpr int MapCount = 3;
-    // Whether map i > 0 has been unlocked is stored under "PREF_MAP_UNLOCKED_" and i; map 0
-    // always is.
 
     static float GetMoney();
     static void SetMoney(float money);
@@ -69,6 +67,8 @@ public:
     static void SetMergeLevel(int map, int level);
     static int GetIncomeLevel(int map);
     static void SetIncomeLevel(int map, int level);
+    // Whether map i > 0 has been unlocked is stored under "PREF_MAP_UNLOCKED_" and i; map 0
+    // always is.
     static bool IsMapUnlocked(int map);
     static void SetMapUnlocked(int map, bool status);
     static bool IsRateUsAsked();

@@ -14,12 +14,6 @@ namespace
 {
 using Utility::PrefUtility;
 
-void Show(GameObject* object, bool state)
-{
-    if (object != nullptr)
-        object->SetActive(state);
-}
-
 bool CanPayMerge()
 {
     return CoinManager::Instance->Money >= GameConfigManager::Instance->GetMergePrice(PrefUtility::GetMergeLevel());
@@ -49,13 +43,13 @@ Routine TutorialManager::ITutorial()
 
     menu.SetTapToSpeedUpVisibility(false);
     menu.SetBtnFlowVisibility(false);
-    Show(menu.ObjTutorialArrowAddRope, true);
+    SetActiveIfSet(menu.ObjTutorialArrowAddRope, true);
     co_await WaitUntil([&ropeSystem] { return ropeSystem && ropeSystem->RopesCount() > 0; });
 
     // Stored as done already here: a player who comes back after the first rope is not
     // guided again.
     PrefUtility::SetIsTutorialDone(true);
-    Show(menu.ObjTutorialArrowAddRope, false);
+    SetActiveIfSet(menu.ObjTutorialArrowAddRope, false);
     menu.SetTapToSpeedUpVisibility(true);
     while (PrefUtility::GetMoney() < SellShowMoney)
         co_await WaitForSeconds(MoneyPollSeconds);
@@ -67,14 +61,14 @@ Routine TutorialManager::ITutorial()
     while (!(ropeSystem && ropeSystem->IsMergable() && CanPayMerge()))
         co_await WaitForSeconds(MergePollSeconds);
 
-    Show(menu.ObjTutorialArrowMerge, true);
+    SetActiveIfSet(menu.ObjTutorialArrowMerge, true);
     while (ropeSystem && !ropeSystem->IsMergedTutorial)
     {
-        Show(menu.ObjTutorialArrowMerge, CanPayMerge());
+        SetActiveIfSet(menu.ObjTutorialArrowMerge, CanPayMerge());
         co_await WaitForSeconds(MergePollSeconds);
     }
 
-    Show(menu.ObjTutorialArrowMerge, false);
+    SetActiveIfSet(menu.ObjTutorialArrowMerge, false);
     IsTutorialActive = false;
     co_await NextFrame();
 }

@@ -30,12 +30,6 @@ namespace UI
 namespace
 {
 using eStatus = UIUpgradeItem::eStatus;
-
-void Show(GameObject* object, bool state)
-{
-    if (object != nullptr)
-        object->SetActive(state);
-}
 } // namespace
 
 void MenuGame::OnDestroy()
@@ -53,7 +47,7 @@ void MenuGame::Initialize()
 {
     for (GameObject* hidden : {ObjSettings, ObjMyRopes, ObjSell5XButton, ObjTutorialArrowAddRope,
                                ObjTutorialArrowMerge, ObjTapToSpeedUp, ObjBonusAutoClick})
-        Show(hidden, false);
+        SetActiveIfSet(hidden, false);
 
     // Each upgrade button's press reaches the upgrades observer through these handlers only.
     UpgradeButtons[0]->Initialize([this] { OnClick_AddRope(); }, [this] { OnClick_FreeAddRope(); });
@@ -114,8 +108,8 @@ void MenuGame::RefreshUpgrades()
 void MenuGame::RefreshOtherUI()
 {
     const GameConfigManager& config = *GameConfigManager::Instance;
-    Show(BtnNewMap, config.IsNewMapButtonReadyToShow());
-    Show(MyRopesButton, config.IsMyRopesButtonReadyToShow());
+    SetActiveIfSet(BtnNewMap, config.IsNewMapButtonReadyToShow());
+    SetActiveIfSet(MyRopesButton, config.IsMyRopesButtonReadyToShow());
     // An open map panel follows the money: an unlock becomes affordable as it is earned.
     if (MenuMaps::Instance != nullptr)
         MenuMaps::Instance->Refresh();
@@ -128,14 +122,14 @@ void MenuGame::RefreshBonusUI()
         return;
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     const bool reelAddable = line != nullptr && line->IsReelAddable();
-    Show(GetUIBonusButton(BonusManager::Money2xSlot), bonuses->IsMoney2xCanShow && !bonuses->IsMoney2xActive);
-    Show(GetUIBonusButton(BonusManager::AutoClickSlot), bonuses->IsAutoClickCanShow && !bonuses->IsAutoClickActive);
+    SetActiveIfSet(GetUIBonusButton(BonusManager::Money2xSlot), bonuses->IsMoney2xCanShow && !bonuses->IsMoney2xActive);
+    SetActiveIfSet(GetUIBonusButton(BonusManager::AutoClickSlot), bonuses->IsAutoClickCanShow && !bonuses->IsAutoClickActive);
     // The new-colour rope also stops where the next level would not be a colour of its own.
-    Show(GetUIBonusButton(BonusManager::NewColorRopeSlot), bonuses->IsAddNewColorRopeCanShow &&
+    SetActiveIfSet(GetUIBonusButton(BonusManager::NewColorRopeSlot), bonuses->IsAddNewColorRopeCanShow &&
                                                               !bonuses->IsAddNewColorRopeActive &&
                                                               bonuses->IsNewColorRopeAddable());
-    Show(GetUIBonusButton(BonusManager::SpeedUpSlot), bonuses->IsSpeedUpCanShow && !bonuses->IsSpeedUpActive);
-    Show(GetUIBonusButton(BonusManager::SpecialRopeSlot),
+    SetActiveIfSet(GetUIBonusButton(BonusManager::SpeedUpSlot), bonuses->IsSpeedUpCanShow && !bonuses->IsSpeedUpActive);
+    SetActiveIfSet(GetUIBonusButton(BonusManager::SpecialRopeSlot),
          bonuses->IsAddSpecialRopeCanShow && !bonuses->IsAddSpecialRopeActive && reelAddable);
 }
 
@@ -153,22 +147,22 @@ void MenuGame::SellBtnFlow(int rollCount, glm::vec3 screenPosition)
 
 void MenuGame::SetBtnFlowVisibility(bool state)
 {
-    Show(ObjSellButton, state);
+    SetActiveIfSet(ObjSellButton, state);
 }
 
 void MenuGame::SetBtnFlowState(bool state)
 {
-    Show(ObjSellButtonDeactive, !state);
+    SetActiveIfSet(ObjSellButtonDeactive, !state);
 }
 
 void MenuGame::SetTapToSpeedUpVisibility(bool state)
 {
-    Show(ObjTapToSpeedUp, state);
+    SetActiveIfSet(ObjTapToSpeedUp, state);
 }
 
 void MenuGame::SetSell5xButtonVisibility(bool state)
 {
-    Show(ObjSell5XButton, state);
+    SetActiveIfSet(ObjSell5XButton, state);
 }
 
 bool MenuGame::GetSell5xButtonVisibility() const
@@ -202,7 +196,7 @@ GameObject* MenuGame::GetUIBonusButton(int index) const
 
 void MenuGame::SetAutoClickUI(bool active)
 {
-    Show(ObjBonusAutoClick, active);
+    SetActiveIfSet(ObjBonusAutoClick, active);
 }
 
 void MenuGame::OnDown_Touch(glm::vec2 position)
@@ -210,7 +204,7 @@ void MenuGame::OnDown_Touch(glm::vec2 position)
     if (!IsGameRunning())
         return;
     LastTouchTime = Time().RealtimeSinceStartup();
-    Show(ObjSettings, false);
+    SetActiveIfSet(ObjSettings, false);
     if (mTouchObserver != nullptr)
         mTouchObserver->OnTouchDown(position);
 }
@@ -310,22 +304,22 @@ void MenuGame::OnClick_MyRopes()
     const int currentMaxRopeLevel = line != nullptr ? line->GetCurrentMaxRopeLevel() : -1;
     for (UIMyRopeElement* element : UIMyRopeElements)
         element->Refresh(currentMaxRopeLevel);
-    Show(ObjMyRopes, true);
+    SetActiveIfSet(ObjMyRopes, true);
 }
 
 void MenuGame::OnClick_MyRopesExit()
 {
-    Show(ObjMyRopes, false);
+    SetActiveIfSet(ObjMyRopes, false);
 }
 
 void MenuGame::OnClick_Settings()
 {
-    Show(ObjSettings, true);
+    SetActiveIfSet(ObjSettings, true);
 }
 
 void MenuGame::OnClick_ExitSettings()
 {
-    Show(ObjSettings, false);
+    SetActiveIfSet(ObjSettings, false);
 }
 
 Routine MenuGame::ICheckForTouchDownWarningShow()

@@ -10,12 +10,6 @@ namespace UI
 {
 namespace
 {
-void Show(GameObject* object, bool state)
-{
-    if (object != nullptr && object->ActiveSelf() != state)
-        object->SetActive(state);
-}
-
 void Write(Text* text, const std::string& value)
 {
     if (text != nullptr)
@@ -31,7 +25,7 @@ void MenuMaps::OnDestroy()
 
 void MenuMaps::Open()
 {
-    Show(ObjMaps, true);
+    SetActiveIfSet(ObjMaps, true);
     Refresh();
 }
 
@@ -61,15 +55,15 @@ void MenuMaps::Refresh()
             Write(row.TxtState, Utility::TextUtility::Dollars(config.MapUnlockPrice(map), "0"));
         else
             Write(row.TxtState, LockedText);
-        Show(row.BtnGo, unlocked && map != current);
-        Show(row.BtnUnlock, levels->IsMapUnlockable(map));
+        SetActiveIfSet(row.BtnGo, unlocked && map != current);
+        SetActiveIfSet(row.BtnUnlock, levels->IsMapUnlockable(map));
     }
 }
 
 void MenuMaps::OnClick_MapGo(int map)
 {
     if (LevelSystem::MainLevelManager::Instance->TravelToMap(map))
-        Show(ObjMaps, false);
+        SetActiveIfSet(ObjMaps, false);
 }
 
 void MenuMaps::OnClick_MapUnlock(int map)
@@ -80,6 +74,6 @@ void MenuMaps::OnClick_MapUnlock(int map)
 
 void MenuMaps::OnClick_MapsExit()
 {
-    Show(ObjMaps, false);
+    SetActiveIfSet(ObjMaps, false);
 }
 } // namespace UI

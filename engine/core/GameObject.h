@@ -93,3 +93,10 @@ private:
     // Position in the scene's list of objects.
     std::size_t sceneSlot = 0;
 };
+
+// Sets the flag of an object the scene may leave unset: a null reference does nothing.
+inline void SetActiveIfSet(GameObject* object, bool active)
+{
+    if (object != nullptr)
+        object->SetActive(active);
+}
