@@ -357,8 +357,10 @@ struct ProgramSources
     ShaderSource Fragment;
 };
 const ProgramSources MeshProgram{{{MeshVertex}}, {{Lighting, MeshFragment}}};
-const ProgramSources InstancedProgram{{{StrandColors, InstanceInputs, InstancedVertex}}, {{StrandColors, Lighting, InstancedFragment}}};
-const ProgramSources VertexLitProgram{{{StrandColors, InstanceInputs, Lighting, VertexLitVertex}}, {{VertexLitFragment}}};
+const ProgramSources InstancedProgram{{{StrandColors, InstanceInputs, InstancedVertex}},
+                                      {{StrandColors, Lighting, InstancedFragment}}};
+const ProgramSources VertexLitProgram{{{StrandColors, InstanceInputs, Lighting, VertexLitVertex}},
+                                      {{VertexLitFragment}}};
 const ProgramSources CanvasProgram{{{CanvasVertex}}, {{CanvasFragment}}};
 } // namespace
 
@@ -672,6 +674,7 @@ GlRenderer::InstancedMesh& GlRenderer::Instanced(const std::string& name, int st
     mesh.IndexCount = static_cast<int>(source.Indices.size());
     mesh.FixedColor = source.FixedColor;
     mesh.Program = source.Lighting == MeshLibrary::Shading::PerVertex ? vertexLitProgram : instancedProgram;
+    mesh.FixedColorUniform = glGetUniformLocation(mesh.Program, "uFixedColor");
     if (!vertices.empty())
     {
         glm::vec3 low = vertices.front().Position;
@@ -743,7 +746,7 @@ void GlRenderer::DrawInstanced()
             inUse = mesh->Program;
             glUseProgram(inUse);
         }
-        glUniform4fv(glGetUniformLocation(inUse, "uFixedColor"), 1, glm::value_ptr(mesh->FixedColor));
+        glUniform4fv(mesh->FixedColorUniform, 1, glm::value_ptr(mesh->FixedColor));
         glBindVertexArray(mesh->Vao);
         glBindBuffer(GL_ARRAY_BUFFER, mesh->Instances);
         glDisable(GL_CULL_FACE);

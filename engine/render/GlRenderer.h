@@ -112,6 +112,8 @@ private:
         // The program it is drawn with: the instanced one, or the vertex-lit one for a mesh the
         // library lights per vertex.
         unsigned Program = 0;
+        // Where that program takes the mesh's own colour.
+        int FixedColorUniform = -1;
         // A sphere around the mesh in its own space, for culling.
         glm::vec3 BoundsCentre{0.0f};
         float BoundsRadius = 0.0f;
