@@ -321,3 +321,23 @@ TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPl
     ads.Step(60 * 10);
     EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable);
 }
+
+TEST(UpgradeManagerTest, ACooldownEndingOnAMapLeftFreesThatMapsVariantNotTheOnePlayed)
+{
+    AdsWorld ads;
+    ads.AddReels({0, 0, 0});
+    GameConfigManager::Instance->FreeAddRopeDisableTimeAfterUse = 30;
+    Upgrades().OnFreeAddRope();
+    ads.WatchVideo();
+    PrefUtility::SetMapUnlocked(1, true);
+    auto& levels = *LevelSystem::MainLevelManager::Instance;
+    ASSERT_TRUE(levels.TravelToMap(1));
+    ads.Step(60 * 4);
+    Upgrades().OnFreeAddRope();
+    ads.WatchVideo();
+
+    ads.Step(60 * 28);
+    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 0's cooldown is over, map 1's is not";
+    ASSERT_TRUE(levels.TravelToMap(0));
+    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "map 0's came back while map 1 was played";
+}
