@@ -71,7 +71,10 @@ void OutputReelController::AddRoll()
     const float scale = 1.0f + LineScaleStep * static_cast<float>(row);
     const float fit = std::min(1.0f, FitLineScale / scale);
     RollRotatorParent->SetLocalScale({1.0f, fit, fit});
-    Rolls.push_back(FactoryRope::Instance->CustomRoll(*MSystem, *RollRotatorParent, {x, 0.0f, 0.0f}, previous, scale));
+    CustomRoll* roll = FactoryRope::Instance->CustomRoll(*MSystem, *RollRotatorParent, {x, 0.0f, 0.0f}, previous, scale);
+    if (scale > FitRollWidth)
+        roll->GetTransform().SetLocalScale({FitRollWidth, scale, scale});
+    Rolls.push_back(roll);
     if (RollCount() > MaxLineCount)
         SettleOldestRoll();
     MObserver->OnRollCreated(RollCount());

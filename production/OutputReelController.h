@@ -37,6 +37,12 @@ public:
     // winding is flattened toward the bar (never along it), so that however many lines a
     // long run winds, they stay between the labels above the bar and the rope below.
     static constexpr float FitLineScale = 1.4f;
+    // Nor is a roll drawn wider along the bar than one of this scale, the twenty-first line's
+    // (so a bar of up to 210 rolls is drawn exactly as the line gives it): later lines keep
+    // this width while they go on growing round the bar, so that a long run's bar stays
+    // inside the window, clear of the buttons at its sides, instead of rolls each wider than
+    // the window lying over each other twenty deep.
+    static constexpr float FitRollWidth = 5.0f;
 
     // How many lines of rolls are drawn: the line being wound and the one under it. The
     // newest roll is never full, and through its gaps the line under it shows; that line's

@@ -88,7 +88,7 @@ TEST(RollsTest, ARollWhoseRollBeforeIsNoLongerWoundGoesOnCopyingThatRollsOldestP
     EXPECT_THAT(output.Rolls.back()->GetRollTypes(), Contains(2));
 }
 
-TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAsTheFitAndASaleRestoresIt)
+TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAndAsWideAsTheFitAndASaleRestoresIt)
 {
     LineWorld line;
     line.AddReels({0});
@@ -109,6 +109,15 @@ TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAsTheFitAndASaleRe
     EXPECT_NEAR(output.Rolls[1]->GetTransform().Position().x - output.Rolls[0]->GetTransform().Position().x, -0.15f,
                 1e-4f)
         << "never squeezed along the bar";
+    EXPECT_FLOAT_EQ(outerThickness().x, 1.0f + 0.2f * static_cast<float>(outerLine)) << "as wide as the line gives it";
+
+    // Past the twenty-first line a roll is no wider, while it still grows round the bar.
+    Turn(line, 244.0f, 1000);
+    const int laterLine = (output.RollCount() - 1) / output.MaxLineCount;
+    ASSERT_GE(laterLine, 25);
+    EXPECT_FLOAT_EQ(output.Rolls.back()->GetTransform().LocalScale().y, 1.0f + 0.2f * static_cast<float>(laterLine));
+    EXPECT_FLOAT_EQ(outerThickness().x, OutputReelController::FitRollWidth);
+    EXPECT_NEAR(outerThickness().y, OutputReelController::FitLineScale, 1e-3f);
 
     line.Line().SellRolls(1.0f);
     Turn(line, 244.0f, 3);
