@@ -93,10 +93,10 @@ TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAndAsWideAsTheFitA
     LineWorld line;
     line.AddReels({0});
     OutputReelController& output = line.Output();
-    const auto outerThickness = [&] { return output.Rolls.back()->GetTransform().LossyScale(); };
+    const auto outerDrawnScale = [&] { return output.Rolls.back()->GetTransform().LossyScale(); };
     Turn(line, 244.0f, 25);
     ASSERT_EQ(output.RollCount() / output.MaxLineCount, 0);
-    EXPECT_NEAR(outerThickness().y, 1.0f, 1e-4f) << "one line is drawn as it is";
+    EXPECT_NEAR(outerDrawnScale().y, 1.0f, 1e-4f) << "one line is drawn as it is";
 
     // A dozen lines and more: the outer one is over three times as thick as a first roll.
     Turn(line, 244.0f, 700);
@@ -104,25 +104,25 @@ TEST(RollsTest, HoweverManyLinesAreWoundTheWindingStaysAsThickAndAsWideAsTheFitA
     ASSERT_GE(outerLine, 11);
     EXPECT_FLOAT_EQ(output.Rolls.back()->GetTransform().LocalScale().y, 1.0f + 0.2f * static_cast<float>(outerLine))
         << "the roll keeps its scale";
-    EXPECT_NEAR(outerThickness().y, OutputReelController::FitLineScale, 1e-3f);
-    EXPECT_NEAR(outerThickness().z, OutputReelController::FitLineScale, 1e-3f);
+    EXPECT_NEAR(outerDrawnScale().y, OutputReelController::FitLineScale, 1e-3f);
+    EXPECT_NEAR(outerDrawnScale().z, OutputReelController::FitLineScale, 1e-3f);
     EXPECT_NEAR(output.Rolls[1]->GetTransform().Position().x - output.Rolls[0]->GetTransform().Position().x, -0.15f,
                 1e-4f)
         << "never squeezed along the bar";
-    EXPECT_FLOAT_EQ(outerThickness().x, 1.0f + 0.2f * static_cast<float>(outerLine)) << "as wide as the line gives it";
+    EXPECT_FLOAT_EQ(outerDrawnScale().x, 1.0f + 0.2f * static_cast<float>(outerLine)) << "as wide as the line gives it";
 
     // Past the twenty-first line a roll is no wider, while it still grows round the bar.
     Turn(line, 244.0f, 1000);
     const int laterLine = (output.RollCount() - 1) / output.MaxLineCount;
     ASSERT_GE(laterLine, 25);
     EXPECT_FLOAT_EQ(output.Rolls.back()->GetTransform().LocalScale().y, 1.0f + 0.2f * static_cast<float>(laterLine));
-    EXPECT_FLOAT_EQ(outerThickness().x, OutputReelController::FitRollWidth);
-    EXPECT_NEAR(outerThickness().y, OutputReelController::FitLineScale, 1e-3f);
+    EXPECT_FLOAT_EQ(outerDrawnScale().x, OutputReelController::FitRollWidth);
+    EXPECT_NEAR(outerDrawnScale().y, OutputReelController::FitLineScale, 1e-3f);
 
     line.Line().SellRolls(1.0f);
     Turn(line, 244.0f, 3);
     ASSERT_EQ(output.RollCount(), 1);
-    EXPECT_NEAR(outerThickness().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(outerDrawnScale().y, 1.0f, 1e-4f);
 }
 
 TEST(RollsTest, AFullRollReplacesItsOldestPartAtThatPartsAngle)
