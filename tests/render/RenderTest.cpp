@@ -490,13 +490,13 @@ TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOne
 
     GameObject& place = world.Create("Place");
     Environment::Look& look = place.AddComponent<Environment>().Settings;
-    look.Sky = {0.1f, 0.1f, 0.3f, 1.0f};
-    look.Horizon = Color{0.9f, 0.5f, 0.2f, 1.0f};
-    look.ToLight = {-1.0f, 0.2f, 0.1f};
-    look.KeyColor = {1.0f, 0.2f, 0.2f, 1.0f};
-    look.KeyIntensity = 0.3f;
-    look.Ambient = {0.1f, 0.1f, 0.1f, 1.0f};
-    look.Rim = {0.0f, 0.0f, 0.0f, 1.0f};
+    look = {.Sky = {0.1f, 0.1f, 0.3f, 1.0f},
+            .Horizon = Color{0.9f, 0.5f, 0.2f, 1.0f},
+            .ToLight = {-1.0f, 0.2f, 0.1f},
+            .KeyColor = {1.0f, 0.2f, 0.2f, 1.0f},
+            .KeyIntensity = 0.3f,
+            .Ambient = {0.1f, 0.1f, 0.1f, 1.0f},
+            .Rim = {0.0f, 0.0f, 0.0f, 1.0f}};
     const Picture placed = draw();
     place.SetActive(false);
     const Picture hidden = draw();
