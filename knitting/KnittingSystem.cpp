@@ -16,7 +16,6 @@
 #include "engine/core/Transform.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
-#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
@@ -27,7 +26,6 @@ void KnittingSystem::Initialize()
     MItem->Initialize();
     KnittedLevels.clear();
     Activate();
-    RefreshMenu();
 }
 
 void KnittingSystem::Activate()
@@ -72,7 +70,6 @@ void KnittingSystem::Knit(int reelIndex)
     KnittedLevels.push_back(reelIndex);
     FactoryEffect::Instance->Knit(MItem->GetCurrentPosition(), entry.MergeColor, KnitEffectScale);
     PlaceNeedle();
-    RefreshMenu();
     if (MItem->IsComplete())
         StopKnitting();
 }
@@ -95,7 +92,6 @@ void KnittingSystem::Undo()
     MItem->Unknit();
     KnittedLevels.pop_back();
     PlaceNeedle();
-    RefreshMenu();
 }
 
 float KnittingSystem::SellPrice() const
@@ -137,14 +133,4 @@ void KnittingSystem::Sell()
     UI::MainSceneMenuTransition::ShowMessage(std::string("+").append(Utility::TextUtility::Dollars(price, "0")));
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
     UI::MenuGame::Instance->RefreshUpgrades();
-    RefreshMenu();
-}
-
-void KnittingSystem::RefreshMenu() const
-{
-    if (UI::MenuKnitting* menu = UI::MenuKnitting::Instance)
-    {
-        menu->SetSellPrice(SellPrice());
-        menu->SetSellPriceButtonStatus(IsSellable());
-    }
 }

@@ -53,7 +53,5 @@ public:
 private:
     // On the next point to knit; out of sight once the piece is complete.
     void PlaceNeedle() const;
-    // The knitting menu's price and sell button follow the piece.
-    void RefreshMenu() const;
     Routine IKnitting(int reelIndex);
 };

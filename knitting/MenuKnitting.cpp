@@ -1,6 +1,5 @@
 #include "knitting/MenuKnitting.h"
 
-#include "economy/TextUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,6 +24,16 @@ void MenuKnitting::Initialize()
     SetSellPriceButtonStatus(false);
 }
 
+void MenuKnitting::LateUpdate()
+{
+    const auto* levels = LevelSystem::MainLevelManager::Instance;
+    if (const KnittingSystem* system = levels != nullptr ? levels->MKnittingSystem : nullptr)
+    {
+        SetSellPrice(system->SellPrice());
+        SetSellPriceButtonStatus(system->IsSellable());
+    }
+}
+
 void MenuKnitting::RefreshColors()
 {
     for (std::size_t i = 0; i < UIKnitItemColors.size(); ++i)
@@ -33,7 +42,7 @@ void MenuKnitting::RefreshColors()
 
 void MenuKnitting::SetSellPrice(float price)
 {
-    TxtSellPrice->Value = Utility::TextUtility::Dollars(price, "0");
+    TxtSellPrice->Value = priceText.For(price);
 }
 
 void MenuKnitting::SetSellPriceButtonStatus(bool status)

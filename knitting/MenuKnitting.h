@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/MoneyText.h"
 #include "engine/core/Component.h"
 
 class Button;
@@ -13,7 +14,10 @@ class UIKnitItemColor;
 namespace UI
 {
 // The screen-space menu of the knitting mode: a colour button per rope level (hold to knit),
-// the knitted piece's price with its sell button, undo, and home (back to the line).
+// the knitted piece's price with its sell button, undo, and home (back to the line). The
+// price and the sell button read the knitting system every frame the menu shows, so they
+// follow whatever changes the price (a stitch, the line's reels, a map, the income level)
+// and the label always reads what SELL pays.
 class MenuKnitting : public Component
 {
 public:
@@ -42,5 +46,12 @@ public:
 protected:
     void Awake() override { Instance = this; }
     void OnDestroy() override;
+
+private:
+    // After the frame's routines, so that what a press finds is what was drawn.
+    void LateUpdate() override;
+
+    // Formatted again only when the price changes.
+    Utility::MoneyText priceText{"0"};
 };
 } // namespace UI

@@ -1,9 +1,13 @@
+#include <functional>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -18,9 +22,11 @@
 #include "knitting/UIKnitItemColor.h"
 #include "objectflow/ObjectFlow.h"
 #include "scene/KnittingBuilder.h"
+#include "support/AdsWorld.h"
 #include "support/LineWorld.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
+#include "upgrades/BonusManager.h"
 
 using ::testing::ElementsAre;
 using eCameraView = CameraSystem::CameraManager::eCameraView;
@@ -199,6 +205,7 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     EXPECT_EQ(Knitting().MItem->CurrentIndex, 0) << "a fresh piece";
     EXPECT_TRUE(Knitting().KnittedLevels.empty());
     EXPECT_FALSE(Knitting().MItem->MPoints.back()->GetGameObject().ActiveSelf());
+    line.Step();
     EXPECT_EQ(Menu().TxtSellPrice->Value, "$0");
 }
 
@@ -246,6 +253,72 @@ TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutBy
         {
             EXPECT_NEAR(Knitting().SellPrice(), bound, bound * 1e-5f) << "the top colour pays the whole";
         }
+    }
+}
+
+TEST(KnittingTest, ThePriceShownIsWhatTheSalePaysWhateverChangedTheLineSinceTheLastStitch)
+{
+    struct Case
+    {
+        const char* what;
+        // Before the piece is knitted, and between its last stitch and its sale.
+        std::function<void(AdsWorld&)> before;
+        std::function<void(AdsWorld&)> change;
+    };
+    const Case cases[] = {
+        {"after travel to another map", [](AdsWorld&) {},
+         [](AdsWorld& ads) {
+             Menu().OnClick_Home();
+             ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+             Enter(ads);
+         }},
+        {"after the special rope ends in the knitting view",
+         [](AdsWorld& ads) {
+             BonusManager::Instance->TryAddSpecialRope(false);
+             ads.WatchVideo();
+             ASSERT_TRUE(GlobalVariables::IsAddSpecialRopeActive);
+         },
+         [](AdsWorld& ads) {
+             ads.Step(60 * 31);
+             ASSERT_FALSE(GlobalVariables::IsAddSpecialRopeActive);
+         }},
+        {"after an income upgrade", [](AdsWorld&) {},
+         [](AdsWorld& ads) {
+             Menu().OnClick_Home();
+             const int level = Utility::PrefUtility::GetIncomeLevel();
+             CoinManager::Instance->AddCoin(GameConfigManager::Instance->GetIncomePrice(level));
+             UI::MenuGame::Instance->OnClick_IncomeUpgrade();
+             ASSERT_EQ(Utility::PrefUtility::GetIncomeLevel(), level + 1);
+             Enter(ads);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        ads.Network().InterstitialAvailable = false;
+        // Map 1 has a line of its own, saved to come back to.
+        Utility::PrefUtility::SetMapUnlocked(1, true);
+        ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+        ads.Line().AddNewInputReel(1);
+        ads.Line().AddNewInputReel(2);
+        ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(0));
+        ads.AddReels({0, 3, 5});
+
+        c.before(ads);
+        Enter(ads);
+        KnitAll(ads, 4);
+        const float knitted = Knitting().SellPrice();
+        c.change(ads);
+        ads.Step();
+        ASSERT_NE(Knitting().SellPrice(), knitted) << "the change is one of the price";
+
+        const std::string shown = Menu().TxtSellPrice->Value;
+        CoinManager::Instance->AddCoin(-CoinManager::Instance->Money);
+        Menu().OnClick_Sell();
+        const float paid = CoinManager::Instance->Money;
+        ASSERT_GT(paid, 0.0f);
+        EXPECT_EQ(shown, Utility::TextUtility::Dollars(paid, "0")) << "the label reads what SELL pays";
     }
 }
 
