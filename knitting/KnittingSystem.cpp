@@ -7,7 +7,6 @@
 #include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
-#include "economy/TextUtility.h"
 #include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
 #include "engine/core/Animator.h"
@@ -16,8 +15,8 @@
 #include "engine/core/Transform.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
+#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
-#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 
 void KnittingSystem::Initialize()
@@ -130,7 +129,7 @@ void KnittingSystem::Sell()
     KnittedLevels.clear();
     Activate();
     CoinManager::Instance->AddCoin(price);
-    UI::MainSceneMenuTransition::ShowMessage(std::string("+").append(Utility::TextUtility::Dollars(price, "0")));
+    UI::MenuKnitting::ShowSold(price);
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
     UI::MenuGame::Instance->RefreshUpgrades();
 }

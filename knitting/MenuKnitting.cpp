@@ -1,14 +1,26 @@
 #include "knitting/MenuKnitting.h"
 
+#include <string>
+
+#include "economy/TextUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/KnittingSystem.h"
 #include "knitting/UIKnitItemColor.h"
+#include "ui/MainSceneMenuTransition.h"
 
 namespace UI
 {
+namespace
+{
+float Shown(float price)
+{
+    return Utility::TextUtility::ShownDown(price, MenuKnitting::PricePattern);
+}
+} // namespace
+
 void MenuKnitting::OnDestroy()
 {
     if (Instance == this)
@@ -42,13 +54,19 @@ void MenuKnitting::RefreshColors()
 
 void MenuKnitting::SetSellPrice(float price)
 {
-    TxtSellPrice->Value = priceText.For(price);
+    TxtSellPrice->Value = priceText.For(Shown(price));
 }
 
 void MenuKnitting::SetSellPriceButtonStatus(bool status)
 {
     BtnSell->Interactable = status;
     BtnSellDeactive->SetActive(!status);
+}
+
+void MenuKnitting::ShowSold(float price)
+{
+    MainSceneMenuTransition::ShowMessage(
+        std::string("+").append(Utility::TextUtility::Dollars(Shown(price), PricePattern)));
 }
 
 void MenuKnitting::OnClick_Home()

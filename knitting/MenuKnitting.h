@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "economy/MoneyText.h"
@@ -22,6 +23,8 @@ class MenuKnitting : public Component
 {
 public:
     static inline MenuKnitting* Instance = nullptr;
+    // Prices read in whole dollars below 1000.
+    static constexpr std::string_view PricePattern = "0";
 
     // Set in the scene.
     Button* BtnSell = nullptr;
@@ -35,8 +38,12 @@ public:
     void Initialize();
     // The colour buttons in the colours of the map being played.
     void RefreshColors();
+    // Shows the price rounded down to the last digit its text shows, as the header shows the
+    // money: the label never reads more than the sale pays ("$5.35k" for $5,355).
     void SetSellPrice(float price);
     void SetSellPriceButtonStatus(bool status);
+    // The "+$" message of a sale, its amount shown as the label shows the price.
+    static void ShowSold(float price);
 
     void OnClick_Home();
     void OnTouchDown_Color() {}
@@ -52,6 +59,6 @@ private:
     void LateUpdate() override;
 
     // Formatted again only when the price changes.
-    Utility::MoneyText priceText{"0"};
+    Utility::MoneyText priceText{PricePattern};
 };
 } // namespace UI

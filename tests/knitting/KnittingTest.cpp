@@ -197,7 +197,8 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     ASSERT_GT(price, 0.0f);
     EXPECT_TRUE(Menu().BtnSell->Interactable);
     EXPECT_FALSE(Menu().BtnSellDeactive->ActiveSelf());
-    EXPECT_EQ(Menu().TxtSellPrice->Value, std::string("$").append(std::to_string(static_cast<int>(std::round(price)))));
+    EXPECT_EQ(Menu().TxtSellPrice->Value, std::string("$").append(std::to_string(static_cast<int>(price))))
+        << "whole dollars, rounded down";
 
     const float before = CoinManager::Instance->Money;
     Menu().OnClick_Sell();
@@ -314,12 +315,28 @@ TEST(KnittingTest, ThePriceShownIsWhatTheSalePaysWhateverChangedTheLineSinceTheL
         ASSERT_NE(Knitting().SellPrice(), knitted) << "the change is one of the price";
 
         const std::string shown = Menu().TxtSellPrice->Value;
+        const float price = Knitting().SellPrice();
         CoinManager::Instance->AddCoin(-CoinManager::Instance->Money);
         Menu().OnClick_Sell();
         const float paid = CoinManager::Instance->Money;
         ASSERT_GT(paid, 0.0f);
-        EXPECT_EQ(shown, Utility::TextUtility::Dollars(paid, "0")) << "the label reads what SELL pays";
+        EXPECT_EQ(paid, price) << "the price is paid whole, not as shown";
+        EXPECT_EQ(shown, Utility::TextUtility::Dollars(Utility::TextUtility::ShownDown(paid, "0"), "0"))
+            << "the label reads what SELL pays, as the header reads the money";
+        EXPECT_TRUE(ads.MessageShown("+" + shown)) << "and so does the sale's message";
     }
+}
+
+TEST(KnittingTest, APriceReadsRoundedDownToItsLastDigitOnTheLabelAndInTheSalesMessage)
+{
+    AdsWorld ads;
+    Menu().SetSellPrice(5355.0f);
+    EXPECT_EQ(Menu().TxtSellPrice->Value, "$5.35k") << "not $5.36k: no more than is paid";
+    Menu().SetSellPrice(99.9f);
+    EXPECT_EQ(Menu().TxtSellPrice->Value, "$99");
+    UI::MenuKnitting::ShowSold(5355.0f);
+    EXPECT_TRUE(ads.MessageShown("+$5.35k"));
+    EXPECT_FALSE(ads.MessageShown("+$5.36k"));
 }
 
 TEST(KnittingTest, ColourButtonsPastTheTableWrapAndTheLastIsTheSpecialRope)
