@@ -11,6 +11,7 @@
 #include "effects/HapticUtility.h"
 #include "engine/core/Animator.h"
 #include "engine/core/Awaiters.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "flow/MainLevelManager.h"
@@ -24,6 +25,7 @@ void KnittingSystem::Initialize()
     IsKnitting = false;
     MItem->Initialize();
     KnittedLevels.clear();
+    HeldSeconds = 0.0f;
     Activate();
 }
 
@@ -45,12 +47,14 @@ void KnittingSystem::StartKnitting(int reelIndex)
     if (IsKnitting)
         return;
     IsKnitting = true;
+    holdStart = Time().GameTime();
     StartRoutine(IKnitting(reelIndex));
 }
 
 void KnittingSystem::StopKnitting()
 {
     StopAllRoutines();
+    HeldSeconds = HeldSecondsNow();
     IsKnitting = false;
     MNeedleAnimator->Rebind();
     MNeedleAnimator->Enabled = false;
@@ -93,25 +97,35 @@ void KnittingSystem::Undo()
     PlaceNeedle();
 }
 
+float KnittingSystem::HeldSecondsNow() const
+{
+    if (!IsKnitting)
+        return HeldSeconds;
+    return HeldSeconds + static_cast<float>(Time().GameTime() - holdStart);
+}
+
 float KnittingSystem::SellPrice() const
 {
-    // A complete piece pays at most KnitSellSeconds of the line's idle income: a pleasant
-    // extra, never a better way to earn than tapping the line. Its points share that out by
+    // A pleasant extra, never a better way to earn than tapping the line. A complete piece
+    // pays at most KnitSellSeconds of the line's idle income, its points sharing that out by
     // their levels' gains: a piece knitted all of the top colour (the special rope's) pays
-    // the whole of it, one of lower levels less.
+    // the whole of it, one of lower levels less. And it pays at most HeldSecondIncomeShare
+    // of the idle income for each second it was held: no colour, held, pays faster.
     const GameConfigManager& config = *GameConfigManager::Instance;
     const auto* levels = LevelSystem::MainLevelManager::Instance;
     if (KnittedLevels.empty() || levels == nullptr || levels->ActiveRopeSystem == nullptr || MItem == nullptr)
         return 0.0f;
     const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     const Utility::Formulas::GainTerms terms = config.RollPartGainTerms();
-    const float whole = static_cast<float>(config.KnitSellSeconds) * levels->ActiveRopeSystem->IdleIncomePerSecond();
+    const float idle = levels->ActiveRopeSystem->IdleIncomePerSecond();
+    const float whole = static_cast<float>(config.KnitSellSeconds) * idle;
     const float top = Utility::Formulas::SingleRopeGain(terms, config.SpecialRopeLevel(), incomeLevel) *
                       static_cast<float>(MItem->MPoints.size());
     if (!(whole > 0.0f) || !(top > 0.0f))
         return 0.0f;
     const float share = Utility::Formulas::SumOfGains(terms, KnittedLevels, incomeLevel) / top;
-    return whole * std::clamp(share, 0.0f, 1.0f);
+    const float held = HeldSecondIncomeShare * idle * HeldSecondsNow();
+    return std::min(whole * std::clamp(share, 0.0f, 1.0f), held);
 }
 
 bool KnittingSystem::IsSellable() const
@@ -127,6 +141,7 @@ void KnittingSystem::Sell()
     StopKnitting();
     MItem->Restart();
     KnittedLevels.clear();
+    HeldSeconds = 0.0f;
     Activate();
     CoinManager::Instance->AddCoin(price);
     UI::MenuKnitting::ShowSold(price);

@@ -11,7 +11,8 @@ class Transform;
 // Knits the item point by point while a colour is held: each point in turn shows the rope
 // material of the chosen level, with a small burst of that level's merge colours, and the
 // needle moves on to the next point. Knitting stops by itself at the last point. The knitted
-// piece can be undone point by point and, once complete, sold for the gain of its points.
+// piece can be undone point by point and, once complete, sold: for its points' share of some
+// seconds of the line's idle income, and never for more than the time it was held is worth.
 class KnittingSystem : public Component
 {
 public:
@@ -20,6 +21,10 @@ public:
     static constexpr float KnitEffectScale = 0.125f;
     // Pulses of a sale, as for the rolls.
     static constexpr int SellHaptic = 3;
+    // A second of holding a colour earns at most this share of a second of the line's idle
+    // income. The line runs on, idle, while the knitting is shown: so knitting adds half the
+    // idle income at most, where tapping the line four times a second runs it at full speed.
+    static constexpr float HeldSecondIncomeShare = 0.5f;
 
     // Set in the scene.
     KnitItem* MItem = nullptr;
@@ -29,6 +34,9 @@ public:
     bool IsKnitting = false;
     // The rope level of each knitted point, in knitting order.
     std::vector<int> KnittedLevels;
+    // Game time a colour was held for this piece, ended holds only; 0 for a fresh piece. An
+    // undo leaves it: the time was spent, and knitting the points again is held again.
+    float HeldSeconds = 0.0f;
 
     // Collects the item's points; once, before the first colour press.
     void Initialize();
@@ -42,9 +50,10 @@ public:
 
     // Un-knits the last point.
     void Undo();
-    // The piece's price: KnitSellSeconds of the active line's idle income, times the share
-    // of its points' gains (at the stored income level) in what a whole piece of the top
-    // colour's would make; so never more than those seconds' worth.
+    // The piece's price, the smaller of two amounts of the active line's idle income:
+    // KnitSellSeconds of it, times the share of its points' gains (at the stored income
+    // level) in what a whole piece of the top colour's would make; and HeldSecondIncomeShare
+    // of it for each second the piece was held, a hold still running included.
     float SellPrice() const;
     bool IsSellable() const;
     // Pays the price of a complete piece and starts a fresh one.
@@ -53,5 +62,10 @@ public:
 private:
     // On the next point to knit; out of sight once the piece is complete.
     void PlaceNeedle() const;
+    // HeldSeconds and the hold running, if any.
+    float HeldSecondsNow() const;
     Routine IKnitting(int reelIndex);
+
+    // Game time (the clock's) at which the running hold began.
+    double holdStart = 0.0;
 };

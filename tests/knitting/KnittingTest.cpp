@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -210,8 +211,13 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     EXPECT_EQ(Menu().TxtSellPrice->Value, "$0");
 }
 
-TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutByItsLevels)
+TEST(KnittingTest, APiecePaysItsLevelsShareOfItsSecondsOfIdleIncomeButNoMoreThanHalfTheIdleIncomeOfEachSecondHeld)
 {
+    enum class eBound
+    {
+        LEVELS,
+        HELD,
+    };
     struct Case
     {
         const char* what;
@@ -219,42 +225,158 @@ TEST(KnittingTest, APieceSellsForAtMostItsSecondsOfTheLinesIdleIncomeSharedOutBy
         int incomeLevel;
         // The colour button knitted all over; -1: the last one, the special rope.
         int colour;
+        // The bound that sets the price.
+        eBound bound;
         // The growth per level of a roll part's gain; 0: the shipped one.
         float rollPartGrowth = 0.0f;
+        int knitSellSeconds = GameConfigManager::Defaults::KnitSellSeconds;
     };
     const Case cases[] = {
-        {"a fresh game: no line, no income", {}, 0, -1},
-        {"a later line, a middle colour", {0, 3, 5, 7}, 2, 4},
-        {"a later line, the first colour", {0, 3, 5, 7}, 2, 0},
-        {"a later line, the special rope", {0, 3, 5, 7}, 2, -1},
-        // The stitches are roll parts: a designer's own growth for them shares the price out,
-        // whatever the money point's.
-        {"a later line, a middle colour, roll parts tuned apart", {0, 3, 5, 7}, 2, 4, 1.5f},
+        {"a fresh game: no line, no income", {}, 0, -1, eBound::HELD},
+        {"a later line, the first colour", {0, 3, 5, 7}, 2, 0, eBound::LEVELS},
+        {"a later line, a middle colour", {0, 3, 5, 7}, 2, 4, eBound::HELD},
+        {"a later line, the special rope", {0, 3, 5, 7}, 2, -1, eBound::HELD},
+        // Fewer seconds than a whole piece's holding is worth: the levels share them out, and
+        // the top colour pays them whole. The stitches are roll parts: a designer's own
+        // growth for them shares the price out, whatever the money point's.
+        {"a later line, the special rope, 4 s to sell for", {0, 3, 5, 7}, 2, -1, eBound::LEVELS, 0.0f, 4},
+        {"a later line, a middle colour, roll parts tuned apart, 4 s", {0, 3, 5, 7}, 2, 4, eBound::LEVELS, 1.5f, 4},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         LineWorld line;
+        GameConfigManager& config = *GameConfigManager::Instance;
         if (c.rollPartGrowth > 0.0f)
-            GameConfigManager::Instance->ExponentialRollPartGain = c.rollPartGrowth;
+            config.ExponentialRollPartGain = c.rollPartGrowth;
+        config.KnitSellSeconds = c.knitSellSeconds;
         line.AddReels(c.reels);
         Utility::PrefUtility::SetIncomeLevel(c.incomeLevel);
         Enter(line);
         const int colour = c.colour >= 0 ? c.colour : static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
         KnitAll(line, colour);
+        EXPECT_NEAR(Knitting().HeldSeconds, (Points - 1) * KnittingSystem::KnitPeriod, 1.0f / 60.0f)
+            << "held from the first point, knitted at once, to the last";
 
-        const GameConfigManager& config = *GameConfigManager::Instance;
-        const float bound = static_cast<float>(config.KnitSellSeconds) * line.Line().IdleIncomePerSecond();
+        const float idle = line.Line().IdleIncomePerSecond();
+        const float seconds = static_cast<float>(config.KnitSellSeconds) * idle;
         const int level = Knitting().KnittedLevels.front();
         const float share = config.GetRollSingleRopeGain(level, c.incomeLevel) /
                             config.GetRollSingleRopeGain(config.SpecialRopeLevel(), c.incomeLevel);
-        EXPECT_LE(Knitting().SellPrice(), bound * (1.0f + 1e-5f)) << "never more than its seconds of idle income";
-        EXPECT_NEAR(Knitting().SellPrice(), bound * share, bound * 1e-5f + 1e-6f);
-        if (c.colour < 0)
+        const float held = KnittingSystem::HeldSecondIncomeShare * idle * Knitting().HeldSeconds;
+        const float price = Knitting().SellPrice();
+        EXPECT_LE(price, seconds * (1.0f + 1e-5f)) << "never more than its seconds of idle income";
+        EXPECT_LE(price, held * (1.0f + 1e-5f)) << "never more than half the idle income of its time held";
+        const float expected = c.bound == eBound::LEVELS ? seconds * share : held;
+        EXPECT_NEAR(price, expected, expected * 1e-5f + 1e-6f) << "the smaller bound sets it";
+        if (c.colour < 0 && c.bound == eBound::LEVELS)
         {
-            EXPECT_NEAR(Knitting().SellPrice(), bound, bound * 1e-5f) << "the top colour pays the whole";
+            EXPECT_NEAR(price, seconds, seconds * 1e-5f) << "the top colour pays the whole";
         }
     }
+}
+
+TEST(KnittingTest, TenMinutesOfKnittingInAnyColourEarnLessThanTenMinutesOfTappingTheLine)
+{
+    // The casual bot's line after an hour.
+    const std::vector<int> ring = {6, 7, 8, 9, 6, 5, 3, 2, 1, 5, 1, 0};
+    constexpr int IncomeLevel = 9;
+    constexpr int Frames = 60 * 600;
+    // What the line has earned: the money and its rolls' value.
+    auto worth = [](LineWorld& line) { return CoinManager::Instance->Money + line.Output().CalculateMoney(); };
+
+    float tapped = 0.0f;
+    {
+        LineWorld line;
+        line.AddReels(ring);
+        Utility::PrefUtility::SetIncomeLevel(IncomeLevel);
+        const float start = worth(line);
+        for (int frame = 0; frame < Frames; ++frame)
+        {
+            if (frame % 15 == 0)
+                UI::MenuGame::Instance->OnDown_Touch({270.0f, 480.0f});
+            line.Step();
+        }
+        tapped = worth(line) - start;
+    }
+
+    struct Case
+    {
+        const char* what;
+        // The colour button held; -1: the last one, the special rope.
+        int colour;
+    };
+    const int top = *std::max_element(ring.begin(), ring.end());
+    const Case cases[] = {{"the first colour", 0}, {"the top colour on the ring", top}, {"the special rope", -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LineWorld line;
+        line.AddReels(ring);
+        Utility::PrefUtility::SetIncomeLevel(IncomeLevel);
+        Enter(line);
+        const int colour = c.colour >= 0 ? c.colour : static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
+        const float idle = line.Line().IdleIncomePerSecond();
+        const float start = worth(line);
+        // Held piece after piece, each sold as soon as it is finished.
+        float knitted = 0.0f;
+        int pieces = 0;
+        for (int frame = 0; frame < Frames;)
+        {
+            Colour(colour).OnTouchDown();
+            for (; frame < Frames && Knitting().IsKnitting; ++frame)
+                line.Step();
+            Colour(colour).OnTouchUp();
+            if (Knitting().IsSellable())
+            {
+                knitted += Knitting().SellPrice();
+                ++pieces;
+                Menu().OnClick_Sell();
+            }
+            line.Step();
+            ++frame;
+        }
+        ASSERT_GT(pieces, 50);
+        EXPECT_LT(worth(line) - start, tapped) << "the line and knitting earn less than the line tapped";
+        EXPECT_LE(knitted, KnittingSystem::HeldSecondIncomeShare * idle * 600.0f)
+            << "knitting adds at most half the idle income";
+    }
+}
+
+TEST(KnittingTest, UndoTakesBackPointsNotTimeAndKnittingThemAgainIsHeldAgain)
+{
+    LineWorld line;
+    line.AddReels({0, 3, 5, 7});
+    Enter(line);
+    const int special = static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
+    const float idle = line.Line().IdleIncomePerSecond();
+    const float start = line.world.engine.GetClock().TimeSinceLevelLoad();
+    // Knitted, undone to the first point and knitted again, three times over.
+    KnitAll(line, special);
+    for (int round = 0; round < 3; ++round)
+    {
+        while (Knitting().KnittedLevels.size() > 1)
+        {
+            Menu().OnClick_Undo();
+            line.Step();
+        }
+        KnitAll(line, special);
+    }
+    const float spent = line.world.engine.GetClock().TimeSinceLevelLoad() - start;
+    EXPECT_GT(Knitting().HeldSeconds, 4.0f * 9.0f) << "each knitting is held";
+    EXPECT_LT(Knitting().HeldSeconds, spent) << "never more than the time spent";
+    EXPECT_LE(Knitting().SellPrice(), KnittingSystem::HeldSecondIncomeShare * idle * spent)
+        << "no more than half the idle income of the time spent";
+
+    // A press knits its first point at once, yet counts only the time it is held: presses
+    // in quick succession knit fast and are worth no more for it.
+    while (!Knitting().KnittedLevels.empty())
+        Menu().OnClick_Undo();
+    const float before = Knitting().HeldSeconds;
+    Colour(special).OnTouchDown();
+    Colour(special).OnTouchUp();
+    EXPECT_EQ(Knitting().KnittedLevels.size(), 1u) << "a point knitted";
+    EXPECT_EQ(Knitting().HeldSeconds, before) << "in no time held";
 }
 
 TEST(KnittingTest, ThePriceShownIsWhatTheSalePaysWhateverChangedTheLineSinceTheLastStitch)
