@@ -114,7 +114,7 @@ void PrefUtility::SetVibrationState(bool state)
 int PrefUtility::GetCurrentMap()
 {
     const int map = GetCurrentRopeSystem();
-    return IsMap(map) ? map : 0;
+    return IsMapUnlocked(map) ? map : 0;
 }
 
 int PrefUtility::GetAddLevel()

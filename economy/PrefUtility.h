@@ -51,8 +51,8 @@ public:
     static void SetSoundState(bool state);
     static bool GetVibrationState();
     static void SetVibrationState(bool state);
-    // The map being played: the stored current rope system when it names a map, otherwise 0
-    // (the level manager starts map 0 then, and says so).
+    // The map being played: the stored current rope system when it names an unlocked map,
+    // otherwise 0 (the level manager starts map 0 then, and says so).
     static int GetCurrentMap();
     static int GetAddLevel();
     static void SetAddLevel(int level);

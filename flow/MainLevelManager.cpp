@@ -60,6 +60,13 @@ void MainLevelManager::Initialize()
                    ", which does not exist; using rope system 0");
         index = 0;
     }
+    else if (!IsMapUnlocked(index))
+    {
+        // The game stores only unlocked maps here: a store changed by hand gets no map free.
+        Log::Error("PREF_CURRENT_ROPE_SYSTEM names rope system " + std::to_string(index) +
+                   ", whose map is locked; using rope system 0");
+        index = 0;
+    }
     ActiveRopeSystem = RopeSystems[static_cast<std::size_t>(index)];
     ActiveRopeSystem->GetGameObject().SetActive(true);
 }

@@ -28,7 +28,7 @@ public:
 
     // Finds every rope system under LevelsParent (inactive ones too), initialises each with
     // its index while its object is active, and activates the one the preferences name (the
-    // first one when they name none that exists).
+    // first one when they name none that exists, or one whose map is locked).
     void Initialize();
     void StartCurrentSystem();
     // Makes `system` the only active system and starts it.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,18 +122,35 @@ TEST_F(MapsRunTest, BackOnMapZeroEverythingIsAsLeftAndARestartStartsOnTheLastMap
     EXPECT_EQ(Layout(0), mapZero) << "the map left is not written by travelling or starting";
 }
 
-TEST_F(MapsRunTest, AStoredIndexThatNamesNoMapStartsMapZeroWithOneErrorLine)
+TEST_F(MapsRunTest, AStoredIndexThatNamesNoMapOrALockedOneStartsMapZeroWithOneErrorLine)
 {
-    game.StoreInt("PREF_CURRENT_ROPE_SYSTEM", 7);
-    const auto run = Play("frames 2\npress add\nframes 2\ndump\n");
-    ASSERT_EQ(run.Dumps.size(), 1u) << run.Err;
-    EXPECT_EQ(run.Dumps[0]["maps"]["current"], 0);
-    EXPECT_EQ(run.Dumps[0]["maps"]["levels"][0]["add"], 9) << "map 0's progress is the one played";
-    EXPECT_EQ(Layout(0), R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0}]}]})");
-    const std::string line = "names rope system 7, which does not exist";
-    const auto first = run.Err.find(line);
-    EXPECT_NE(first, std::string::npos) << run.Err;
-    EXPECT_EQ(run.Err.find(line, first + 1), std::string::npos) << "one line";
+    const struct
+    {
+        int stored;
+        const char* line;
+    } cases[] = {{7, "names rope system 7, which does not exist"}, {2, "names rope system 2, whose map is locked"}};
+    for (const auto& c : cases)
+    {
+        // Each case on map 0 as the fixture left it: eight ropes bought, none on the ring.
+        game.StoreInt("PREF_ADD_ROPE_LEVEL", 8);
+        std::filesystem::remove(game.DataDir() + "/InputReelSave0.json");
+        game.StoreInt("PREF_CURRENT_ROPE_SYSTEM", c.stored);
+        const auto run = Play("frames 2\npress add\nframes 2\npress BtnNewMap\ndump\n");
+        ASSERT_EQ(run.Dumps.size(), 1u) << c.line << ": " << run.Err;
+        const json& maps = run.Dumps[0]["maps"];
+        EXPECT_EQ(maps["current"], 0) << c.line;
+        EXPECT_EQ(maps["levels"][0]["add"], 9) << c.line << ": map 0's progress is the one played";
+        EXPECT_EQ(maps["levels"][2]["add"], 0) << c.line << ": and no other map's";
+        EXPECT_EQ(maps["panel"]["rows"][0]["state"], "YOU ARE HERE") << c.line;
+        EXPECT_EQ(maps["panel"]["rows"][2]["state"], "LOCKED") << c.line << ": a locked map is no place the player is";
+        EXPECT_EQ(maps["panel"]["rows"][2]["go"], false) << c.line;
+        EXPECT_EQ(Layout(0), R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0}]}]})") << c.line;
+        const auto first = run.Err.find(c.line);
+        EXPECT_NE(first, std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find(c.line, first + 1), std::string::npos) << c.line << ": one line";
+        EXPECT_EQ(run.Err.find("[error]", run.Err.find("[error]") + 1), std::string::npos)
+            << c.line << ": and no other error: " << run.Err;
+    }
 }
 
 TEST_F(MapsRunTest, TravellingMidMergeWithTheSpecialRopeAndUnsoldRollsLosesNothing)

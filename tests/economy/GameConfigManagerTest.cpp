@@ -258,6 +258,8 @@ TEST_F(GameConfigManagerTest, AMapMultipliesEveryPriceAndGainByItsFactorsAndMapZ
     EXPECT_EQ(map0[0], GameConfigManager::OneEquationToRuleThemAll(3.0f, 1.01f, 10.0f, 10.0f))
         << "map 0's prices are the equation's, bit for bit";
 
+    PrefUtility::SetMapUnlocked(1, true);
+    PrefUtility::SetMapUnlocked(2, true);
     PrefUtility::SetCurrentRopeSystem(1);
     EXPECT_FLOAT_EQ(config.GetAddRopePrice(3), map0[0] * 4.0f) << "the default price factor of map 1";
     EXPECT_FLOAT_EQ(config.GetMergePrice(3), map0[1] * 4.0f);
@@ -323,6 +325,8 @@ TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterials
     config.Maps[2].Name = "HARBOUR";
     config.Maps[2].RopeReelMaterials = {Entry("M2L0"), Entry("M2L1")};
 
+    PrefUtility::SetMapUnlocked(1, true);
+    PrefUtility::SetMapUnlocked(2, true);
     PrefUtility::SetCurrentRopeSystem(1);
     EXPECT_EQ(config.GetRopeReelLevelElement(1).RopeMaterial->Name, "M1L1");
     EXPECT_EQ(config.MaterialToRopeLevel(config.Maps[1].RopeReelMaterials[1].RopeMaterial.get()), 1);

@@ -72,7 +72,9 @@ TEST(PrefUtilityTest, EachMapKeepsItsOwnLevelsAndMapZeroKeepsTheKeysItAlwaysHad)
     TestWorld world;
     PrefUtility::SetAddLevel(4);
     PrefUtility::SetCurrentRopeSystem(2);
-    EXPECT_EQ(PrefUtility::GetCurrentMap(), 2);
+    EXPECT_EQ(PrefUtility::GetCurrentMap(), 0) << "a locked map is not played: map 0 is";
+    PrefUtility::SetMapUnlocked(2, true);
+    EXPECT_EQ(PrefUtility::GetCurrentMap(), 2) << "once unlocked";
     EXPECT_EQ(PrefUtility::GetAddLevel(), 0) << "map 2 begins at level 0";
     PrefUtility::SetAddLevel(7);
     PrefUtility::SetMergeLevel(2);

@@ -104,19 +104,31 @@ TEST_F(StartUpTest, InactiveSystemsAreFoundAndInitialisedWithTheirIndexAndOnlyOn
     EXPECT_EQ(MainLevelManager::Instance->ActiveRopeSystem, systems[0]);
 }
 
-TEST_F(StartUpTest, TheStoredSystemIndexChoosesTheActiveSystemAndOneThatNamesNoneFallsBackToTheFirst)
+TEST_F(StartUpTest, TheStoredSystemIndexChoosesTheActiveSystemAndOneThatNamesNoneOrALockedMapFallsBackToTheFirst)
 {
+    PrefUtility::SetMapUnlocked(1, true);
     PrefUtility::SetCurrentRopeSystem(1);
-    LoadWithSystems(2);
+    LoadWithSystems(3);
     world.Step(2);
-    EXPECT_EQ(MainLevelManager::Instance->ActiveRopeSystem->Index, 1);
+    EXPECT_EQ(MainLevelManager::Instance->ActiveRopeSystem->Index, 1) << "an unlocked map is played";
 
-    PrefUtility::SetCurrentRopeSystem(5);
-    world.engine.LoadScene("Systems");
-    world.Step(2);
-    EXPECT_EQ(MainLevelManager::Instance->ActiveRopeSystem->Index, 0);
-    EXPECT_TRUE(world.log.Contains("names rope system 5, which does not exist"));
-    EXPECT_EQ(GameManager::Instance->GameState, GameManager::eState::GAME);
+    const struct
+    {
+        int stored;
+        const char* line;
+    } cases[] = {{5, "names rope system 5, which does not exist"}, {2, "names rope system 2, whose map is locked"}};
+    for (const auto& c : cases)
+    {
+        PrefUtility::SetCurrentRopeSystem(c.stored);
+        const int errorsBefore = world.log.ErrorCount();
+        world.engine.LoadScene("Systems");
+        world.Step(2);
+        EXPECT_EQ(MainLevelManager::Instance->ActiveRopeSystem->Index, 0) << c.line;
+        EXPECT_EQ(MainLevelManager::Instance->CurrentMap(), 0) << c.line << ": and map 0's progress is the one read";
+        EXPECT_TRUE(world.log.Contains(c.line)) << c.line;
+        EXPECT_EQ(world.log.ErrorCount(), errorsBefore + 1) << c.line << ": one error line";
+        EXPECT_EQ(GameManager::Instance->GameState, GameManager::eState::GAME) << c.line;
+    }
 }
 
 TEST_F(StartUpTest, TheLineSpeedsUpByAQuarterPerTapUpToFullAndTurnsAtTheConfiguredSpeeds)
