@@ -182,12 +182,18 @@ int GameConfigManager::MaterialToRopeLevel(const Material* material) const
 
 bool GameConfigManager::IsNewMapButtonReadyToShow() const
 {
+    for (int map = 1; map < Utility::PrefUtility::MapCount; ++map)
+    {
+        if (Utility::PrefUtility::IsMapUnlocked(map))
+            return true;
+    }
     return Utility::PrefUtility::GetAddLevel() >= NewMapButtonShowLevel;
 }
 
 bool GameConfigManager::IsMyRopesButtonReadyToShow() const
 {
-    return Utility::PrefUtility::GetAddLevel() >= MyRopesButtonShowLevel;
+    return Utility::PrefUtility::GetAddLevel(0) >= MyRopesButtonShowLevel ||
+           Utility::PrefUtility::GetAddLevel() >= MyRopesButtonShowLevel;
 }
 
 bool GameConfigManager::IsFreeRopeAddUpgradeReadyToEnable() const

@@ -169,7 +169,13 @@ public:
     // What unlocking a map costs: 0 for map 0, which is never locked.
     float MapUnlockPrice(int map) const;
 
+    // The new-map button comes with NewMapButtonShowLevel ropes bought on the first map; once
+    // a later map is unlocked it is the way between the maps, shown on every map from the
+    // moment of arrival.
     bool IsNewMapButtonReadyToShow() const;
+    // The my-ropes button comes with MyRopesButtonShowLevel ropes bought on map 0 (map 0's
+    // stored level says it has shown there, across restarts) and then shows on every map;
+    // on another map, also from that many ropes bought there.
     bool IsMyRopesButtonReadyToShow() const;
     bool IsFreeRopeAddUpgradeReadyToEnable() const;
     bool IsFreeMergeUpgradeReadyToEnable() const;

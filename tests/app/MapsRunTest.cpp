@@ -84,7 +84,7 @@ TEST_F(MapsRunTest, UnlockingChargesOnceAndMapOneStartsEmptyAtItsOwnPrices)
     EXPECT_EQ(arrived["maps"]["panel"]["open"], false) << "travel closes the panel";
     EXPECT_EQ(arrived["line"]["reels"], json::array()) << "map 1's ring is empty";
     EXPECT_EQ(arrived["buttons"]["add"]["price"], "$40") << "its level 0 price, $10, times its factor 4";
-    EXPECT_EQ(arrived["visible"]["BtnNewMap"], false) << "map 1 has bought no rope yet";
+    EXPECT_EQ(arrived["visible"]["BtnNewMap"], true) << "the way back, before any rope is bought there";
     EXPECT_EQ(arrived["money"], unlocked["money"]) << "travel is free";
     EXPECT_EQ(Count("Map_Travel"), 1);
 
@@ -93,6 +93,28 @@ TEST_F(MapsRunTest, UnlockingChargesOnceAndMapOneStartsEmptyAtItsOwnPrices)
     EXPECT_EQ(bought["maps"]["levels"][0]["add"], 9) << "map 0 keeps its own level";
     EXPECT_EQ(bought["prefs"]["PREF_ADD_ROPE_LEVEL"], 9) << "under the key it always had";
     EXPECT_EQ(Layout(1), R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0}]}]})");
+}
+
+TEST_F(MapsRunTest, AFreshMapHasTheWayBackAndMyRopesFromArrivalAndAfterARestart)
+{
+    // The design's own levels here: the map button from the eighth rope on map 0.
+    const auto run = Play("frames 2\npress BtnNewMap\npress OnClick_MapUnlock:1\npress OnClick_MapGo:1\nframes 2\n"
+                          "dump\npress OnClick_MyRopes\npress OnClick_MyRopesExit\npress BtnNewMap\n"
+                          "press OnClick_MapGo:0\nframes 2\ndump\npress BtnNewMap\npress OnClick_MapGo:1\nquit\n");
+    ASSERT_EQ(run.Dumps.size(), 2u) << run.Err;
+    EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << "every press reached its button: " << run.Out;
+    const json& arrived = run.Dumps[0];
+    ASSERT_EQ(arrived["maps"]["current"], 1);
+    EXPECT_EQ(arrived["maps"]["levels"][1]["add"], 0) << "no rope bought on map 1";
+    EXPECT_EQ(arrived["visible"]["BtnNewMap"], true) << "the way back";
+    EXPECT_EQ(arrived["visible"]["MyRopesButton"], true) << "it showed on map 0, so it shows here";
+    EXPECT_EQ(run.Dumps[1]["maps"]["current"], 0) << "the way back was taken";
+
+    const auto restart = Play("frames 3\ndump\n");
+    ASSERT_EQ(restart.Dumps.size(), 1u) << restart.Err;
+    ASSERT_EQ(restart.Dumps[0]["maps"]["current"], 1);
+    EXPECT_EQ(restart.Dumps[0]["visible"]["BtnNewMap"], true) << "after a restart on the fresh map too";
+    EXPECT_EQ(restart.Dumps[0]["visible"]["MyRopesButton"], true) << "known from map 0's stored level";
 }
 
 TEST_F(MapsRunTest, BackOnMapZeroEverythingIsAsLeftAndARestartStartsOnTheLastMapPlayed)

@@ -129,6 +129,44 @@ TEST_F(GameConfigManagerTest, PredicatesHoldFromTheThresholdOn)
     EXPECT_TRUE(config.IsFreeMergeUpgradeReadyToEnable());
 }
 
+TEST_F(GameConfigManagerTest, TheMapButtonShowsOnEveryMapOnceALaterOneIsUnlockedAndMyRopesOnceMapZeroHadIt)
+{
+    struct Case
+    {
+        const char* what;
+        int unlocked;
+        int played;
+        int addLevel0;
+        int addLevelPlayed;
+        bool newMap;
+        bool myRopes;
+    };
+    // The default levels: the map button from the eighth rope, my ropes from the third.
+    const Case cases[] = {
+        {"map 0 alone, seven ropes", 0, 0, 7, 7, false, true},
+        {"map 0 alone, eight ropes", 0, 0, 8, 8, true, true},
+        {"map 0 alone, two ropes", 0, 0, 2, 2, false, false},
+        {"map 1 just reached, no rope bought there", 1, 1, 8, 0, true, true},
+        {"map 2 just reached", 2, 2, 8, 0, true, true},
+        {"back on map 0 below both levels, map 1 unlocked", 1, 0, 2, 2, true, false},
+        {"map 1 with three ropes of its own, map 0 at two", 1, 1, 2, 3, true, true},
+        {"map 1 with two ropes, map 0 at two", 1, 1, 2, 2, true, false},
+        {"a stored map 1 never unlocked plays map 0 at seven ropes", 0, 1, 7, 9, false, true},
+    };
+    config.Initialize();
+    for (const Case& c : cases)
+    {
+        for (int map = 1; map < PrefUtility::MapCount; ++map)
+            PrefUtility::SetMapUnlocked(map, map <= c.unlocked);
+        PrefUtility::SetAddLevel(0, c.addLevel0);
+        if (c.played != 0)
+            PrefUtility::SetAddLevel(c.played, c.addLevelPlayed);
+        PrefUtility::SetCurrentRopeSystem(c.played);
+        EXPECT_EQ(config.IsNewMapButtonReadyToShow(), c.newMap) << c.what << ": the map button";
+        EXPECT_EQ(config.IsMyRopesButtonReadyToShow(), c.myRopes) << c.what << ": the my-ropes button";
+    }
+}
+
 TEST_F(GameConfigManagerTest, AnEmptyRemoteConfigurationLeavesTheDefaultsAndLogsTheFourTimings)
 {
     config.DefaultRotatingSpeed = 1.0f;
