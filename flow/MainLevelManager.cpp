@@ -147,6 +147,9 @@ bool MainLevelManager::TravelToMap(int map)
     left.SellAllRolls();
     if (GlobalVariables::Is2XActive)
         left.Deactivate2XMoney();
+    // The tutorial teaches the first map's line: it ends with leaving it.
+    if (TutorialManager::Instance != nullptr)
+        TutorialManager::Instance->EndTutorial();
 
     Utility::PrefUtility::SetCurrentRopeSystem(map);
     UpgradeManager::Instance->OnMapChanged(from, map);

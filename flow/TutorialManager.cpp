@@ -36,6 +36,21 @@ void TutorialManager::CheckTutorial()
     StartRoutine(ITutorial());
 }
 
+void TutorialManager::EndTutorial()
+{
+    if (!IsTutorialActive)
+        return;
+    StopAllRoutines();
+    UI::MenuGame& menu = *UI::MenuGame::Instance;
+    SetActiveIfSet(menu.ObjTutorialArrowAddRope, false);
+    SetActiveIfSet(menu.ObjTutorialArrowMerge, false);
+    // The hint is the menu's own again, shown when the player idles.
+    menu.SetTapToSpeedUpVisibility(false);
+    menu.SetBtnFlowVisibility(true);
+    PrefUtility::SetIsTutorialDone(true);
+    IsTutorialActive = false;
+}
+
 Routine TutorialManager::ITutorial()
 {
     UI::MenuGame& menu = *UI::MenuGame::Instance;

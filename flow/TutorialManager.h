@@ -27,6 +27,10 @@ public:
     // Starts the tutorial unless it is stored as done or already runs. Called each time a
     // rope system starts.
     void CheckTutorial();
+    // Ends a running tutorial where it stands, for good: its arrows hidden, the sell button
+    // shown, the tutorial stored as done. Called when the player leaves the first map, whose
+    // line it teaches, so that the sale and the offers it holds back go on.
+    void EndTutorial();
 
 protected:
     void Awake() override { Instance = this; }

@@ -387,9 +387,9 @@ Routine BonusManager::ICheckBonus()
 
     if (GameManager::Instance->IsFirstGame || IsTutorialActive())
     {
-        // The first game unlocks the buttons one by one, each with its first offer.
-        Ref<RopeSystemController> currentRopeSystem(Line());
-        co_await WaitUntil([&currentRopeSystem] { return HasReels(currentRopeSystem.Get()); });
+        // The first game unlocks the buttons one by one, each with its first offer, from the
+        // first reel of the line played (of another map, when the player left before one).
+        co_await WaitUntil([] { return HasReels(Line()); });
         co_await WaitForSeconds(firstTime);
         for (const Offer& offer : Offers)
         {
@@ -432,8 +432,8 @@ Routine BonusManager::IRateUs()
     Log::Info("Rate Us will asked");
     co_await WaitForSeconds(1.0f);
     co_await WaitUntil([] { return IsSystemInitialized(); });
-    Ref<RopeSystemController> currentRopeSystem(Line());
-    co_await WaitUntil([&currentRopeSystem] { return HasReels(currentRopeSystem.Get()); });
+    // The line played, read afresh: a map left before its first reel holds nothing back.
+    co_await WaitUntil([] { return HasReels(Line()); });
     co_await WaitForSeconds(static_cast<float>(Config().RateUsPopupAsTime));
     while (FactoryPopup::Instance->IsPopUpActive())
         co_await WaitForSeconds(1.0f);

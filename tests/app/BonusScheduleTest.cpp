@@ -170,6 +170,59 @@ TEST(BonusScheduleTest, AFirstGameIsGuidedThenUnlocksOffersTheSaleAndAsksForARat
     EXPECT_EQ(restart.Err.find("Rate Us will asked"), std::string::npos) << "never asked again";
 }
 
+TEST(BonusScheduleTest, AFirstGameThatTravelsBeforeItsFirstMergeEndsTheTutorialAndTheSaleAndOffersGoOn)
+{
+    const GameProcess game;
+    ASSERT_EQ(game.Run("quit\n").ExitCode, 0);
+    game.StoreReal("PREF_MONEY", 1000.0);
+
+    // Three reels and the money for their merge: the merge arrow. The player looks at map 1
+    // (cheap here, its button there from the start) instead, buys a rope there, and comes
+    // back to map 0 later.
+    const std::vector<std::string> tuning = {"--remote", "MapUnlockPrice1=100", "--remote", "NewMapButtonShowLevel=0"};
+    const auto run = game.Run(Timeline(146.0, {{4.0, "press BtnNewMap"},
+                                              {4.1, "press OnClick_MapUnlock:1"},
+                                              {4.2, "press OnClick_MapGo:1"},
+                                              {5.0, "press add"},
+                                              {96.0, "press OnClick_Close"},
+                                              {145.0, "press BtnNewMap"},
+                                              {145.1, "press OnClick_MapGo:0"}},
+                                       "press add\npress add\npress add\n"),
+                              tuning);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << "every press reached its button: " << run.Out;
+    const std::vector<json>& dumps = run.Dumps;
+
+    const json& guided = DumpAt(dumps, 3.5);
+    ASSERT_EQ(guided["maps"]["current"], 0);
+    ASSERT_TRUE(guided["tutorialActive"]);
+    ASSERT_TRUE(guided["visible"]["ObjTutorialArrowMerge"]) << "the merge arrow, before the player leaves";
+
+    const auto arrived = FirstTime(dumps, [](const json& dump) { return dump["maps"]["current"] == 1; });
+    ASSERT_TRUE(arrived);
+    // The moments on map 1 that show any of the tutorial still: none.
+    json guidedOnMapOne = json::array();
+    for (const json& dump : dumps)
+    {
+        const json& visible = dump["visible"];
+        if (dump["maps"]["current"] == 1 && (dump["tutorialActive"] || visible["ObjTutorialArrowMerge"] ||
+                                              visible["ObjTutorialArrowAddRope"] || !visible["ObjSellButton"]))
+            guidedOnMapOne.push_back(dump["time"]);
+    }
+    EXPECT_EQ(guidedOnMapOne, json::array()) << "travel ends the tutorial, its arrows and its hidden sell button";
+    EXPECT_TRUE(FirstTime(dumps, [](const json& dump) { return dump["visible"]["ObjSell5XButton"].get<bool>(); }, *arrived))
+        << "the five-times sale is offered on map 1";
+    EXPECT_TRUE(FirstTime(dumps, [](const json& dump) { return HasPopup(dump, "PopupAutoClick"); }, *arrived))
+        << "the first bonus offer comes, as in any first game";
+
+    const json& back = dumps.back();
+    ASSERT_EQ(back["maps"]["current"], 0);
+    EXPECT_FALSE(back["tutorialActive"]) << "back on map 0 the tutorial does not come back";
+    EXPECT_FALSE(back["visible"]["ObjTutorialArrowMerge"]);
+    EXPECT_FALSE(back["visible"]["ObjTutorialArrowAddRope"]);
+    EXPECT_EQ(back["line"]["reels"], json::array({0, 0, 0})) << "map 0's ring as it was left";
+}
+
 TEST(BonusScheduleTest, ALaterGameUnlocksAtOnceAndAWatchedVideoRestartsThePause)
 {
     const GameProcess game;

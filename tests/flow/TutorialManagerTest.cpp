@@ -3,9 +3,11 @@
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
+#include "flow/MainLevelManager.h"
 #include "flow/TutorialManager.h"
 #include "support/LineWorld.h"
 #include "ui/MenuGame.h"
+#include "upgrades/BonusManager.h"
 
 namespace
 {
@@ -72,4 +74,65 @@ TEST(TutorialManagerTest, APlayerWhoAddedTheFirstRopeIsNotGuidedAgain)
     EXPECT_FALSE(TutorialManager::Instance->IsTutorialActive);
     EXPECT_FALSE(Menu().ObjTutorialArrowAddRope->ActiveSelf());
     EXPECT_TRUE(Menu().ObjSellButton->ActiveSelf());
+}
+
+TEST(TutorialManagerTest, LeavingTheFirstMapEndsTheTutorialForGoodAndTheSaleGoesOnWherever)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> reels;
+        // Money for the merge (the arrow shows), or $4 (the sell button waits for $10).
+        bool mergeAffordable;
+    };
+    // Each step of the tutorial the player may leave at (unlocking is free here).
+    const Case cases[] = {
+        {"before the first rope", {}, false},
+        {"before the sell button", {0}, false},
+        {"under the merge arrow", {0, 0, 0}, true},
+    };
+    for (const Case& c : cases)
+    {
+        LineWorld line(true);
+        SetMoney(4.0f);
+        line.AddReels(c.reels);
+        line.Step();
+        if (c.mergeAffordable)
+        {
+            SetMoney(MergePrice());
+            line.Step(60 * 3);
+            ASSERT_TRUE(Menu().ObjTutorialArrowMerge->ActiveSelf()) << c.what;
+        }
+        else
+        {
+            line.Step(60 * 3);
+            ASSERT_FALSE(Menu().ObjSellButton->ActiveSelf()) << c.what;
+        }
+        TutorialManager& tutorial = *TutorialManager::Instance;
+        ASSERT_TRUE(tutorial.IsTutorialActive) << c.what;
+        Utility::PrefUtility::SetMapUnlocked(1, true);
+        ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1)) << c.what;
+
+        // On map 1, with money for its merge: no arrow comes back.
+        line.AddReels({0, 0, 0});
+        SetMoney(10000.0f);
+        line.Step(60 * 2);
+        EXPECT_FALSE(tutorial.IsTutorialActive) << c.what;
+        EXPECT_TRUE(Utility::PrefUtility::GetIsTutorialDone()) << c.what << ": stored as done";
+        EXPECT_FALSE(Menu().ObjTutorialArrowAddRope->ActiveSelf()) << c.what;
+        EXPECT_FALSE(Menu().ObjTutorialArrowMerge->ActiveSelf()) << c.what << ": no arrow over map 1's merge";
+        EXPECT_TRUE(Menu().ObjSellButton->ActiveSelf()) << c.what << ": the sell button is there";
+
+        // The five-times sale, held while the tutorial ran, is offered on the map played.
+        while (line.Line().RollCount() < 3)
+            line.Output().Rotate(244.0f);
+        line.Step(60 * 6);
+        EXPECT_TRUE(Menu().GetSell5xButtonVisibility()) << c.what << ": the sale goes on";
+
+        ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(0)) << c.what;
+        line.Step(60 * 2);
+        EXPECT_FALSE(tutorial.IsTutorialActive) << c.what << ": back on map 0 the tutorial does not come back";
+        EXPECT_FALSE(Menu().ObjTutorialArrowAddRope->ActiveSelf()) << c.what;
+        EXPECT_FALSE(Menu().ObjTutorialArrowMerge->ActiveSelf()) << c.what;
+    }
 }

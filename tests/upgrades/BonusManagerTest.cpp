@@ -429,3 +429,20 @@ TEST(BonusManagerTest, AFiveTimesSaleWaitingForAMergeIsMadeOnTheLineLeftWhenTheP
     EXPECT_EQ(ads.Line().Index, 1);
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX2", "watched_rewarded", "RW_SellX2", "Map_Travel"));
 }
+
+TEST(BonusManagerTest, AFirstGameThatLeavesTheFirstMapBeforeItsFirstReelIsOfferedBonusesAndARatingFromTheNextMapsFirstReel)
+{
+    LineWorld line(true, SetupData::BuiltIn(), {{"PopUpTimeFirst", "10"}, {"RateUsPopupAsTime", "5"}});
+    // Both waits for a first reel have begun on map 0.
+    line.Step(60 * 2);
+    Utility::PrefUtility::SetMapUnlocked(1, true);
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+    line.Step(60 * 30);
+    EXPECT_FALSE(Bonuses().IsAutoClickCanShow) << "no reel yet on any line: no offer";
+    EXPECT_FALSE(Utility::PrefUtility::IsRateUsAsked());
+
+    line.AddReels({0});
+    line.Step(60 * 30);
+    EXPECT_TRUE(Bonuses().IsAutoClickCanShow) << "the first offer came, with map 1's first reel";
+    EXPECT_TRUE(Utility::PrefUtility::IsRateUsAsked()) << "and so did the rating prompt";
+}
