@@ -16,11 +16,12 @@ build: bootstrap
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target ropeline
 
-# The desktop package, build/release/ropeline_<version>_<arch>.deb (the README's Install).
+# The desktop package, build/package/ropeline_<version>_<arch>.deb (the README's Install):
+# its own preset and build tree, so that it never changes what make build makes.
 package: bootstrap
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target ropeline ropeline_icons
-	cd build/release && cpack
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS) --target ropeline ropeline_icons
+	cd build/package && cpack
 
 bench: bootstrap
 	cmake --preset release

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/CameraManager.h"
@@ -355,5 +356,6 @@ nlohmann::json StateDump::Build(Engine& engine)
         };
     }
     dump["haptics"] = {{"pulses", Services::HapticsDevice().PulsesPlayed()}};
+    dump["links"] = Services::Links().Opened();
     return dump;
 }

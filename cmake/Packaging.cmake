@@ -2,7 +2,8 @@
 # in /usr/games, its set-up data in /usr/share/ropeline (where the game looks from
 # ../share/ropeline beside its own directory), its menu entry, icons and AppStream metadata
 # under their application identifier. The runtime libraries come from dpkg-shlibdeps; the
-# font is found through fontconfig, so the package asks for the one it names.
+# font is found through fontconfig, so the package asks for the one it names. make package
+# packs the package preset's tree, whose rate-us link is empty by default.
 include(GNUInstallDirs)
 
 set(ROPELINE_APP_ID ${ROPELINE_PACKAGE_ID})

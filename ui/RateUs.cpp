@@ -14,7 +14,7 @@ std::string RateUs::StorePageUrl()
 
 std::string RateUs::DefaultLink()
 {
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) || !ROPELINE_RATE_US_STORE_PAGE
     return {};
 #else
     return StorePageUrl();

@@ -16,7 +16,8 @@ public:
     // The store page of the game's own package, a setting of the build.
     static std::string StorePageUrl();
     // The rate-us link when the set-up values give none: the store page, and nothing in the
-    // browser, where the portal that hosts the game decides where rating goes.
+    // browser, where the portal that hosts the game decides where rating goes, nor in the
+    // desktop package, which that store does not sell (a setting of the build).
     static std::string DefaultLink();
 
     void Initialize();

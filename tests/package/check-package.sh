@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The desktop package, as a player's system would take it: builds the .deb from the build
-# tree (cpack), checks what it installs and what it depends on, validates its menu entry and
-# its AppStream metadata, and starts the unpacked game headless, drawing one frame, to see
-# that it finds its set-up data (../share/ropeline from /usr/games) and its font.
-# Usage: check-package.sh <build directory> <application identifier>
+# The desktop package, as make package builds it and a player's system would take it: builds
+# the package preset's tree (build/package, apart from the release tree that make build
+# makes) and its .deb (cpack), checks what it installs and what it depends on, validates its
+# menu entry and its AppStream metadata, and starts the unpacked game headless: drawing one
+# frame, to see that it finds its set-up data (../share/ropeline from /usr/games) and its
+# font, and playing to the rate-us prompt, whose RATE opens nothing unless a link is given.
+# Usage: check-package.sh <source directory> <application identifier>
 set -euo pipefail
-build=$1
+source_dir=$1
 app_id=$2
+build="$source_dir/build/package"
+mkdir -p "$build"
 work=$(mktemp -d "$build/package-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -14,6 +18,10 @@ fail() {
   echo "check-package: $*" >&2
   exit 1
 }
+
+# Two jobs: the suite runs other tests beside this one.
+(cd "$source_dir" && cmake --preset package && cmake --build --preset package -j 2 --target ropeline ropeline_icons) \
+  >"$work/build.log" 2>&1 || { tail -n 50 "$work/build.log" >&2; fail "the package preset did not build"; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
@@ -65,4 +73,28 @@ if grep -qi "set-up file" "$work/game.log"; then
   fail "the packaged game did not find its set-up data"
 fi
 [ -s "$work/frame.png" ] || fail "the packaged game drew no frame (no font?)"
-echo "check-package: $(basename "$deb") installs ${#expected[@]} checked files and starts from its tree"
+
+# The rate-us link is empty unless configured: the prompt, a second after the first reel
+# here, takes RATE (the player's yes stored) and opens no page; a link in the remote values
+# is opened.
+rate() {
+  local data="$work/rate-data-$1"
+  shift
+  printf 'frames 3\npress add\nwait 10\npress OnClick_Rate\nframes 2\ndump\n' >"$work/rate.script"
+  "$root/usr/games/ropeline" --headless --script "$work/rate.script" --data-dir "$data" \
+    --remote RateUsPopupAsTime=1 "$@" >"$work/rate.out" 2>"$work/rate.log" ||
+    { cat "$work/rate.log" >&2; fail "the packaged game failed on the rate-us script"; }
+  if grep -q '^IGNORED' "$work/rate.out"; then
+    fail "the rate-us script's press was ignored: $(grep '^IGNORED' "$work/rate.out")"
+  fi
+  local state
+  state=$(grep '^STATE ' "$work/rate.out") || fail "the rate-us script printed no state"
+  grep -qF '"PREF_RATE_US_ACCEPTED":1' <<<"$state" || fail "RATE was not taken"
+  grep -o '"links":\[[^]]*\]' <<<"$state"
+}
+opened=$(rate default)
+[ "$opened" = '"links":[]' ] || fail "the package's rate-us prompt opened a link by default: $opened"
+opened=$(rate configured --remote "RateUsLink=https://rate.example/ropeline")
+[ "$opened" = '"links":["https://rate.example/ropeline"]' ] || fail "a configured link was not opened: $opened"
+
+echo "check-package: $(basename "$deb") installs ${#expected[@]} checked files, starts from its tree and rates only where configured"
