@@ -29,8 +29,9 @@ public:
     // file never holds half a line that a retry would then write again.
     virtual bool Append(std::string_view fileName, std::string_view text) = 0;
     // Keeps a file the game cannot read out of the way of its next write: renames it to
-    // "<fileName>.corrupt-<seconds since epoch>" beside it (see CorruptFile) and returns that
-    // name. Nothing, the file untouched, when there is none or the directory cannot be changed.
+    // "<fileName>.corrupt-<seconds since epoch>" beside it (with a counter after it when an
+    // earlier move took that name: see CorruptFile) and returns that name. Nothing, the file
+    // untouched, when there is none or the directory cannot be changed.
     virtual std::optional<std::string> MoveAside(std::string_view fileName) = 0;
     // When the file holds at least `bytes` bytes, renames it to `newName`, replacing what
     // stands there, and returns true; otherwise, or when that cannot be done, changes nothing.

@@ -31,8 +31,9 @@ std::optional<std::string> MemoryDataFiles::MoveAside(std::string_view fileName)
     const auto found = Files.find(fileName);
     if (!IsWritable || found == Files.end())
         return std::nullopt;
-    std::string aside = CorruptFile::AsideName(fileName);
-    Files.insert_or_assign(aside, std::move(found->second));
+    std::string aside =
+        CorruptFile::AsideName(fileName, [this](const std::string& name) { return Files.contains(name); });
+    Files.emplace(aside, std::move(found->second));
     Files.erase(found);
     return aside;
 }
