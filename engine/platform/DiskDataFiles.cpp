@@ -63,6 +63,12 @@ DiskDataFiles::DiskDataFiles(std::string directoryPath) : directory(std::move(di
         directory.pop_back();
     std::error_code error;
     std::filesystem::create_directories(directory, error);
+    // Links on the way to the directory are the user's choice, and are followed here, once:
+    // every file of the game is then named through a path with no link but, perhaps, at its
+    // own name, where none is followed (the preference store refuses a link anywhere in its
+    // path). Resolved once, the path stays the directory that was locked for the whole run.
+    if (auto resolved = std::filesystem::canonical(directory, error); !error)
+        directory = resolved.string();
     const bool writable = std::filesystem::is_directory(directory, error) && ::access(directory.c_str(), W_OK) == 0;
     // In the browser the directory is the page's own files in memory: nothing else reaches
     // them, and there is nothing to lock.
@@ -157,7 +163,7 @@ std::optional<std::string> DiskDataFiles::Read(std::string_view fileName, std::s
         return std::nullopt;
     const std::string path = PathOf(fileName);
     std::string problem;
-    auto text = TextFile::Read(path, maxBytes, problem);
+    auto text = TextFile::Read(path, maxBytes, problem, TextFile::eLinkAtName::REFUSED);
     // A missing file is the ordinary first-run case; the caller decides what to say of it.
     if (!text && problem != "missing")
         Log::Error("File " + Log::Quoted(path) + " is not read: " + problem);

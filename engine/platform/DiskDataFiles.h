@@ -25,12 +25,15 @@ public:
     // Creates the directory if it is missing and takes it: owned when it can be written and
     // no other game holds it; read only (after one error line) when it cannot be written;
     // held when another game has it. Readers share the directory with each other, an owner
-    // with no one.
+    // with no one. Links in `directory` (it, or a parent, a link) are followed; at the game's
+    // own file names inside it, none is: no read, write or append goes through one.
     explicit DiskDataFiles(std::string directory);
     DiskDataFiles(const DiskDataFiles&) = delete;
     DiskDataFiles& operator=(const DiskDataFiles&) = delete;
     ~DiskDataFiles() override;
 
+    // The directory as it was resolved when taken: absolute, with no link in it (when it
+    // could be resolved), so PathOf names a file through no link but one at its own name.
     const std::string& Directory() const { return directory; }
     eAccess Access() const { return access; }
     // The one gate of every change to the directory's files: Write, Append, MoveAside,
@@ -49,6 +52,7 @@ public:
     void SetDurable(bool durable) { this->durable = durable; }
 
     std::string PathOf(std::string_view fileName) const override;
+    // A link at the name is not read (one error line): what it leads to is not the game's.
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;
     bool Exists(std::string_view fileName) const override;
     // Whether a link stands at that name (one that leads nowhere included).

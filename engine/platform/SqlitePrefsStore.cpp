@@ -32,12 +32,13 @@ bool IsCorruption(int code)
 eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
 {
     db = nullptr;
-    // Never through a link at the file's name: what it leads to is not this game's to write.
+    // Never through a link: what it leads to is not this game's to write. The directory's
+    // own path comes resolved (DiskDataFiles), so only a link at the file's name is met here.
     int code = sqlite3_open_v2(path.c_str(), &db,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     auto fail = [&](eOpenResult result) {
         if (db != nullptr && sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK)
-            problem = "it is a link, and the store follows none";
+            problem = "it, or a directory on its path, is a link, and the store follows none";
         else
             problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         sqlite3_close(db);

@@ -18,7 +18,8 @@ struct sqlite3_stmt;
 // into the file at once; in between, a thread of its own folds it in whenever it has grown by
 // CheckpointFrames pages. The file is locked for as long as the store is open: a second
 // store on it cannot be opened meanwhile. The store follows no link: not at the database's
-// name, nor at its log's ("-wal", "-shm").
+// name, nor at its log's ("-wal", "-shm"), nor on the path to them, so a path is given to it
+// with its directory resolved (as DiskDataFiles::PathOf gives it).
 class SqlitePrefsStore : public IPrefsStore
 {
 public:

@@ -1,35 +1,53 @@
 #include "engine/platform/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 
-std::optional<std::string> TextFile::Read(const std::string& path, std::size_t maxBytes, std::string& problem)
+std::optional<std::string> TextFile::Read(const std::string& path, std::size_t maxBytes, std::string& problem,
+                                          eLinkAtName linkAtName)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // Without waiting: a FIFO at the name opens at once, to be refused below as no file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK |
+                                            (linkAtName == eLinkAtName::REFUSED ? O_NOFOLLOW : 0));
+    if (fd < 0)
     {
-        problem = std::filesystem::exists(path, error) ? "not a regular file" : "missing";
+        if (errno == ENOENT || errno == ENOTDIR)
+            problem = "missing";
+        else if (errno == ELOOP && linkAtName == eLinkAtName::REFUSED)
+            problem = "a link, and the game follows none there";
+        else
+            problem = "cannot be read";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // What was opened, not what the name says meanwhile.
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     {
-        problem = "cannot be read";
+        ::close(fd);
+        problem = "not a regular file";
         return std::nullopt;
     }
     // The size is what the reading finds, never what the file system says: a file of /proc
     // says 0 and holds megabytes. One byte past the cap tells that there is more.
     std::string text;
     std::array<char, 16384> chunk;
-    while (in && text.size() <= maxBytes)
+    ssize_t got = 0;
+    while (text.size() <= maxBytes)
     {
-        in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), maxBytes + 1 - text.size())));
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        got = ::read(fd, chunk.data(), std::min(chunk.size(), maxBytes + 1 - text.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        text.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    if (in.bad())
+    ::close(fd);
+    if (got < 0)
     {
         problem = "cannot be read";
         return std::nullopt;

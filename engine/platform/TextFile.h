@@ -11,5 +11,19 @@
 class TextFile
 {
 public:
-    static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, std::string& problem);
+    // What a read makes of a link at the file's own name. Links in the path leading to it are
+    // always followed.
+    enum class eLinkAtName
+    {
+        // What it leads to is read: a path that the user gave.
+        FOLLOWED,
+        // Refused ("a link, and the game follows none there"): a name of the game's own in its
+        // data directory, where a link planted would pass another program's file off as the
+        // game's.
+        REFUSED,
+    };
+
+    static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes,
+                                           std::string& problem,
+                                           eLinkAtName linkAtName = eLinkAtName::FOLLOWED);
 };

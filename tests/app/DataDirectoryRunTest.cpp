@@ -280,3 +280,109 @@ TEST(DataDirectoryRunTest, AProgramReadingThePreferenceDatabaseLeavesTheGameRead
     EXPECT_NE(run.Err.find("database is locked"), std::string::npos) << "the line says why";
     EXPECT_EQ(after, before) << "no file of the directory was written, replaced, added or removed";
 }
+
+TEST(DataDirectoryRunTest, LinksOnTheWayToTheDirectoryAreFollowedAndOnlyALinkAtTheGamesOwnFilesIsRefused)
+{
+    enum class eSecondStart
+    {
+        // The first start's money and reel are there.
+        KEPT,
+        // The game does not start (exit code 3).
+        REFUSED,
+        // The saved game is played from memory, and nothing is written.
+        READ_ONLY,
+    };
+    const struct
+    {
+        const char* What;
+        // Lays out links under `root` and gives the data directory to run on.
+        std::function<fs::path(const fs::path& root)> Arrange;
+        // Between the two starts, on the directory's real place.
+        std::function<void(const fs::path& real, const fs::path& victim)> Plant;
+        eSecondStart Second;
+    } cases[] = {
+        {"the directory itself a link",
+         [](const fs::path& root) {
+             fs::create_directories(root / "real");
+             fs::create_directory_symlink(root / "real", root / "saves");
+             return root / "saves";
+         },
+         [](const fs::path&, const fs::path&) {}, eSecondStart::KEPT},
+        {"a parent of the directory a link, the directory made by the game",
+         [](const fs::path& root) {
+             fs::create_directories(root / "real");
+             fs::create_directory_symlink(root / "real", root / "home");
+             return root / "home" / "share" / "ropeline";
+         },
+         [](const fs::path&, const fs::path&) {}, eSecondStart::KEPT},
+        {"a link planted at the preference database's name",
+         [](const fs::path& root) { return root / "real"; },
+         [](const fs::path& real, const fs::path& victim) {
+             fs::rename(real / "prefs.db", real.parent_path() / "saved.db");
+             fs::create_symlink(victim, real / "prefs.db");
+         },
+         eSecondStart::REFUSED},
+        {"a link planted at the log's name, in a directory reached through a link",
+         [](const fs::path& root) {
+             fs::create_directories(root / "real");
+             fs::create_directory_symlink(root / "real", root / "saves");
+             return root / "saves";
+         },
+         [](const fs::path& real, const fs::path& victim)
+         { fs::create_symlink(victim, real / "prefs.db-wal"); },
+         eSecondStart::READ_ONLY},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        const GameProcess game;
+        const fs::path dataDir = c.Arrange(game.DataDir());
+        const std::string buy = "frames 2\npress add\nframes 3\ndump\n";
+        const auto first = game.Run(buy, {}, dataDir.string());
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        ASSERT_EQ(first.Dumps.size(), 1u) << first.Err;
+        EXPECT_EQ(first.Dumps[0]["line"]["reels"], nlohmann::json::array({0}))
+            << "the first start bought a reel";
+        EXPECT_LT(first.Dumps[0]["money"].get<double>(), 15.0) << "and paid for it";
+        EXPECT_EQ(first.Err.find("[error]"), std::string::npos)
+            << "the first start has nothing to say\n" << first.Err;
+        const fs::path real = fs::canonical(dataDir);
+        EXPECT_TRUE(fs::is_regular_file(real / "prefs.db"))
+            << "the saves are in the directory the links lead to";
+        EXPECT_TRUE(fs::is_regular_file(real / "InputReelSave0.json"));
+
+        const fs::path victim = game.DataDir() + "/victim.db";
+        ASSERT_NO_FATAL_FAILURE(MakeOtherDatabase(victim));
+        const std::string victimBytes = Bytes(victim);
+        c.Plant(real, victim);
+        const auto second = game.Run("frames 3\ndump\n" + buy, {}, dataDir.string());
+        EXPECT_EQ(Bytes(victim), victimBytes) << "nothing went through a link at the game's own names";
+        if (c.Second == eSecondStart::REFUSED)
+        {
+            EXPECT_EQ(second.ExitCode, Refused) << second.Err;
+            EXPECT_TRUE(second.Dumps.empty()) << "the game never started";
+            const std::string said =
+                "The preference database '" + (real / "prefs.db").string() + "' is a link";
+            EXPECT_NE(second.Err.find(said), std::string::npos) << second.Err;
+            continue;
+        }
+        ASSERT_EQ(second.ExitCode, 0) << second.Err;
+        ASSERT_EQ(second.Dumps.size(), 2u) << second.Err;
+        EXPECT_EQ(second.Dumps[0]["firstGame"], false) << "the same player";
+        EXPECT_EQ(second.Dumps[0]["money"], first.Dumps[0]["money"]) << "the money the first start left";
+        EXPECT_EQ(second.Dumps[0]["line"]["reels"], nlohmann::json::array({0}));
+        const bool readOnly = c.Second == eSecondStart::READ_ONLY;
+        EXPECT_EQ(Occurrences(second.Err, "is read only for this run"), readOnly ? 1u : 0u) << second.Err;
+        if (readOnly)
+        {
+            const std::string why = "a link stands at '" + (real / "prefs.db-wal").string() + "'";
+            EXPECT_NE(second.Err.find(why), std::string::npos) << "the line says why\n" << second.Err;
+        }
+
+        // What the second start bought is kept in turn, or, read only, is not.
+        const auto third = game.Run("frames 3\ndump\n", {}, dataDir.string());
+        ASSERT_EQ(third.Dumps.size(), 1u) << third.Err;
+        EXPECT_EQ(third.Dumps[0]["money"],
+                  c.Second == eSecondStart::KEPT ? second.Dumps[1]["money"] : first.Dumps[0]["money"]);
+    }
+}

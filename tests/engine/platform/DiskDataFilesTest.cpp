@@ -78,7 +78,7 @@ TEST_F(DiskDataFilesTest, ADirectoryThatCannotBeMadeIsReportedOnceAndWritesFail)
     EXPECT_EQ(log.ErrorCount(), 1);
 }
 
-TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverWrittenThrough)
+TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverReadNorWrittenThrough)
 {
     DiskDataFiles files(directory.string());
     const fs::path victim = directory / "victim.txt";
@@ -98,6 +98,13 @@ TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverWrittenThrough)
     {
         std::ofstream(victim) << "keep me";
         fs::create_symlink(victim, directory / planted.Planted);
+        if (std::string_view(planted.Planted) == planted.Written)
+        {
+            EXPECT_FALSE(files.Read(planted.Written, 100).has_value())
+                << planted.Planted << ": what a link at the game's own name leads to is not the game's";
+            EXPECT_TRUE(log.Contains(files.PathOf(planted.Written) + "' is not read: a link"))
+                << "and says so";
+        }
         const bool done = planted.Appends ? files.Append(planted.Written, "{\"event\":\"x\"}\n")
                                           : files.Write(planted.Written, "{}");
         std::ifstream read(victim);
@@ -114,6 +121,46 @@ TEST_F(DiskDataFilesTest, ALinkPlantedInTheDataDirectoryIsNeverWrittenThrough)
         }
         fs::remove(directory / planted.Planted);
     }
+}
+
+TEST_F(DiskDataFilesTest, LinksOnTheWayToTheDirectoryAreFollowedOnceAndTheDirectoryTheyLeadToIsTheOneTaken)
+{
+    const struct
+    {
+        const char* What;
+        // The real directory is `directory` / "real"; the path the game is given.
+        fs::path (*Arrange)(const fs::path& root);
+    } cases[] = {
+        {"the directory itself a link",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root / "real", root / "saves");
+             return root / "saves";
+         }},
+        {"a parent a link",
+         [](const fs::path& root) {
+             fs::create_directory_symlink(root, root / "home");
+             return root / "home" / "real";
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(directory);
+        fs::create_directories(directory / "real");
+        const fs::path real = fs::canonical(directory / "real");
+        DiskDataFiles files(c.Arrange(directory).string() + "/");
+        ASSERT_TRUE(files.IsWritable());
+        EXPECT_EQ(files.Directory(), real.string()) << "resolved once, with no link left in it";
+        EXPECT_EQ(files.PathOf("InputReelSave0.json"), (real / "InputReelSave0.json").string());
+        ASSERT_TRUE(files.Write("InputReelSave0.json", "{}"));
+        ASSERT_TRUE(files.Append("analytics.jsonl", "{}\n"));
+        EXPECT_EQ(files.Read("InputReelSave0.json", 100), "{}");
+        EXPECT_TRUE(fs::is_regular_file(real / "InputReelSave0.json")) << "written where the links lead";
+        EXPECT_TRUE(fs::is_regular_file(real / "analytics.jsonl"));
+        EXPECT_EQ(DiskDataFiles(real.string()).Access(), DiskDataFiles::eAccess::HELD)
+            << "the directory the links lead to is the one held";
+    }
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(DiskDataFilesTest, AFileMovedAsideKeepsItsTextUnderANameOfItsOwnAndALinkMovesNotItsTarget)

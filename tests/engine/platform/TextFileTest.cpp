@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,25 +9,65 @@
 
 #include "engine/platform/TextFile.h"
 
-TEST(TextFileTest, AReadStopsAtTheCapWhateverSizeTheFileSystemGives)
+namespace
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("ropeline-textfile-" + std::to_string(::getpid()))).string();
-    std::ofstream(path) << std::string(100, 'x');
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test
+{
+protected:
+    TextFileTest()
+        : directory(fs::temp_directory_path() /
+                    ("ropeline-textfile-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    ~TextFileTest() override { fs::remove_all(directory); }
+
+    fs::path directory;
     std::string problem;
+};
+} // namespace
+
+TEST_F(TextFileTest, AReadStopsAtTheCapWhateverSizeTheFileSystemGives)
+{
+    const std::string path = (directory / "text").string();
+    std::ofstream(path) << std::string(100, 'x');
     EXPECT_EQ(TextFile::Read(path, 100, problem), std::string(100, 'x')) << "a file of the cap is read whole";
     EXPECT_FALSE(TextFile::Read(path, 99, problem).has_value());
     EXPECT_EQ(problem, "more than the 99 bytes allowed");
-    std::filesystem::remove(path);
 
     // A file of /proc says it holds nothing, and holds more than the cap.
-    ASSERT_EQ(std::filesystem::file_size("/proc/self/maps"), 0u);
+    ASSERT_EQ(fs::file_size("/proc/self/maps"), 0u);
     EXPECT_FALSE(TextFile::Read("/proc/self/maps", 100, problem).has_value());
     EXPECT_EQ(problem, "more than the 100 bytes allowed");
 
-    for (const auto& [where, why] : {std::pair{"/nowhere/at/all", "missing"}, {"/proc/self", "not a regular file"}})
+    // A FIFO would wait for a writer for ever: it is refused at once.
+    ASSERT_EQ(::mkfifo((directory / "fifo").c_str(), 0644), 0);
+    for (const auto& [where, why] : {std::pair<std::string, std::string>{"/nowhere/at/all", "missing"},
+                                     {"/proc/self", "not a regular file"},
+                                     {(directory / "fifo").string(), "not a regular file"}})
     {
         EXPECT_FALSE(TextFile::Read(where, 100, problem).has_value()) << where;
         EXPECT_EQ(problem, why) << where;
     }
+}
+
+TEST_F(TextFileTest, ALinkAtTheNameIsFollowedOnlyWhereTheUserGaveThePathAndALinkOnTheWayAlways)
+{
+    fs::create_directories(directory / "real");
+    std::ofstream(directory / "real" / "file") << "text";
+    fs::create_symlink(directory / "real" / "file", directory / "real" / "link");
+    fs::create_directory_symlink(directory / "real", directory / "through");
+
+    const std::string atName = (directory / "real" / "link").string();
+    EXPECT_EQ(TextFile::Read(atName, 100, problem, TextFile::eLinkAtName::FOLLOWED), "text");
+    EXPECT_FALSE(TextFile::Read(atName, 100, problem, TextFile::eLinkAtName::REFUSED).has_value());
+    EXPECT_EQ(problem, "a link, and the game follows none there");
+
+    const std::string onTheWay = (directory / "through" / "file").string();
+    EXPECT_EQ(TextFile::Read(onTheWay, 100, problem, TextFile::eLinkAtName::REFUSED), "text")
+        << "a link in the directories leading to the file is the user's choice";
 }
