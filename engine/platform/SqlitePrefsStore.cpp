@@ -13,25 +13,78 @@ namespace
 enum class eOpenResult
 {
     OK,
+    // Not a sound database: moved aside.
     CORRUPT,
+    // A sound database, or something else, that holds no preferences of the game's: moved
+    // aside too.
+    NOT_OURS,
+    // The store cannot be had now (locked, not writable, a failed read): left as it is, since
+    // it may hold the player's game.
     UNAVAILABLE,
 };
+
+// The store's statements: what it reads when it opens, and how it writes a value.
+constexpr const char* SelectAll = "SELECT key, value FROM prefs";
+constexpr const char* Upsert = "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 bool Exec(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool IsCorruption(int code)
+// A failure of a database that may be the player's: moved aside only when it is not a sound
+// database, never for a lock, a failed read or a full memory, which another run may not meet.
+eOpenResult FailureOf(int code)
 {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? eOpenResult::CORRUPT
+                                                                 : eOpenResult::UNAVAILABLE;
+}
+
+// The number of tables, indexes, views and triggers the database holds, in `objects`; the
+// SQLite code of reading them.
+int CountSchemaObjects(sqlite3* db, int& objects)
+{
+    sqlite3_stmt* count = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &count, nullptr);
+    if (code == SQLITE_OK && (code = sqlite3_step(count)) == SQLITE_ROW)
+    {
+        objects = sqlite3_column_int(count, 0);
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(count);
+    return code;
+}
+
+// SQLITE_OK when the store's statements fit the database's prefs table; SQLITE_ERROR when
+// there is no such table or it is of other columns; another code when it cannot be told.
+int FitOfStatements(sqlite3* db)
+{
+    for (const char* sql : {SelectAll, Upsert})
+    {
+        sqlite3_stmt* statement = nullptr;
+        const int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        sqlite3_finalize(statement);
+        if (code != SQLITE_OK)
+            return code;
+    }
+    return SQLITE_OK;
 }
 
 // Opens the file and readies the table. On failure `db` is closed and null.
 eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
 {
     db = nullptr;
+    // Something other than a file at the name (a directory, say) is nobody's preferences, and
+    // SQLite could only fail on it, every run. A link is left to the opening, which refuses it.
+    std::error_code error;
+    const auto type = std::filesystem::symlink_status(path, error).type();
+    if (!error && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink)
+    {
+        problem = "not a file";
+        return eOpenResult::NOT_OURS;
+    }
     // Never through a link: what it leads to is not this game's to write. The directory's
     // own path comes resolved (DiskDataFiles), so only a link at the file's name is met here.
     int code = sqlite3_open_v2(path.c_str(), &db,
@@ -59,45 +112,70 @@ eOpenResult TryOpen(const std::string& path, sqlite3*& db, std::string& problem)
     sqlite3_busy_timeout(db, 200);
     // One game owns its preferences: the file stays locked while it is open, so a write takes
     // no file locks of its own (they were most of its cost) and a second game on the same
-    // data directory cannot interleave its writes. Set before the first use of the log, so
-    // the log's index lives in memory rather than in a shared file.
+    // data directory cannot interleave its writes. Set before the first read, so the log's
+    // index lives in memory rather than in a shared file.
     // A new file gets small pages: each write puts one page into the log, and twelve values
     // fit in 512 bytes as well as in 4096, at an eighth of the copying and checksumming, and
     // with that much less for the checkpoint (every 1000 pages) to sync. A file that exists
     // keeps the size it has.
     if (!Exec(db, "PRAGMA locking_mode=EXCLUSIVE") || !Exec(db, "PRAGMA page_size=512"))
         return fail(eOpenResult::UNAVAILABLE);
-    // The first statement that reads the file is where an unreadable one shows itself.
-    code = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // The first read of the file is where an unreadable one shows itself, and another
+    // program's lock. Nothing is written before the file is known for the game's: one moved
+    // aside is kept as it was found.
+    int objects = 0;
+    code = CountSchemaObjects(db, objects);
     if (code != SQLITE_OK)
-        return fail(IsCorruption(code) ? eOpenResult::CORRUPT : eOpenResult::UNAVAILABLE);
+        return fail(FailureOf(code));
 
     sqlite3_stmt* check = nullptr;
     code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    bool sound = code == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW &&
-                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    if (code == SQLITE_OK)
+        code = sqlite3_step(check);
+    const bool sound = code == SQLITE_ROW &&
+                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
+    if (code != SQLITE_ROW)
+        return fail(FailureOf(code));
     if (!sound)
         return fail(eOpenResult::CORRUPT);
 
+    // A sound database that holds anything at all holds the store's table, as the store reads
+    // and writes it, or it is another program's (or nobody's), not the player's preferences.
+    // One that holds nothing (a new file, an empty one) is the store's, and gets its table.
+    if (objects > 0)
+    {
+        code = FitOfStatements(db);
+        if (code == SQLITE_ERROR)
+        {
+            sqlite3_close(db);
+            db = nullptr;
+            problem = "a database whose tables are not the game's";
+            return eOpenResult::NOT_OURS;
+        }
+        if (code != SQLITE_OK)
+            return fail(FailureOf(code));
+    }
+    code = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return fail(FailureOf(code));
     // The value column has no declared type, so integers and reals keep their own kind.
     if (!Exec(db, "PRAGMA synchronous=NORMAL") ||
-        !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
-    {
-        code = sqlite3_errcode(db);
-        return fail(IsCorruption(code) ? eOpenResult::CORRUPT : eOpenResult::UNAVAILABLE);
-    }
+        (objects == 0 &&
+         !Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")))
+        return fail(FailureOf(sqlite3_errcode(db)));
     return eOpenResult::OK;
 }
 
-// Keeps the broken file (and its journal files) for whoever wants to look at it.
-void MoveAside(const std::string& path)
+// Keeps the broken file, or whatever stands in its place (and its journal files), for
+// whoever wants to look at it; `what` says what it is.
+void MoveAside(const std::string& path, const std::string& what)
 {
     if (const auto aside = CorruptFile::MoveAside(path, {"-wal", "-shm"}))
-        Log::Error("Preference database " + Log::Quoted(path) + " is corrupt; moved aside to " + Log::Quoted(*aside) +
-                   " and starting with fresh preferences");
+        Log::Error("Preference database " + Log::Quoted(path) + " " + what + "; moved aside to " +
+                   Log::Quoted(*aside) + " and starting with fresh preferences");
     else
-        Log::Error("Preference database " + Log::Quoted(path) + " is corrupt and cannot be moved aside");
+        Log::Error("Preference database " + Log::Quoted(path) + " " + what + " and cannot be moved aside");
 }
 } // namespace
 
@@ -116,9 +194,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     }
     sqlite3* db = nullptr;
     eOpenResult result = TryOpen(path, db, problem);
-    if (result == eOpenResult::CORRUPT)
+    if (result == eOpenResult::CORRUPT || result == eOpenResult::NOT_OURS)
     {
-        MoveAside(path);
+        const std::string what =
+            result == eOpenResult::CORRUPT ? "is corrupt" : "is not the game's (" + problem + ")";
+        MoveAside(path, what);
         result = TryOpen(path, db, problem);
     }
     if (result != eOpenResult::OK)
@@ -179,7 +259,7 @@ SqlitePrefsStore::~SqlitePrefsStore()
 bool SqlitePrefsStore::Prepare()
 {
     sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, SelectAll, -1, &all, nullptr) != SQLITE_OK)
         return false;
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(all)) == SQLITE_ROW)
@@ -204,10 +284,7 @@ bool SqlitePrefsStore::Prepare()
     sqlite3_finalize(all);
     if (code != SQLITE_DONE)
         return false;
-    return sqlite3_prepare_v2(db,
-                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                              -1, &upsert, nullptr) == SQLITE_OK;
+    return sqlite3_prepare_v2(db, Upsert, -1, &upsert, nullptr) == SQLITE_OK;
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue)

@@ -23,11 +23,15 @@ struct sqlite3_stmt;
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
-    // Opens (or creates) the database at `path` to write it. A file that is not a sound
-    // database is moved aside to "<path>.corrupt-<seconds since epoch>" (never deleted) with
-    // one error line, and a fresh one is created. Returns nullptr, with `problem` set, when
-    // the store cannot be had there for writing: the directory or the file cannot be written,
-    // another program holds the file, a link stands at one of its names.
+    // Opens (or creates) the database at `path` to write it. What stands there and holds no
+    // preferences of the game's is moved aside to "<path>.corrupt-<seconds since epoch>"
+    // (never deleted) with one error line, and a fresh database is created: a file that is
+    // not a sound database, a sound one whose tables are not the store's (another program's,
+    // or a prefs table of other columns), anything but a file (a directory). A database with
+    // nothing in it, an empty file included, is the store's, and new. Returns nullptr, with
+    // `problem` set and nothing moved, when the store cannot be had there for writing now:
+    // the directory or the file cannot be written, another program holds the file, a read
+    // fails, a link stands at one of its names.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string& problem);
     // The preferences saved where they cannot be written: read as they are (or, when the
     // log cannot be read, as the last checkpoint left them), and writes change the copy in

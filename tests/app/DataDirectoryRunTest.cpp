@@ -386,3 +386,45 @@ TEST(DataDirectoryRunTest, LinksOnTheWayToTheDirectoryAreFollowedAndOnlyALinkAtT
                   c.Second == eSecondStart::KEPT ? second.Dumps[1]["money"] : first.Dumps[0]["money"]);
     }
 }
+
+TEST(DataDirectoryRunTest, APreferenceFileThatIsNotTheGamesIsMovedAsideAndTheNewGameIsKept)
+{
+    const struct
+    {
+        const char* What;
+        std::function<void(const fs::path& path)> Make;
+    } cases[] = {
+        {"a prefs table of other columns",
+         [](const fs::path& path) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             const char* sql = "CREATE TABLE prefs (name TEXT PRIMARY KEY, number)";
+             ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         }},
+        {"another program's database", [](const fs::path& path) { MakeOtherDatabase(path); }},
+        {"a directory", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        const GameProcess game;
+        ASSERT_NO_FATAL_FAILURE(c.Make(game.DataDir() + "/prefs.db"));
+        const auto first = game.Run("frames 2\ndump\npress add\nframes 3\ndump\n");
+        ASSERT_EQ(first.ExitCode, 0) << first.Err;
+        ASSERT_EQ(first.Dumps.size(), 2u) << first.Err;
+        EXPECT_EQ(first.Dumps[0]["firstGame"], true) << "a new player";
+        EXPECT_EQ(first.Dumps[0]["money"], 15.0);
+        EXPECT_EQ(Occurrences(first.Err, "[error]"), 1u) << first.Err;
+        const std::string moved = "moved aside to '" + game.DataDir() + "/prefs.db.corrupt-";
+        EXPECT_EQ(Occurrences(first.Err, moved), 1u) << first.Err;
+        EXPECT_EQ(first.Err.find("read only"), std::string::npos) << "the new game is the directory's owner";
+
+        const auto second = game.Run("frames 2\ndump\n");
+        ASSERT_EQ(second.Dumps.size(), 1u) << second.Err;
+        EXPECT_EQ(second.Dumps[0]["firstGame"], false) << "the first start's player, not a new one again";
+        EXPECT_EQ(second.Dumps[0]["money"], first.Dumps[1]["money"]);
+        EXPECT_EQ(second.Dumps[0]["prefs"]["PREF_ADD_ROPE_LEVEL"], 1);
+        EXPECT_EQ(second.Err.find("[error]"), std::string::npos) << second.Err;
+    }
+}

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,6 +90,9 @@ TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedAndToldWhy)
     EXPECT_EQ(Open(Path()), nullptr);
     EXPECT_NE(problem.find("locked"), std::string::npos) << problem;
     EXPECT_EQ(log.ErrorCount(), 0) << "the caller says what the game does then";
+    for (const auto& entry : fs::directory_iterator(directory))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt-"))
+            << "a database held by another is the player's still, and is not moved aside";
     first->SetInt("PREF_MERGE_LEVEL", 3);
     first.reset();
     EXPECT_EQ(Open(Path())->GetInt("PREF_MERGE_LEVEL", 0), 3) << "the first store's file is whole";
@@ -154,31 +159,105 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
-TEST_F(SqlitePrefsStoreTest, ACorruptFileIsMovedAsideNeverDeletedAndTheGameStartsFresh)
+namespace
 {
-    {
-        std::ofstream garbage(Path(), std::ios::binary);
-        garbage << std::string(4096, 'x');
-    }
-    auto store = Open(Path());
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->GetFloat("PREF_MONEY", 15.0f), 15.0f);
-    store->SetFloat("PREF_MONEY", 20.0f);
-    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 20.0f);
+// Runs `sql` on a database of its own at `path`, as another program would have made it.
+void MakeDatabase(const fs::path& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
 
-    int asideFiles = 0;
-    for (const auto& entry : fs::directory_iterator(directory))
+// What stands at `path`: a file's bytes, or a directory's names.
+std::string Contents(const fs::path& path)
+{
+    if (fs::is_directory(path))
     {
-        if (entry.path().filename().string().starts_with("prefs.db.corrupt-") &&
-            entry.path().string().find("-wal") == std::string::npos)
+        std::string names;
+        for (const auto& entry : fs::directory_iterator(path))
+            names += entry.path().filename().string() + "\n";
+        return names;
+    }
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST_F(SqlitePrefsStoreTest, WhatHoldsNoPreferencesOfTheGamesIsMovedAsideNeverDeletedAndTheGameStartsFresh)
+{
+    const struct
+    {
+        const char* What;
+        std::function<void(const fs::path& path)> Make;
+        // Moved aside, with one error line; otherwise taken as the store's own, new.
+        bool MovedAside;
+        // What the error line says of it.
+        const char* Said;
+    } cases[] = {
+        {"a file that is not a database",
+         [](const fs::path& path) { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); }, true,
+         "is corrupt"},
+        {"a prefs table of other columns",
+         [](const fs::path& path) {
+             MakeDatabase(path, "CREATE TABLE prefs (name TEXT PRIMARY KEY, number); "
+                                "INSERT INTO prefs VALUES ('a', 1)");
+         },
+         true, "a database whose tables are not the game's"},
+        {"a prefs table with no key to write a value by",
+         [](const fs::path& path) { MakeDatabase(path, "CREATE TABLE prefs (key, value)"); }, true,
+         "a database whose tables are not the game's"},
+        {"another program's tables and no prefs table",
+         [](const fs::path& path)
+         { MakeDatabase(path, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')"); },
+         true, "a database whose tables are not the game's"},
+        {"a directory",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+             std::ofstream(path / "inside.txt") << "kept";
+         },
+         true, "is not the game's (not a file)"},
+        {"an empty file", [](const fs::path& path) { std::ofstream{path}; }, false, ""},
+        {"a database with nothing in it",
+         [](const fs::path& path) { MakeDatabase(path, "CREATE TABLE gone (x); DROP TABLE gone"); }, false,
+         ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        ASSERT_NO_FATAL_FAILURE(c.Make(Path()));
+        const std::string before = Contents(Path());
+        const int errorsBefore = log.ErrorCount();
         {
-            ++asideFiles;
-            EXPECT_EQ(fs::file_size(entry.path()), 4096u) << "kept as it was";
+            auto store = Open(Path());
+            ASSERT_NE(store, nullptr) << problem;
+            EXPECT_FALSE(store->HasKey("PREF_MONEY")) << "fresh preferences";
+            store->SetFloat("PREF_MONEY", 20.0f);
+        }
+        EXPECT_EQ(Open(Path())->GetFloat("PREF_MONEY", 15.0f), 20.0f)
+            << "the new store keeps what it is given";
+
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(directory))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), c.MovedAside ? 1u : 0u);
+        EXPECT_EQ(log.ErrorCount() - errorsBefore, c.MovedAside ? 1 : 0);
+        if (c.MovedAside)
+        {
+            // Compared whole, not printed: a database's bytes would fill the screen.
+            EXPECT_TRUE(Contents(aside[0]) == before) << "kept as it was found";
+            EXPECT_TRUE(log.Contains("Preference database '" + Path() + "' "))
+                << "the error line names the file";
+            EXPECT_TRUE(log.Contains(c.Said)) << c.Said;
         }
     }
-    EXPECT_EQ(asideFiles, 1);
-    EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_TRUE(log.Contains(Path())) << "the error line names the file";
 }
 
 TEST_F(SqlitePrefsStoreTest, AMissingDirectoryGivesNoStoreAndSaysWhy)
