@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/FileSystemHelper.h"
 #include "engine/platform/TextFile.h"
+#include "publisher/RemoteConfig.h"
+#include "scene/SetupData.h"
 
 namespace
 {
@@ -52,6 +55,36 @@ TEST_F(TextFileTest, AReadStopsAtTheCapWhateverSizeTheFileSystemGives)
     {
         EXPECT_FALSE(TextFile::Read(where, 100, problem).has_value()) << where;
         EXPECT_EQ(problem, why) << where;
+    }
+}
+
+TEST_F(TextFileTest, EveryRealCapTakesAFileOfExactlyTheCapAndRefusesOneByteMore)
+{
+    // The caps are whole multiples of the reader's chunk, where a read that stops one chunk
+    // early or late shows.
+    const struct
+    {
+        const char* What;
+        std::size_t Cap;
+        TextFile::eLinkAtName Links;
+    } cases[] = {
+        {"a layout file", Utility::FileSystemHelper::MaxFileBytes, TextFile::eLinkAtName::REFUSED},
+        {"the remote configuration cache", RemoteConfig::MaxFileBytes, TextFile::eLinkAtName::REFUSED},
+        {"a remote configuration file", RemoteConfig::MaxFileBytes, TextFile::eLinkAtName::FOLLOWED},
+        {"the set-up data", SetupData::MaxFileBytes, TextFile::eLinkAtName::FOLLOWED},
+    };
+    const std::string path = (directory / "capped").string();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(c.Cap, 'x');
+        const auto whole = TextFile::Read(path, c.Cap, problem, c.Links);
+        ASSERT_TRUE(whole.has_value()) << problem;
+        EXPECT_EQ(whole->size(), c.Cap) << "a file of exactly the cap is read whole";
+
+        std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
+        EXPECT_FALSE(TextFile::Read(path, c.Cap, problem, c.Links).has_value()) << "one byte more is refused";
+        EXPECT_EQ(problem, "more than the " + std::to_string(c.Cap) + " bytes allowed");
     }
 }
 
