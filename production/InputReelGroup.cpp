@@ -149,7 +149,20 @@ bool InputReelGroup::IsReelAddable() const
 
 bool InputReelGroup::IsMergable() const
 {
-    return !IsReelAddable() || !GetMergable(CountToMerge).empty();
+    return !ChooseMerge().empty();
+}
+
+std::vector<InputReelController*> InputReelGroup::ChooseMerge() const
+{
+    if (static_cast<int>(Ropes.size()) < CountToMerge)
+        return {};
+    if (IsReelAddable())
+        return GetMergable(CountToMerge);
+    // A full ring merges three of a kind if it can, else two, else lifts its lowest reel.
+    std::vector<InputReelController*> chosen;
+    for (int count = CountToMerge; count >= 1 && chosen.empty(); --count)
+        chosen = GetMergable(count);
+    return chosen;
 }
 
 std::vector<InputReelController*> InputReelGroup::GetMergable(int mergableCount) const
@@ -174,19 +187,9 @@ std::vector<InputReelController*> InputReelGroup::GetMergable(int mergableCount)
 
 void InputReelGroup::MergeInputReel(MergedCallback mergedCb)
 {
-    if (IsMerging || static_cast<int>(Ropes.size()) < CountToMerge)
+    if (IsMerging)
         return;
-    std::vector<InputReelController*> chosen;
-    if (!IsReelAddable())
-    {
-        // A full ring merges three of a kind if it can, else two, else lifts its lowest reel.
-        for (int count = CountToMerge; count >= 1 && chosen.empty(); --count)
-            chosen = GetMergable(count);
-    }
-    else
-    {
-        chosen = GetMergable(CountToMerge);
-    }
+    const std::vector<InputReelController*> chosen = ChooseMerge();
     if (chosen.empty())
         return;
     IsMerging = true;

@@ -77,8 +77,11 @@ public:
     // Removes every reel of the level; false only on an empty ring.
     bool RemoveInputReel(int levelToRemove);
     bool IsReelAddable() const;
-    // A full ring can always merge (three, two or one of its lowest level); otherwise three
-    // reels of one mergeable level are needed.
+    // Whether a merge would change the ring: a full ring merges three, else two of a kind,
+    // else lifts its lowest reel alone, each of a level below the materials count; otherwise
+    // three reels of one such level are needed. A full ring of higher levels only (the last
+    // colour's merge and up, the special rope) has nothing to merge. The merge button, the
+    // upgrades and MergeInputReel all read this one rule.
     bool IsMergable() const;
     // The first `mergableCount` reels of the lowest level below the materials count that has
     // that many; empty when none has.
@@ -113,6 +116,9 @@ private:
     // Destroys every reel and seats `levels` anew, evenly as the seats allow; the reel at
     // `appearingIndex` (if any) grows into view.
     void Reseat(const std::vector<int>& levels, int appearingIndex);
+    // The reels a merge takes now, by the rule of IsMergable; empty when it would change
+    // nothing.
+    std::vector<InputReelController*> ChooseMerge() const;
     void Payout();
     Routine IMerge();
     // The merge's last step: the ring rebuilt, the effects, the callback.

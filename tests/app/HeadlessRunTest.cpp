@@ -432,6 +432,39 @@ TEST(HeadlessRunTest, AMergePaidForIsKeptWhenTheGameQuitsDuringItsAnimation)
     EXPECT_NE(merging.Err.find("Merged. newLevel:1"), std::string::npos);
 }
 
+TEST(HeadlessRunTest, AFullRingOfReelsPastTheLastColourOffersNoMergeForMoneyNorForAVideo)
+{
+    // Twelve reels of level 10, what three of the tenth and last colour make: nothing merges.
+    const GameProcess game;
+    game.Run("quit\n");
+    std::string reels;
+    for (int reel = 0; reel < 12; ++reel)
+        reels += std::string(reel == 0 ? "" : ",") + R"({"ReelLevel":10})";
+    const std::string layout = R"({"InputReelGroups":[{"Index":0,"InputReels":[)" + reels + "]}]}";
+    std::ofstream(game.DataDir() + "/InputReelSave0.json") << layout;
+
+    game.StoreReal("PREF_MONEY", 1000.0);
+    const auto paid = game.Run("frames 3\npress merge\ndump\n");
+    ASSERT_EQ(paid.ExitCode, 0) << paid.Err;
+    ASSERT_EQ(paid.Dumps.size(), 1u);
+    EXPECT_EQ(paid.Dumps[0]["buttons"]["merge"]["status"], "LOCKED") << "no merge to sell";
+    EXPECT_EQ(paid.Dumps[0]["money"], 1000.0) << "and the press takes nothing";
+    EXPECT_EQ(paid.Dumps[0]["line"]["merging"], false);
+
+    // No money, and a merge level at which the free merge is offered where there is one.
+    game.StoreReal("PREF_MONEY", 0.0);
+    game.StoreInt("PREF_MERGE_LEVEL", 2);
+    const auto free = game.Run("wait 2\npress merge\nframes 2\ndump\n");
+    ASSERT_EQ(free.ExitCode, 0) << free.Err;
+    ASSERT_EQ(free.Dumps.size(), 1u);
+    EXPECT_EQ(free.Dumps[0]["buttons"]["merge"],
+              nlohmann::json({{"status", "LOCKED"}, {"price", "$255"}, {"badge", false}}))
+        << "no video offered";
+    EXPECT_EQ(free.Dumps[0]["ads"]["rewarded"], 0);
+    EXPECT_EQ(free.Dumps[0]["line"]["reels"], nlohmann::json(std::vector<int>(12, 10)));
+    EXPECT_EQ(game.AnalyticsEvents(), std::vector<std::string>{}) << "neither press reached the upgrades";
+}
+
 TEST(HeadlessRunTest, WindRollsStartsWithThatManyRollsOnTheBarInTheRingsColoursAndRefusesABadCount)
 {
     const GameProcess game;

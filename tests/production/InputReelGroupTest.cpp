@@ -97,6 +97,9 @@ TEST(InputReelGroupTest, MergeSelectionTakesTheLowestLevelAndOnAFullRingSettlesF
         {"levels from the table's size up never merge", 12, {10, 10, 10, 11, 11, 11}, false, {10, 10, 10, 11, 11, 11}},
         {"a full ring takes two of a kind", 4, {3, 1, 1, 2}, true, {3, 2, 2}},
         {"a full ring of different levels lifts its lowest alone", 4, {3, 1, 0, 2}, true, {3, 1, 2, 1}},
+        {"a full ring lifts its one reel below the table's size", 4, {10, 9, 10, 10}, true, {10, 10, 10, 10}},
+        {"a full ring of levels from the table's size up has nothing to merge", 4, {10, 11, 10, 10}, false,
+         {10, 11, 10, 10}},
     };
     for (const Case& c : cases)
     {

@@ -148,6 +148,57 @@ TEST(UpgradeManagerTest, EachFreeUpgradeComesBackAfterItsOwnCooldown)
     }
 }
 
+TEST(UpgradeManagerTest, AFullRingIsMergedForMoneyOrAVideoOnlyWhenTheMergeWouldChangeIt)
+{
+    struct Case
+    {
+        const char* what;
+        // The twelfth reel's level, from the table's size, beside eleven reels of that level
+        // (what three of the last colour merge into, and never merged themselves).
+        int lastReel;
+        bool mergeable;
+    };
+    const Case cases[] = {
+        {"one reel of the last colour is lifted", -1, true},
+        {"twelve reels past the last colour have nothing to merge", 0, false},
+        {"nor have they with the special rope among them", 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const bool paid : {true, false})
+        {
+            SCOPED_TRACE(paid ? "for money" : "for a video");
+            AdsWorld ads;
+            const int pastLastColour = GameConfigManager::Instance->RopeReelMaterialsCount();
+            std::vector<int> ring(11, pastLastColour);
+            ring.push_back(pastLastColour + c.lastReel);
+            ads.AddReels(ring);
+            ASSERT_FALSE(ads.Line().IsReelAddable()) << "the ring is full";
+            // Money for the paid merge, or none and a merge level at which the free one is offered.
+            PrefUtility::SetMergeLevel(paid ? 0 : 2);
+            SetMoney(paid ? 1000.0f : 0.0f);
+            UI::MenuGame::Instance->RefreshUpgrades();
+            using eStatus = UIUpgradeItem::eStatus;
+            const eStatus offered = paid ? eStatus::READY : eStatus::LOCKED_AD_ENABLED;
+            const UIUpgradeItem& merge = *UI::MenuGame::Instance->UpgradeButtons[1];
+            EXPECT_EQ(merge.Status, c.mergeable ? offered : eStatus::LOCKED)
+                << "the button offers the merge exactly when there is one";
+
+            const float money = CoinManager::Instance->Money;
+            (Upgrades().*(paid ? &UpgradeManager::OnMerge : &UpgradeManager::OnFreeMergeRopes))();
+            const float charged = paid && c.mergeable ? GameConfigManager::Instance->GetMergePrice(0) : 0.0f;
+            EXPECT_EQ(CoinManager::Instance->Money, money - charged) << "charged only for a merge made";
+            ads.WatchVideo();
+            FinishMerge(ads);
+            EXPECT_EQ(ads.Network().RewardedShown(), !paid && c.mergeable ? 1 : 0)
+                << "no video is played for nothing";
+            EXPECT_EQ(ads.Levels(), c.mergeable ? std::vector<int>(12, pastLastColour) : ring);
+            EXPECT_EQ(PrefUtility::GetMergeLevel(), (paid ? 0 : 2) + (c.mergeable ? 1 : 0));
+        }
+    }
+}
+
 TEST(UpgradeManagerTest, AFreeRopeRaisesTheLevelLikeAPaidOneAndTheMenuOffersIt)
 {
     AdsWorld ads;
