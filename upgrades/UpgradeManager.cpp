@@ -138,10 +138,11 @@ void UpgradeManager::OnFreeAddRope()
     if (!CanAddRope())
         return;
     RewardedRequest::Show([this] {
-        const int map = PrefUtility::GetCurrentMap();
-        AddRope(0);
+        // Withdrawn before the rope is given: the refresh that comes with the rope then shows
+        // the button without its video badge, and a second press cannot take another.
         IsAddRopeFreeAvailable = false;
-        StartRoutine(IDelayForAddUpgrade(map));
+        StartRoutine(IDelayForAddUpgrade(PrefUtility::GetCurrentMap()));
+        AddRope(0);
     });
 }
 
@@ -168,10 +169,9 @@ void UpgradeManager::OnFreeMergeRopes()
     RewardedRequest::Show(
         [this] {
             Events().RewardedMergeRopes();
-            const int map = PrefUtility::GetCurrentMap();
-            MergeRopes();
             IsMergeFreeAvailable = false;
-            StartRoutine(IDelayForMerge(map));
+            StartRoutine(IDelayForMerge(PrefUtility::GetCurrentMap()));
+            MergeRopes();
         },
         [] { Events().RewardedFailedMergeRopes(); });
 }
@@ -266,10 +266,10 @@ void UpgradeManager::OnFreeIncome()
     RewardedRequest::Show(
         [this] {
             Events().RewardedIncomeUpgrade();
-            const int map = PrefUtility::GetCurrentMap();
-            IncomeUpgrade();
+            // Withdrawn before the upgrade's refresh, as the free rope is.
             IsIncomeUpgradeFreeAvailable = false;
-            StartRoutine(IIncomeUpgrade(map));
+            StartRoutine(IIncomeUpgrade(PrefUtility::GetCurrentMap()));
+            IncomeUpgrade();
         },
         [] { Events().RewardedFailedIncomeUpgrade(); });
 }

@@ -148,6 +148,56 @@ TEST(UpgradeManagerTest, EachFreeUpgradeComesBackAfterItsOwnCooldown)
     }
 }
 
+TEST(UpgradeManagerTest, AFreeUpgradeLeavesItsButtonWithItsVideoAndASecondPressGivesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::size_t button;
+        int (*level)();
+    };
+    const Case cases[] = {
+        {"a free rope", 0, &PrefUtility::GetAddLevel},
+        {"a free merge", 1, &PrefUtility::GetMergeLevel},
+        {"a free income upgrade", 2, &PrefUtility::GetIncomeLevel},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        // A line that stands still pays nothing, so the only refreshes are the upgrades' own,
+        // as between two payouts of an idle line.
+        GameConfigManager::Instance->DefaultRotatingSpeed = 0.0f;
+        ads.AddReels({0, 0, 0});
+        // Levels at which each free variant is offered, and no money for the paid ones.
+        PrefUtility::SetAddLevel(6);
+        PrefUtility::SetMergeLevel(2);
+        PrefUtility::SetIncomeLevel(1);
+        SetMoney(0.0f);
+        UI::MenuGame::Instance->RefreshUpgrades();
+        UIUpgradeItem& button = *UI::MenuGame::Instance->UpgradeButtons[c.button];
+        ASSERT_EQ(button.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED);
+        const int before = c.level();
+        auto press = [&] {
+            button.OnClick_Upgrade();
+            ads.WatchVideo();
+            FinishMerge(ads);
+        };
+        ads.Step(61);
+        press();
+        ASSERT_EQ(c.level(), before + 1) << "the video gave its level";
+        EXPECT_NE(button.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED)
+            << "the button loses its video as the reward is given, not at a later refresh";
+
+        for (int frame = 0; frame < 600 && !ads.Network().IsRewardedAvailable(); ++frame)
+            ads.Step();
+        ASSERT_TRUE(ads.Network().IsRewardedAvailable()) << "the next video is there to be played";
+        press();
+        EXPECT_EQ(c.level(), before + 1) << "a press within the cooldown gives nothing";
+        EXPECT_EQ(ads.Network().RewardedShown(), 1) << "and plays no video";
+    }
+}
+
 TEST(UpgradeManagerTest, AFullRingIsMergedForMoneyOrAVideoOnlyWhenTheMergeWouldChangeIt)
 {
     struct Case
