@@ -396,31 +396,72 @@ TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
 
 TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPlayed)
 {
-    AdsWorld ads;
-    ads.AddReels({0, 0, 0});
-    GameConfigManager::Instance->FreeAddRopeDisableTimeAfterUse = 30;
-    Upgrades().OnFreeAddRope();
-    ads.WatchVideo();
-    ASSERT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+    struct Case
+    {
+        const char* what;
+        std::size_t button;
+        void (UpgradeManager::*use)();
+        bool UpgradeManager::*available;
+    };
+    const Case cases[] = {
+        {"a free rope", 0, &UpgradeManager::OnFreeAddRope, &UpgradeManager::IsAddRopeFreeAvailable},
+        {"a free merge", 1, &UpgradeManager::OnFreeMergeRopes, &UpgradeManager::IsMergeFreeAvailable},
+        {"a free income upgrade", 2, &UpgradeManager::OnFreeIncome, &UpgradeManager::IsIncomeUpgradeFreeAvailable},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        GameConfigManager& config = *GameConfigManager::Instance;
+        config.FreeAddRopeDisableTimeAfterUse = 30;
+        config.FreeMergeRopesDisableTimeAfterUse = 30;
+        config.FreeIncomeDisableTimeAfterUse = 30;
+        auto& levels = *LevelSystem::MainLevelManager::Instance;
+        PrefUtility::SetMapUnlocked(1, true);
+        // The map played gets three reels to merge, the levels at which each free variant is
+        // offered and no money; `use` then takes the case's variant.
+        auto play = [&](bool use) {
+            ads.AddReels({0, 0, 0});
+            PrefUtility::SetAddLevel(6);
+            PrefUtility::SetMergeLevel(2);
+            PrefUtility::SetIncomeLevel(1);
+            SetMoney(0.0f);
+            if (!use)
+                return;
+            (Upgrades().*c.use)();
+            ads.WatchVideo();
+            FinishMerge(ads);
+        };
+        // Which of the three buttons offer their video on the map played.
+        auto offered = [] {
+            UI::MenuGame::Instance->RefreshUpgrades();
+            std::vector<bool> shown;
+            for (const UIUpgradeItem* button : UI::MenuGame::Instance->UpgradeButtons)
+                shown.push_back(button->Status == UIUpgradeItem::eStatus::LOCKED_AD_ENABLED);
+            return shown;
+        };
+        std::vector<bool> othersOffered(3, true);
+        othersOffered[c.button] = false;
 
-    PrefUtility::SetMapUnlocked(1, true);
-    auto& levels = *LevelSystem::MainLevelManager::Instance;
-    ASSERT_TRUE(levels.TravelToMap(1));
-    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "map 1 has used no free rope";
-    ads.Step(60 * 4);
-    Upgrades().OnFreeAddRope();
-    ads.WatchVideo();
-    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+        play(true);
+        ASSERT_FALSE(Upgrades().*c.available);
+        ASSERT_TRUE(levels.TravelToMap(1));
+        EXPECT_TRUE(Upgrades().*c.available) << "map 1 has used no free variant";
+        ads.Step(60 * 4);
+        play(true);
+        EXPECT_FALSE(Upgrades().*c.available);
 
-    ads.Step(60 * 10);
-    ASSERT_TRUE(levels.TravelToMap(0));
-    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 0's cooldown still runs";
-    ads.Step(60 * 16);
-    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "and ran out on its own time";
-    ASSERT_TRUE(levels.TravelToMap(1));
-    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 1's began later";
-    ads.Step(60 * 10);
-    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable);
+        ads.Step(60 * 10);
+        ASSERT_TRUE(levels.TravelToMap(0));
+        EXPECT_FALSE(Upgrades().*c.available) << "map 0's cooldown still runs";
+        ads.Step(60 * 16);
+        EXPECT_TRUE(Upgrades().*c.available) << "and ran out on its own time";
+        ASSERT_TRUE(levels.TravelToMap(1));
+        play(false);
+        EXPECT_EQ(offered(), othersOffered) << "map 1's began later: only its variant is still withdrawn";
+        ads.Step(60 * 10);
+        EXPECT_EQ(offered(), std::vector<bool>(3, true)) << "after its cooldown all three are offered";
+    }
 }
 
 TEST(UpgradeManagerTest, ACooldownEndingOnAMapLeftFreesThatMapsVariantNotTheOnePlayed)
