@@ -216,6 +216,17 @@ TEST(BonusManagerTest, AWatchedNewColourVideoGivesTheReelItOfferedOrSaysWhyNot)
         EXPECT_TRUE(Bonuses().IsAddNewColorRopeActive) << "then locked out for 30 s";
     }
     {
+        // Below the last colour too: a merge making a level above the one offered finishes
+        // while the video plays, and the reel offered is given, not one above the new highest.
+        AdsWorld ads;
+        ads.AddReels({0, 2, 2, 2});
+        ads.Line().MergeInputReel(nullptr);
+        Bonuses().OnAddNewColorRope();
+        ads.WatchVideo();
+        ASSERT_FALSE(ads.Line().IsMerging()) << "the merge ended before the video";
+        EXPECT_THAT(ads.Levels(), ElementsAre(0, 3, 3));
+    }
+    {
         // The ring fills while it plays: a message, and no lock-out.
         AdsWorld ads;
         ads.AddReels(std::vector<int>(11, 0));
