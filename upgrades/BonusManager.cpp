@@ -19,7 +19,6 @@
 #include "production/RopeSystemController.h"
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/FactoryPopup.h"
-#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 #include "ui/UIBonusStateItem.h"
 #include "upgrades/RewardedRequest.h"
@@ -141,11 +140,8 @@ void BonusManager::OnAddNewColorRope()
         // The ring may have filled while the video played: the watched video then gets a
         // message, and the button no lock-out.
         const RopeSystemController* line = Line();
-        if (line == nullptr || !line->IsReelAddable())
-        {
-            UI::MainSceneMenuTransition::ShowMessage(NoRoomMessage);
+        if (!RewardedRequest::CanStillGive(line != nullptr && line->IsReelAddable(), RewardedRequest::NoRoomMessage))
             return;
-        }
         SetActive(NewColorRopeSlot, true);
         UpgradeManager::Instance->AddRopeNewColor(std::min(level, Config().RopeReelMaterialsCount() - 1));
         StartRoutine(AddNewColorRope());
@@ -298,6 +294,10 @@ void BonusManager::FinishSpecialRope()
         line->RemoveInputReel(Config().SpecialRopeLevel());
     SetActive(SpecialRopeSlot, false);
     DeactivateBonusUI(SpecialRopeSlot);
+    // The ring lost a reel: the upgrade buttons follow at once. A full ring that merged by
+    // lifting a reel may have nothing left to merge, and its button must not go on offering
+    // a merge, for money or a video, until the next payout.
+    Menu().RefreshUpgrades();
 }
 
 void BonusManager::LeaveLine()

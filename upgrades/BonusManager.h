@@ -29,8 +29,6 @@ public:
     static constexpr int Money2xSlot = 0;
     static constexpr int AutoClickSlot = 1;
     static constexpr int NewColorRopeSlot = 2;
-    // What a watched new-colour video says when the ring filled while it played.
-    static constexpr const char* NoRoomMessage = "NO ROOM FOR A NEW ROPE!";
     static constexpr int SpeedUpSlot = 3;
     static constexpr int SpecialRopeSlot = 4;
     static constexpr int SlotCount = 5;

@@ -29,3 +29,10 @@ void RewardedRequest::ShowAdNotReady()
 {
     UI::MainSceneMenuTransition::ShowMessage("AD IS NOT READY!");
 }
+
+bool RewardedRequest::CanStillGive(bool canGive, const char* whyNot)
+{
+    if (!canGive)
+        UI::MainSceneMenuTransition::ShowMessage(whyNot);
+    return canGive;
+}

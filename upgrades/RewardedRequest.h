@@ -12,4 +12,11 @@ public:
     static void Show(std::function<void()> granted, std::function<void()> canceled = nullptr);
     // "AD IS NOT READY!" rising from the centre of the screen.
     static void ShowAdNotReady();
+    // For a reward that a watched video may find gone (the ring changed while it played):
+    // true when `canGive`; otherwise `whyNot` rises as the not-ready message does, so the
+    // video never ends in nothing said, and the caller gives nothing and withdraws nothing.
+    static bool CanStillGive(bool canGive, const char* whyNot);
+
+    // What a watched video says whose reel the ring can no longer take.
+    static constexpr const char* NoRoomMessage = "NO ROOM FOR A NEW ROPE!";
 };

@@ -138,6 +138,10 @@ void UpgradeManager::OnFreeAddRope()
     if (!CanAddRope())
         return;
     RewardedRequest::Show([this] {
+        // The guard is read again: a ring that filled while the video played gets the
+        // message, and the free rope stays offered.
+        if (!RewardedRequest::CanStillGive(CanAddRope(), RewardedRequest::NoRoomMessage))
+            return;
         // Withdrawn before the rope is given: the refresh that comes with the rope then shows
         // the button without its video badge, and a second press cannot take another.
         IsAddRopeFreeAvailable = false;
@@ -168,6 +172,11 @@ void UpgradeManager::OnFreeMergeRopes()
     Events().RewardedClickMergeRopes();
     RewardedRequest::Show(
         [this] {
+            // The guard is read again, by the rule the merge itself follows: a ring that lost
+            // its merge while the video played gets the message, and the free merge stays
+            // offered (no event of a merge made).
+            if (!RewardedRequest::CanStillGive(CanMerge(), NothingToMergeMessage))
+                return;
             Events().RewardedMergeRopes();
             IsMergeFreeAvailable = false;
             StartRoutine(IDelayForMerge(PrefUtility::GetCurrentMap()));

@@ -26,6 +26,9 @@ public:
     static constexpr float ExtraRopeAskDelay = 1.0f;
     // The offer needs this share of PopupPeriod since the last popup.
     static constexpr float ExtraRopePopupGap = 0.7f;
+    // What a watched free-merge video says when the ring has no merge left (a special rope
+    // whose reel gave a full ring its lift ended while the video played).
+    static constexpr const char* NothingToMergeMessage = "NOTHING TO MERGE!";
 
     bool isExtraRopeAfterMergedCorutineActivate = false;
     int RopeMergeCountInLifecycle = 0;

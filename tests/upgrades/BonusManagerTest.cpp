@@ -18,6 +18,7 @@
 #include "ui/MenuGame.h"
 #include "ui/UIBonusStateItem.h"
 #include "upgrades/BonusManager.h"
+#include "upgrades/RewardedRequest.h"
 #include "upgrades/UpgradeManager.h"
 
 using ::testing::ElementsAre;
@@ -234,7 +235,7 @@ TEST(BonusManagerTest, AWatchedNewColourVideoGivesTheReelItOfferedOrSaysWhyNot)
         ads.AddReels({0});
         ads.WatchVideo();
         EXPECT_EQ(ads.Levels(), std::vector<int>(12, 0));
-        EXPECT_TRUE(ads.MessageShown(BonusManager::NoRoomMessage));
+        EXPECT_TRUE(ads.MessageShown(RewardedRequest::NoRoomMessage));
         EXPECT_FALSE(Bonuses().IsAddNewColorRopeActive);
     }
 }

@@ -16,9 +16,13 @@
 #include "ui/MenuGame.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "ui/UIUpgradeItem.h"
+#include "upgrades/BonusManager.h"
+#include "upgrades/RewardedRequest.h"
 #include "upgrades/UpgradeManager.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using Utility::PrefUtility;
 
 namespace
@@ -246,6 +250,80 @@ TEST(UpgradeManagerTest, AFullRingIsMergedForMoneyOrAVideoOnlyWhenTheMergeWouldC
             EXPECT_EQ(ads.Levels(), c.mergeable ? std::vector<int>(12, pastLastColour) : ring);
             EXPECT_EQ(PrefUtility::GetMergeLevel(), (paid ? 0 : 2) + (c.mergeable ? 1 : 0));
         }
+    }
+}
+
+TEST(UpgradeManagerTest, AFreeVideoThatEndsWithNothingLeftToGiveSaysWhyAndLeavesTheVariantOffered)
+{
+    struct Case
+    {
+        const char* what;
+        // Builds the ring of the press; returns the ring it is to leave the video with.
+        std::vector<int> (*ring)(AdsWorld&);
+        // What changes the ring while the video plays, if the game itself does not.
+        void (*duringVideo)(AdsWorld&);
+        std::size_t button;
+        bool UpgradeManager::*available;
+        int (*level)();
+        const char* message;
+        UIUpgradeItem::eStatus statusAfter;
+    };
+    const Case cases[] = {
+        {"a free merge, the special rope that gave a full ring its lift ending while it plays",
+         [](AdsWorld& ads) {
+             // One reel of each colour and one past the last: eleven, none of a kind.
+             std::vector<int> ring;
+             for (int level = 0; level <= GameConfigManager::Instance->RopeReelMaterialsCount(); ++level)
+                 ring.push_back(level);
+             ads.AddReels(ring);
+             BonusManager::Instance->OnAddSpecialRope();
+             ads.WatchVideo();
+             ads.Step(60 * 20);
+             // The merge's video outlasts the special rope's last ten seconds.
+             ads.Network().VideoSeconds = 15.0;
+             return ring;
+         },
+         [](AdsWorld&) {}, 1, &UpgradeManager::IsMergeFreeAvailable, &PrefUtility::GetMergeLevel,
+         UpgradeManager::NothingToMergeMessage, UIUpgradeItem::eStatus::LOCKED},
+        {"a free rope, the ring filling while it plays",
+         [](AdsWorld& ads) {
+             ads.AddReels(std::vector<int>(11, 0));
+             return std::vector<int>(12, 0);
+         },
+         [](AdsWorld& ads) { ads.Line().AddNewInputReel(0); }, 0, &UpgradeManager::IsAddRopeFreeAvailable,
+         &PrefUtility::GetAddLevel, RewardedRequest::NoRoomMessage, UIUpgradeItem::eStatus::MAX},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        // A line that stands still pays nothing, so the only refreshes of the buttons are
+        // those that come with a change of the ring or an upgrade.
+        GameConfigManager::Instance->DefaultRotatingSpeed = 0.0f;
+        // Levels at which each free variant is offered, and no money for the paid ones.
+        PrefUtility::SetAddLevel(6);
+        PrefUtility::SetMergeLevel(2);
+        SetMoney(0.0f);
+        const std::vector<int> ringAfter = c.ring(ads);
+        for (int frame = 0; frame < 600 && !ads.Network().IsRewardedAvailable(); ++frame)
+            ads.Step();
+        UI::MenuGame::Instance->RefreshUpgrades();
+        UIUpgradeItem& button = *UI::MenuGame::Instance->UpgradeButtons[c.button];
+        ASSERT_EQ(button.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED) << "offered for a video at the press";
+        const int before = c.level();
+        ads.Step(61);
+
+        button.OnClick_Upgrade();
+        ASSERT_TRUE(ads.Network().IsShowingRewarded());
+        c.duringVideo(ads);
+        ads.WatchVideo();
+        FinishMerge(ads);
+        EXPECT_TRUE(ads.MessageShown(c.message)) << "the watched video says why it gave nothing";
+        EXPECT_EQ(ads.Levels(), ringAfter) << "nothing given";
+        EXPECT_EQ(c.level(), before) << "nothing counted";
+        EXPECT_TRUE(Upgrades().*c.available) << "no cooldown for a video that gave nothing";
+        EXPECT_EQ(button.Status, c.statusAfter) << "the button shows what the ring offers now, with no video badge";
+        EXPECT_THAT(ads.Events(), Not(Contains("RW_MergeRopes"))) << "no event of a merge made";
     }
 }
 
