@@ -98,11 +98,15 @@ void BonusManager::Initialize()
 
 // ---- Timed bonuses ----
 
-void BonusManager::Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess)
+void BonusManager::Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess,
+                       std::function<bool()> reelAddable)
 {
-    if (isRunning)
+    if (isRunning || (reelAddable && !reelAddable()))
         return;
-    RewardedRequest::Show([start = std::move(start), cbSuccess = std::move(cbSuccess)] {
+    RewardedRequest::Show([start = std::move(start), cbSuccess = std::move(cbSuccess),
+                           reelAddable = std::move(reelAddable)] {
+        if (reelAddable && !RewardedRequest::CanStillGive(reelAddable(), RewardedRequest::NoRoomMessage))
+            return;
         start();
         if (cbSuccess)
             cbSuccess();
@@ -189,7 +193,7 @@ void BonusManager::TryAddSpecialRope(bool isPopup, std::function<void()> cbSucce
             SetActive(SpecialRopeSlot, true);
             specialRopeRoutine = StartRoutine(IAddSpecialRope());
         },
-        std::move(cbSuccess));
+        std::move(cbSuccess), [this] { return IsSpecialRopeAddable(); });
 }
 
 void BonusManager::SetActive(int slot, bool active)
@@ -232,6 +236,12 @@ bool BonusManager::IsNewColorRopeAddable() const
     const RopeSystemController* line = Line();
     return line != nullptr && line->IsReelAddable() &&
            line->GetCurrentMaxRopeLevel() + 1 < Config().RopeReelMaterialsCount();
+}
+
+bool BonusManager::IsSpecialRopeAddable() const
+{
+    const RopeSystemController* line = Line();
+    return line != nullptr && line->IsReelAddable();
 }
 
 Routine BonusManager::ICountDown(UIBonusStateItem* stateItem)
@@ -358,6 +368,11 @@ GameObject& BonusManager::ShowSpecialRopeAddFirstOfferPopup()
     return FirstOffer(&FactoryPopup::SpecialRopeAddFirstOfferPopup, &BonusManager::TryAddSpecialRope);
 }
 
+bool BonusManager::IsOfferable(int slot) const
+{
+    return slot != SpecialRopeSlot || IsSpecialRopeAddable();
+}
+
 void BonusManager::OnRewardedWatched()
 {
     PopupCounter = 0;
@@ -394,8 +409,12 @@ Routine BonusManager::ICheckBonus()
         for (const Offer& offer : Offers)
         {
             Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
-            popup = (this->*offer.Show)();
             Menu().RefreshBonusUI();
+            // An offer that could not give its bonus now is passed over, its button unlocked
+            // all the same: the next offer comes in its place.
+            if (!IsOfferable(offer.Slot))
+                continue;
+            popup = (this->*offer.Show)();
             while (popup)
                 co_await WaitForSeconds(PopupPollSeconds);
             co_await IPopUpCounter(periodTime);
@@ -422,6 +441,10 @@ Routine BonusManager::ICheckBonus()
             co_await WaitForSeconds(PopupPollSeconds);
         co_await IPopUpCounter(periodTime);
         co_await WaitWhile(welcomeBackOpen);
+        // Passed over as in the first game (only the special rope's can be, and the
+        // automatic tapping after it always can be made).
+        while (!IsOfferable(Offers[index].Slot))
+            index = (index + 1) % Offers.size();
         popup = (this->*Offers[index].Show)();
         index = (index + 1) % Offers.size();
     }

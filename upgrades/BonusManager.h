@@ -109,6 +109,10 @@ public:
     // colour is the special rope's (which vanishes when a special-rope bonus ends and is
     // never saved) or one drawn like an earlier colour, so the bonus stops there.
     bool IsNewColorRopeAddable() const;
+    // Whether the special-rope bonus can give its reel now: the ring takes one. Its button
+    // and its first offer are offered only then, and a watched video that finds the ring
+    // full starts nothing.
+    bool IsSpecialRopeAddable() const;
 
     // The first offers; each returns the popup.
     GameObject& Showx2MoneyFirstOfferPopup();
@@ -139,7 +143,13 @@ private:
     int sellAfterMergeMultiplier = 0;
 
     // Asks for the video unless `isRunning`; on a watched one runs `start`, then `cbSuccess`.
-    static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess);
+    // A bonus that gives a reel passes `reelAddable`, read at the press and again when the
+    // video ends: no video is asked while it is false, and a watched one that finds it false
+    // says so and starts nothing (a first offer stays open).
+    static void Try(bool isRunning, std::function<void()> start, std::function<void()> cbSuccess,
+                    std::function<bool()> reelAddable = nullptr);
+    // Whether the first offer of `slot` can be made now: a claim of it could give its bonus.
+    bool IsOfferable(int slot) const;
     // A first-offer popup whose claim tries the bonus and closes the popup once it starts.
     GameObject& FirstOffer(CreatePopup create, TryBonus tryBonus);
     // The five-times sale; one the rope system cannot take while a merge runs is made as

@@ -1,3 +1,5 @@
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@
 #include "ui/BonusFirstOfferPopUp.h"
 #include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
+#include "ui/RateUs.h"
 #include "ui/UIBonusStateItem.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/RewardedRequest.h"
@@ -133,7 +136,7 @@ TEST(BonusManagerTest, AFirstOfferClosesOnlyWhenItsBonusStartsAndDoesNothingWhil
     EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded", "RW_AutoClickPopup"));
 }
 
-TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndAddsNothingToAFullRing)
+TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndStartsOnlyWithRoomForItsReel)
 {
     AdsWorld ads;
     ads.AddReels({0, 1});
@@ -151,8 +154,8 @@ TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndAddsNothing
     EXPECT_FALSE(GlobalVariables::IsAddSpecialRopeActive);
     EXPECT_TRUE(ButtonShown(2));
 
-    // A full ring: no reel, yet the countdown runs its 30 s; neither button that adds a reel
-    // is offered there.
+    // A full ring: neither button that adds a reel is offered there, and the bonus asks for
+    // no video.
     while (ads.Line().IsReelAddable())
         ads.Ring().AddInputReel(false, 0);
     const std::vector<int> full = ads.Levels();
@@ -160,13 +163,77 @@ TEST(BonusManagerTest, TheSpecialRopeRunsThirtySecondsIsNeverSavedAndAddsNothing
     Menu().RefreshBonusUI();
     EXPECT_FALSE(ButtonShown(4)) << "no room for a reel";
     EXPECT_FALSE(ButtonShown(2));
+    const int videos = ads.Network().RewardedShown();
     Bonuses().TryAddSpecialRope(false);
-    ads.WatchVideo();
+    EXPECT_EQ(ads.Network().RewardedShown(), videos) << "no video for a reel the ring could not take";
+    EXPECT_FALSE(Bonuses().IsAddSpecialRopeActive) << "and no countdown";
     EXPECT_EQ(ads.Levels(), full);
-    EXPECT_TRUE(Bonuses().IsAddSpecialRopeActive);
-    ads.Step(60 * 31);
+
+    // Room again, and a first offer claimed; the ring fills while its video plays: a message,
+    // nothing started, and the offer stays open.
+    ads.Line().RemoveInputReel(1);
+    auto& offer = *Bonuses().ShowSpecialRopeAddFirstOfferPopup().GetComponent<BonusFirstOfferPopUp>();
+    offer.OnClick_Claim();
+    ads.AddReels({1});
+    ads.WatchVideo();
+    EXPECT_TRUE(ads.MessageShown(RewardedRequest::NoRoomMessage)) << "the watched video says why it gave nothing";
+    std::vector<int> refilled(11, 0);
+    refilled.push_back(1);
+    EXPECT_EQ(ads.Levels(), refilled);
     EXPECT_FALSE(Bonuses().IsAddSpecialRopeActive);
-    EXPECT_EQ(ads.Levels(), full) << "nothing of the level to remove";
+    EXPECT_FALSE(GlobalVariables::IsAddSpecialRopeActive);
+    EXPECT_EQ(Countdown(4), "") << "no countdown for a reel not given";
+    EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive()) << "the offer stays, as after a video not ready";
+    EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded", "RW_AddSpecialRope", "watched_rewarded"))
+        << "no event of a bonus started";
+}
+
+TEST(BonusManagerTest, TheSpecialRopeIsNotOfferedOnAFullRingAndTheNextOfferComesInItsPlace)
+{
+    AdsWorld ads;
+    std::vector<int> ring(11, 0);
+    ring.push_back(1);
+    ads.AddReels(ring);
+    // The next first offer, closed as soon as it opens (the rate-us prompt is closed on the
+    // way); its kind, and the game seconds waited for it.
+    const auto nextOffer = [&ads] {
+        double waited = 0.0;
+        while (true)
+        {
+            waited += StepWhile(ads, [] { return !FactoryPopup::Instance->IsPopUpActive(); }, 200.0);
+            GameObject& popup = *FactoryPopup::Instance->LastPopup;
+            if (auto* offer = popup.GetComponent<BonusFirstOfferPopUp>())
+            {
+                const std::string kind = popup.GetName();
+                offer->OnClick_Close();
+                ads.Step();
+                return std::pair(kind, waited);
+            }
+            popup.GetComponent<RateUs>()->OnClick_Close();
+            ads.Step();
+        }
+    };
+    // The first game's four unlocks, then the rotation.
+    std::vector<std::string> offers;
+    for (int offer = 0; offer < 3; ++offer)
+        offers.push_back(nextOffer().first);
+    const auto inPlace = nextOffer();
+    offers.push_back(inPlace.first);
+    EXPECT_LT(inPlace.second, 1.5 * GameConfigManager::Instance->PopupPeriod)
+        << "one pause after the last offer, not two: no empty slot";
+    EXPECT_TRUE(Bonuses().IsAddSpecialRopeCanShow) << "its button unlocked all the same";
+    EXPECT_FALSE(ButtonShown(BonusManager::SpecialRopeSlot)) << "and hidden while the ring is full";
+    for (int offer = 0; offer < 3; ++offer)
+        offers.push_back(nextOffer().first);
+    EXPECT_THAT(offers, ElementsAre("PopupAutoClick", "Popup2xMoney", "Popup2xSpeed", "PopupAutoClick", "Popup2xMoney",
+                                    "Popup2xSpeed", "PopupAutoClick"))
+        << "passed over in the first game's unlocks and in the rotation";
+
+    ads.Line().RemoveInputReel(1);
+    EXPECT_TRUE(ButtonShown(BonusManager::SpecialRopeSlot)) << "room for its reel";
+    EXPECT_EQ(nextOffer().first, "Popup2xMoney");
+    EXPECT_EQ(nextOffer().first, "Popup2xSpeed");
+    EXPECT_EQ(nextOffer().first, "PopupSpecialRope") << "offered again where the ring has room";
 }
 
 TEST(BonusManagerTest, TheNewColourRopeStopsBeforeTheSpecialRopesLevel)
