@@ -60,7 +60,7 @@ const char* StateName(GameManager::eState state)
     return "MENU";
 }
 
-// The twelve stored values as a read with each key's default returns them (the three levels
+// The thirteen stored values as a read with each key's default returns them (the three levels
 // are map 0's, whose keys they are); booleans as their stored integers.
 json Prefs()
 {
@@ -77,6 +77,7 @@ json Prefs()
         {PrefUtility::PREF_RATE_US, MathUtility::bool2int(PrefUtility::IsRateUsAsked())},
         {PrefUtility::PREF_RATE_US_ACCEPTED, MathUtility::bool2int(PrefUtility::IsRateUsAccepted())},
         {PrefUtility::PREF_LAST_SEEN_TIME, PrefUtility::GetLastSeenTime()},
+        {PrefUtility::PREF_LAST_SEEN_BEFORE_PUT_RIGHT, PrefUtility::GetLastSeenBeforePutRight()},
     };
 }
 

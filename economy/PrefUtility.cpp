@@ -219,4 +219,14 @@ void PrefUtility::SetLastSeenTime(int seconds)
 {
     SetInt(PREF_LAST_SEEN_TIME, seconds);
 }
+
+int PrefUtility::GetLastSeenBeforePutRight()
+{
+    return Services::Prefs().GetInt(PREF_LAST_SEEN_BEFORE_PUT_RIGHT, NeverSeen);
+}
+
+void PrefUtility::SetLastSeenBeforePutRight(int seconds)
+{
+    SetInt(PREF_LAST_SEEN_BEFORE_PUT_RIGHT, seconds);
+}
 } // namespace Utility

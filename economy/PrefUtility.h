@@ -5,7 +5,7 @@
 
 namespace Utility
 {
-// The only code that touches the preference store: the twelve keys and a typed getter and
+// The only code that touches the preference store: the thirteen keys and a typed getter and
 // setter for each, and the keys of the maps' own progress. Every call goes straight to the
 // store; nothing is cached. Booleans are stored as integers (MathUtility).
 //
@@ -28,10 +28,12 @@ public:
     static constexpr std::string_view PREF_RATE_US = "PREF_RATE_US";
     static constexpr std::string_view PREF_RATE_US_ACCEPTED = "PREF_RATE_US_ACCEPTED";
     static constexpr std::string_view PREF_LAST_SEEN_TIME = "PREF_LAST_SEEN_TIME";
+    static constexpr std::string_view PREF_LAST_SEEN_BEFORE_PUT_RIGHT = "PREF_LAST_SEEN_BEFORE_PUT_RIGHT";
 
     // Money on a fresh installation.
     static constexpr float DefaultMoney = 15.0f;
-    // The last-seen time of a game that never stored one.
+    // The last-seen time of a game that never stored one; also "none" for the last-seen
+    // time before a clock put right.
     static constexpr int NeverSeen = -1;
     // The zero of the last-seen time, 2025-01-01 00:00 UTC, in seconds since the Unix epoch:
     // the store's 32-bit integers then hold the time until 2093.
@@ -78,5 +80,9 @@ public:
     // When the player was last in the game: seconds since 2025-01-01 00:00 UTC.
     static int GetLastSeenTime();
     static void SetLastSeenTime(int seconds);
+    // The last-seen time that was found far ahead of the clock and taken for a clock put
+    // right, kept until the clock comes back near it (the same seconds; NeverSeen when none).
+    static int GetLastSeenBeforePutRight();
+    static void SetLastSeenBeforePutRight(int seconds);
 };
 } // namespace Utility

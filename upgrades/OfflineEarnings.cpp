@@ -48,14 +48,18 @@ int OfflineEarnings::NowSeconds()
 
 void OfflineEarnings::CheckAbsence()
 {
-    const int lastSeen = PrefUtility::GetLastSeenTime();
     const int now = NowSeconds();
+    const int lastSeen = LastSeen(now);
     isChecked = true;
-    const bool clockPutRight = lastSeen - static_cast<std::int64_t>(now) > ClockPutRightSeconds;
+    // Once only until the clock has come back near the time kept: a clock set back twice
+    // would otherwise be put right twice, and the second time kept would forget the first.
+    const bool isPutRightKept = PrefUtility::GetLastSeenBeforePutRight() != PrefUtility::NeverSeen;
+    const bool clockPutRight = !isPutRightKept && lastSeen - static_cast<std::int64_t>(now) > ClockPutRightSeconds;
     if (clockPutRight)
     {
         Log::Info("The last-seen time is " + std::to_string(lastSeen - static_cast<std::int64_t>(now)) +
                   " s ahead of the clock, which has been put right: it is stored anew and nothing is paid this time");
+        PrefUtility::SetLastSeenBeforePutRight(lastSeen);
         PrefUtility::SetLastSeenTime(now);
     }
     RememberNow();
@@ -73,6 +77,21 @@ void OfflineEarnings::CheckAbsence()
     if (clockPutRight)
         return;
     Offer(static_cast<std::int64_t>(now) - lastSeen);
+}
+
+int OfflineEarnings::LastSeen(int now)
+{
+    const int lastSeen = PrefUtility::GetLastSeenTime();
+    const int beforePutRight = PrefUtility::GetLastSeenBeforePutRight();
+    if (beforePutRight == PrefUtility::NeverSeen ||
+        now < static_cast<std::int64_t>(beforePutRight) - ClockPutRightSeconds)
+        return lastSeen;
+    Log::Info("The clock is back near the last-seen time " + std::to_string(beforePutRight) +
+              " that it was put right from: it had been set back, and absences are measured from that time");
+    const int seen = std::max(lastSeen, beforePutRight);
+    PrefUtility::SetLastSeenTime(seen);
+    PrefUtility::SetLastSeenBeforePutRight(PrefUtility::NeverSeen);
+    return seen;
 }
 
 bool OfflineEarnings::PaysAbsences()
@@ -158,16 +177,20 @@ void OfflineEarnings::OnApplicationPause(bool paused)
     if (paused)
     {
         RememberNow();
-        pausedAt = Pause{NowSeconds(), Time().RealtimeSinceStartup()};
+        // Measured from the stored time too: the calendar of a clock set back would otherwise
+        // pay again, on the way forward, the hours it went back.
+        pausedAt = Pause{std::max(NowSeconds(), PrefUtility::GetLastSeenTime()), Time().RealtimeSinceStartup()};
         return;
     }
     if (!isChecked || !pausedAt)
         return;
     const Pause pause = *std::exchange(pausedAt, std::nullopt);
+    const int now = NowSeconds();
     // Frames that ran meanwhile (a desktop window that only lost the focus) earned as they
-    // went: only the time in which none ran is away.
+    // went: only the time in which none ran is away. The stored time may be later still: a
+    // clock put right at start-up may have come back near the time it was put right from.
     const auto framesRan = static_cast<std::int64_t>(std::llround(Time().RealtimeSinceStartup() - pause.Realtime));
-    Offer(static_cast<std::int64_t>(NowSeconds()) - pause.CalendarSeconds - framesRan);
+    Offer(now - std::max(pause.LastSeen + framesRan, static_cast<std::int64_t>(LastSeen(now))));
     // Stored at once, so a later start-up does not offer the same time again.
     RememberNow();
 }
@@ -176,8 +199,10 @@ void OfflineEarnings::RememberNow()
 {
     // The stored time never moves back: a clock set back and then forward again would
     // otherwise pay the same hours twice.
-    if (isChecked)
-        PrefUtility::SetLastSeenTime(std::max(NowSeconds(), PrefUtility::GetLastSeenTime()));
+    if (!isChecked)
+        return;
+    const int now = NowSeconds();
+    PrefUtility::SetLastSeenTime(std::max(now, LastSeen(now)));
 }
 
 Routine OfflineEarnings::IRememberLastSeen()

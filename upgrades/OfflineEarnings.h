@@ -7,16 +7,19 @@
 
 class UIOfflineEarnings;
 
-// Earnings while away: pays for the time the line stood still between two games. The time
-// the player was last in the game is stored when the game quits or goes to the background,
-// every 30 s of play, and when the start-up check has read it, so one absence is paid once
-// and a crash loses at most 30 s of it; it never moves back, so a clock set back pays nothing
-// until it has caught up again. At the start-up of a later game, an absence of at
+// Earnings while away: pays for the time the line stood still, between two games and while a
+// later game was in the background. The time the player was last in the game is stored when
+// the game quits or goes to the background, every 30 s of play, when the start-up check has
+// read it and at once after a return, so one absence is paid once and a crash loses at most
+// 30 s of it. It never moves back, and every absence is measured from it (a return from the
+// background from the later of it and the calendar when the game left), so a clock set back
+// and forward again pays nothing. At the start-up of a later game, and when that game comes
+// back from the background (for the time there in which no frame ran: a phone that switched
+// apps, not a desktop window that only lost the focus and went on running), an absence of at
 // least the minimum is offered in a popup: the idle income per second of the saved ring for
-// the time away (up to the maximum), at the configured fraction; a video doubles it. The same
-// is offered when the game comes back from the background, for the time it spent there in
-// which no frame ran (a phone that switched apps; not a desktop window that only lost the
-// focus and went on running).
+// the time away (up to the maximum), at the configured fraction; a video doubles it. A stored
+// time far ahead of the clock at start-up is taken for a clock put right (see
+// ClockPutRightSeconds).
 class OfflineEarnings : public Component
 {
 public:
@@ -24,9 +27,13 @@ public:
 
     // Seconds of play between two writes of the last-seen time.
     static constexpr float LastSeenPeriod = 30.0f;
-    // A stored last-seen time this far ahead of the clock is taken for a clock that was
-    // wrong and has been put right (a device set to 2093, a far --away): it is stored anew
-    // and nothing is paid this time, rather than silencing every absence until that date.
+    // A stored last-seen time this far ahead of the clock at start-up is taken for a clock
+    // that was wrong and has been put right (a device set to 2093, a far --away): the clock is
+    // stored anew and nothing is paid this time, rather than silencing every absence until
+    // that date. The time from before is kept, and once the clock is back within this much
+    // of it or past it, it is the last-seen time again: that clock was only set back, and
+    // setting it forward again is no absence. While one is kept, a clock far behind is only
+    // a clock set back: a second put-right would forget the first.
     static constexpr int ClockPutRightSeconds = 2 * 24 * 3600;
     // Taking the earnings sends as many coins to the header as a sale of this many rolls.
     static constexpr int CoinFlowRolls = 5;
@@ -59,14 +66,18 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // Where the game went to the background: the calendar's seconds and the real time the
-    // frames had run.
+    // Where the game went to the background: the later of the calendar's seconds and the
+    // stored last-seen time, and the real time the frames had run.
     struct Pause
     {
-        int CalendarSeconds = 0;
+        int LastSeen = 0;
         double Realtime = 0.0;
     };
 
+    // The stored last-seen time; or, once the clock `now` is back within ClockPutRightSeconds
+    // of the time kept from before a clock put right (or past it), the later of the two, which
+    // is then stored and the kept time forgotten.
+    static int LastSeen(int now);
     // Whether absences are paid at all: in a later game, with the feature on.
     static bool PaysAbsences();
     // Offers `away` seconds of absence, when they are at least the minimum and earn anything.

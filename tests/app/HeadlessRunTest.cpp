@@ -24,7 +24,7 @@ TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
     EXPECT_EQ(dump["firstGame"], true);
     EXPECT_EQ(dump["state"], "GAME");
     EXPECT_EQ(dump["initialized"], true);
-    EXPECT_EQ(dump["prefs"].size(), 12u);
+    EXPECT_EQ(dump["prefs"].size(), 13u);
     EXPECT_EQ(dump["prefs"]["PREF_IS_FIRST_PLAY"], 0);
     EXPECT_EQ(dump["line"]["speedMultiplier"], 0.0);
     for (const char* line : {"Gameconfig initialized", "IntersitialFirstShow:60", "IntersitialPeriod:60",

@@ -39,6 +39,33 @@ int LastSeen(const json& dump)
     return dump["prefs"]["PREF_LAST_SEEN_TIME"].get<int>();
 }
 
+// What the welcome-back popup offers for `counted` seconds of one first-level reel.
+float OneReelOffer(long long counted)
+{
+    return OneReelIdleIncome() * static_cast<float>(counted) * D::OfflineEarningsFactor;
+}
+
+// Makes `dir` the data directory of a later game of one first-level reel, last seen now.
+void LaterGameOfOneReel(const GameProcess& game, const std::string& dir)
+{
+    ASSERT_EQ(game.Run("frames 3\n", {}, dir).ExitCode, 0);
+    ASSERT_EQ(game.Run("frames 3\npress add\nframes 2\n", {}, dir).ExitCode, 0);
+}
+
+void ExpectNothingOffered(const json& dump, const std::string& what)
+{
+    EXPECT_EQ(dump["popups"], json::array()) << what;
+    EXPECT_EQ(dump["offline"]["amount"], 0.0) << what;
+}
+
+void ExpectOffered(const json& dump, long long away, const std::string& what)
+{
+    EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}})) << what;
+    EXPECT_EQ(dump["offline"]["away"], away) << what;
+    const long long counted = std::min<long long>(away, D::OfflineEarningsMaxSeconds);
+    EXPECT_EQ(dump["offline"]["amount"].get<float>(), OneReelOffer(counted)) << what;
+}
+
 // A later game of one first-level reel, its absences offered so far taken by nobody.
 class OfflineEarningsRunTest : public ::testing::Test
 {
@@ -229,7 +256,8 @@ TEST_F(OfflineEarningsRunTest, TimeInTheBackgroundIsPaidOnReturnAsAnAbsenceAndNe
     {
         SCOPED_TRACE(c.script);
         StartAway(0);
-        const auto run = game.Run(std::string("frames 3\n") + c.script + "\nframes 2\ndump\n");
+        // On the clock of the time stored last: the clock behind it would pay nothing.
+        const auto run = game.Run(std::string("frames 3\n") + c.script + "\nframes 2\ndump\n", Away(0));
         ASSERT_EQ(run.Dumps.size(), 1u) << run.Err;
         const json& dump = run.Dumps[0];
         if (c.away == 0)
@@ -242,4 +270,106 @@ TEST_F(OfflineEarningsRunTest, TimeInTheBackgroundIsPaidOnReturnAsAnAbsenceAndNe
         EXPECT_EQ(dump["offline"]["amount"].get<float>(), OneReelIdleIncome() * 3600.0f * D::OfflineEarningsFactor);
         EXPECT_EQ(StartAway(0)["popups"], json::array()) << "the next start-up does not offer it again";
     }
+}
+
+TEST_F(OfflineEarningsRunTest, SettingTheClockBackAndForwardAgainPaysNothingExtraAndTheNextHourAwayIsPaidInFull)
+{
+    constexpr long long Hour = 3600;
+    constexpr long long Day = 24 * Hour;
+    constexpr long long Week = 7 * Day;
+    struct Cycle
+    {
+        const char* name;
+        // The clock's moves (at most a week each), back and then forward to the true time
+        // again.
+        std::vector<long long> moves;
+    };
+    const Cycle cycles[] = {
+        {"an hour", {-Hour, Hour}},
+        {"a day", {-Day, Day}},
+        {"a week", {-Week, Week}},
+        // Twice past the put-right limit: the second time must not forget the first.
+        {"a week twice", {-Week, -Week, Week, Week}},
+    };
+    enum class ePath
+    {
+        // Every move while the game is in the background.
+        BACKGROUND,
+        // Every move back before a start; forward again is the true clock at the next start.
+        RESTART,
+        // The first move before a start, the others in the background.
+        MIXED,
+    };
+    const std::pair<ePath, const char*> paths[] = {
+        {ePath::BACKGROUND, "background"}, {ePath::RESTART, "restart"}, {ePath::MIXED, "restart, then background"}};
+    const auto background = [](long long seconds) {
+        return "background " + std::to_string(seconds) + "\nframes 2\ndump\n";
+    };
+    const std::string hourAway = background(Hour);
+
+    for (const Cycle& cycle : cycles)
+    {
+        for (const auto& [path, pathName] : paths)
+        {
+            const std::string what = std::string(cycle.name) + " back and forward, " + pathName;
+            SCOPED_TRACE(what);
+            const std::string dir = game.DataDir() + "/" + std::to_string(&cycle - cycles) + "-" +
+                                    std::to_string(static_cast<int>(path));
+            LaterGameOfOneReel(game, dir);
+            // The dumps after every move, then after a true hour away.
+            std::vector<json> dumps;
+            const auto run = [&](const std::string& script, const std::vector<std::string>& arguments) {
+                const auto result = game.Run("frames 3\n" + script, arguments, dir);
+                EXPECT_EQ(result.ExitCode, 0) << result.Err;
+                dumps.insert(dumps.end(), result.Dumps.begin(), result.Dumps.end());
+            };
+            if (path == ePath::BACKGROUND)
+            {
+                std::string script;
+                for (const long long move : cycle.moves)
+                    script += background(move);
+                run(script + hourAway, {});
+            }
+            else if (path == ePath::RESTART)
+            {
+                for (const long long move : cycle.moves)
+                {
+                    if (move < 0)
+                        run("dump\n", Away(move));
+                }
+                run("dump\n", {});
+                run("dump\n", Away(Hour));
+            }
+            else
+            {
+                std::string script = "dump\n";
+                for (std::size_t move = 1; move < cycle.moves.size(); ++move)
+                    script += background(cycle.moves[move]);
+                run(script + hourAway, Away(cycle.moves[0]));
+            }
+            ASSERT_GE(dumps.size(), 3u);
+            for (std::size_t move = 0; move + 1 < dumps.size(); ++move)
+                ExpectNothingOffered(dumps[move], "nothing is paid after move " + std::to_string(move + 1));
+            ExpectOffered(dumps.back(), Hour, "then an hour away is paid, exactly an hour");
+        }
+    }
+}
+
+TEST_F(OfflineEarningsRunTest, AClockOnceDecadesAheadIsPutRightAndTheNextAbsenceIsPaid)
+{
+    const auto clock = [] { return std::time(nullptr) - Utility::PrefUtility::LastSeenEpoch; };
+    constexpr int Decades = 40 * 365 * 24 * 3600;
+    const int ahead = LastSeen(StartAway(0)) + Decades;
+    game.StoreInt("PREF_LAST_SEEN_TIME", ahead);
+    const std::int64_t before = clock();
+    const auto putRight = game.Run("frames 3\ndump\n");
+    ASSERT_EQ(putRight.Dumps.size(), 1u) << putRight.Err;
+    ExpectNothingOffered(putRight.Dumps[0], "nothing is paid the time the clock is put right");
+    EXPECT_GE(LastSeen(putRight.Dumps[0]), before) << "the clock is stored anew";
+    EXPECT_LE(LastSeen(putRight.Dumps[0]), clock()) << "the clock is stored anew";
+    EXPECT_EQ(putRight.Dumps[0]["prefs"]["PREF_LAST_SEEN_BEFORE_PUT_RIGHT"], ahead)
+        << "and the time it was put right from is kept";
+
+    ExpectOffered(StartAway(3600), 3600, "an hour away is paid from then on");
+    ExpectOffered(StartAway(600), 600, "and so is every absence after it");
 }

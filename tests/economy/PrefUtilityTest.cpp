@@ -24,6 +24,7 @@ TEST(PrefUtilityTest, AFreshInstallationReadsTheDefaults)
     EXPECT_FALSE(PrefUtility::IsRateUsAsked());
     EXPECT_FALSE(PrefUtility::IsRateUsAccepted());
     EXPECT_EQ(PrefUtility::GetLastSeenTime(), PrefUtility::NeverSeen);
+    EXPECT_EQ(PrefUtility::GetLastSeenBeforePutRight(), PrefUtility::NeverSeen);
 }
 
 TEST(PrefUtilityTest, BooleansAreStoredAsOneOrZeroAndReadAsAboveZero)
