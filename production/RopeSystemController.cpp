@@ -193,8 +193,17 @@ float RopeSystemController::GetSpeedRegulated() const
 
 float RopeSystemController::IdleIncomePerSecond() const
 {
+    return IdleIncomeOf(GetCurrentRopeLevels());
+}
+
+float RopeSystemController::SavedIdleIncomePerSecond() const
+{
+    return IdleIncomeOf(BuildSaveRecord().ReelLevels());
+}
+
+float RopeSystemController::IdleIncomeOf(const std::vector<int>& levels)
+{
     const GameConfigManager& config = *GameConfigManager::Instance;
-    const std::vector<int> levels = GetCurrentRopeLevels();
     const float payout = Utility::Formulas::SumOfGains(config.MoneyPointGainTerms(), levels, Utility::PrefUtility::GetIncomeLevel());
     return Utility::Formulas::IncomePerSecond(config.DefaultRotatingSpeed * config.IdleRotatingSpeedMultiplier, payout);
 }

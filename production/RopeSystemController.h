@@ -91,8 +91,12 @@ public:
     // (multiplier above 0.5), otherwise the idle speed; doubled during the speed bonus.
     float GetSpeedRegulated() const;
     // What the ring's reels earn per second at the idle speed and the stored income level, as
-    // the income label shows it, with no bonus counted.
+    // the income label shows it, with no bonus counted but the reels on the ring now (the
+    // special rope's too, while it runs).
     float IdleIncomePerSecond() const;
+    // The same for the saved ring (BuildSaveRecord's reels): what the line earns once every
+    // timed bonus has run out, as a start-up rebuilds it.
+    float SavedIdleIncomePerSecond() const;
 
     void Activate2XMoney();
     void Deactivate2XMoney();
@@ -124,6 +128,7 @@ protected:
 private:
     void ReadFromSave();
     void Refresh();
+    static float IdleIncomeOf(const std::vector<int>& levels);
 
     float rotateSpeedMultiplier = 0.0f;
 };

@@ -118,8 +118,10 @@ void OfflineEarnings::Offer(std::int64_t away)
         return;
     }
     const std::int64_t counted = std::min<std::int64_t>(away, config.OfflineEarningsMaxSeconds);
+    // The saved ring, as a start-up values it: a timed bonus that ran when the game left (the
+    // special rope's reel) earns nothing while the game is away.
     const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
-    const float amount = line.IdleIncomePerSecond() * static_cast<float>(counted) * config.OfflineEarningsFactor;
+    const float amount = line.SavedIdleIncomePerSecond() * static_cast<float>(counted) * config.OfflineEarningsFactor;
     if (!std::isfinite(amount) || amount <= 0.0f)
         return;
 

@@ -373,3 +373,22 @@ TEST_F(OfflineEarningsRunTest, AClockOnceDecadesAheadIsPutRightAndTheNextAbsence
     ExpectOffered(StartAway(3600), 3600, "an hour away is paid from then on");
     ExpectOffered(StartAway(600), 600, "and so is every absence after it");
 }
+
+TEST_F(OfflineEarningsRunTest, ATimedBonusRunningWhenTheGameLeavesAddsNothingToTheTimeAway)
+{
+    for (const char* bonus : {"OnClick_SpecialRope", "OnClick_2X", "OnClick_SpeedUp"})
+    {
+        SCOPED_TRACE(bonus);
+        StartAway(0);
+        // Its video watched, the bonus runs its 30 s when the game leaves.
+        const std::string script =
+            std::string("wait 3\npress ") + bonus + "\nwait 7\ndump\nbackground 3600\nframes 2\ndump\n";
+        const auto run = game.Run(script, Away(0));
+        ASSERT_EQ(run.Dumps.size(), 2u) << run.Err;
+        EXPECT_NE(run.Dumps[0]["bonuses"]["active"], json::array({false, false, false, false, false}))
+            << "the bonus runs";
+        ExpectOffered(run.Dumps[1], 3600, "the saved reel's hour");
+        EXPECT_EQ(StartAway(3600)["offline"]["amount"], run.Dumps[1]["offline"]["amount"])
+            << "exactly as a start-up pays it";
+    }
+}
