@@ -397,6 +397,8 @@ Routine BonusManager::ICheckBonus()
 {
     const float firstTime = Config().PopUpTimeFirst;
     const float periodTime = Config().PopupPeriod;
+    // An offer that falls due while the welcome-back popup is open waits for it to close.
+    const auto welcomeBackOpen = [] { return FactoryPopup::Instance->IsHoldingPopupsOff(); };
     co_await WaitUntil([] { return IsSystemInitialized(); });
     Ref<GameObject> popup;
 
@@ -408,6 +410,7 @@ Routine BonusManager::ICheckBonus()
         co_await WaitForSeconds(firstTime);
         for (const Offer& offer : Offers)
         {
+            co_await WaitWhile(welcomeBackOpen);
             Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
             Menu().RefreshBonusUI();
             // An offer that could not give its bonus now is passed over, its button unlocked
@@ -429,9 +432,7 @@ Routine BonusManager::ICheckBonus()
         co_await IPopUpCounter(firstTime);
     }
 
-    // The endless rotation, from automatic tapping on. An offer that falls due while the
-    // welcome-back popup is open waits for it to close.
-    const auto welcomeBackOpen = [] { return FactoryPopup::Instance->IsHoldingPopupsOff(); };
+    // The endless rotation, from automatic tapping on.
     co_await WaitWhile(welcomeBackOpen);
     popup = (this->*Offers[0].Show)();
     std::size_t index = 1;

@@ -65,7 +65,8 @@ void OfflineEarnings::CheckAbsence()
     RememberNow();
     StartRoutine(IRememberLastSeen());
 
-    if (!PaysAbsences())
+    // A first game has no earlier game to pay for.
+    if (GameManager::Instance->IsFirstGame)
         return;
     if (lastSeen < 0)
     {
@@ -94,15 +95,10 @@ int OfflineEarnings::LastSeen(int now)
     return seen;
 }
 
-bool OfflineEarnings::PaysAbsences()
-{
-    return !GameManager::Instance->IsFirstGame && GameConfigManager::Instance->OfflineEarningsEnabled;
-}
-
 void OfflineEarnings::Offer(std::int64_t away)
 {
     const GameConfigManager& config = *GameConfigManager::Instance;
-    if (!PaysAbsences())
+    if (!config.OfflineEarningsEnabled)
         return;
     if (away < 0)
     {

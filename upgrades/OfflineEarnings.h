@@ -7,19 +7,18 @@
 
 class UIOfflineEarnings;
 
-// Earnings while away: pays for the time the line stood still, between two games and while a
-// later game was in the background. The time the player was last in the game is stored when
-// the game quits or goes to the background, every 30 s of play, when the start-up check has
-// read it and at once after a return, so one absence is paid once and a crash loses at most
-// 30 s of it. It never moves back, and every absence is measured from it (a return from the
-// background from the later of it and the calendar when the game left), so a clock set back
-// and forward again pays nothing. At the start-up of a later game, and when that game comes
-// back from the background (for the time there in which no frame ran: a phone that switched
-// apps, not a desktop window that only lost the focus and went on running), an absence of at
-// least the minimum is offered in a popup: the idle income per second of the saved ring for
-// the time away (up to the maximum), at the configured fraction; a video doubles it. A stored
-// time far ahead of the clock at start-up is taken for a clock put right (see
-// ClockPutRightSeconds).
+// Earnings while away: pays for the time the line stood still, between two games and while the
+// game was in the background. The time the player was last in the game is stored when the game
+// quits or goes to the background, every 30 s of play, when the start-up check has read it and
+// at once after a return, so one absence is paid once and a crash loses at most 30 s of it. It
+// never moves back, and every absence is measured from it (a return from the background from
+// the later of it and the calendar when the game left), so a clock set back and forward again
+// pays nothing. At the start-up of a later game, and on every return from the background (for
+// the time there in which no frame ran: a phone that switched apps, not a desktop window that
+// only lost the focus and went on running), an absence of at least the minimum is offered in a
+// popup: the idle income per second of the saved ring for the time away (up to the maximum),
+// at the configured fraction; a video doubles it. A stored time far ahead of the clock at
+// start-up is taken for a clock put right (see ClockPutRightSeconds).
 class OfflineEarnings : public Component
 {
 public:
@@ -47,7 +46,8 @@ public:
     bool IsCollected = false;
 
     // From the start-up sequence, once the saved ring runs: stores now as the last-seen time,
-    // then offers the absence since the time stored before, when it earns anything.
+    // then, in a later game, offers the absence since the time stored before, when it earns
+    // anything.
     void CheckAbsence();
     // The popup's buttons. Collect adds the amount; ClaimDouble asks for a rewarded video and
     // adds twice the amount once it is watched. Either closes the popup when it pays; a video
@@ -78,8 +78,6 @@ private:
     // of the time kept from before a clock put right (or past it), the later of the two, which
     // is then stored and the kept time forgotten.
     static int LastSeen(int now);
-    // Whether absences are paid at all: in a later game, with the feature on.
-    static bool PaysAbsences();
     // Offers `away` seconds of absence, when they are at least the minimum and earn anything.
     void Offer(std::int64_t away);
     void Pay(float amount, UIOfflineEarnings* popup);

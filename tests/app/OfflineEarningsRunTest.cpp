@@ -392,3 +392,52 @@ TEST_F(OfflineEarningsRunTest, ATimedBonusRunningWhenTheGameLeavesAddsNothingToT
             << "exactly as a start-up pays it";
     }
 }
+
+TEST_F(OfflineEarningsRunTest, AReturnFromTheBackgroundOpensTheWelcomeBackPopupAloneAndTheNextOfferWaitsForIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool firstGame;
+        // From the start to the trip to the background.
+        const char* before;
+        // The offer the schedule opens next, once the welcome-back popup is collected.
+        const char* next;
+    };
+    const Case cases[] = {
+        // The first reel at 2 s, its first offer due 90 s later.
+        {"in a first game, before the first offer", true, "wait 2\npress add\nwait 60\n", "PopupAutoClick"},
+        // The first offer is closed at 93 s; the next is due 60 s later.
+        {"in a later game, between two offers", false, "wait 93\npress OnClick_Close\nwait 30\n", "Popup2xMoney"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string dir = game.DataDir() + "/" + std::to_string(&c - cases);
+        if (!c.firstGame)
+            LaterGameOfOneReel(game, dir);
+        const std::string after =
+            "background 3600\nframes 2\ndump\nwait 70\ndump\npress OnClick_Collect\nframes 2\ndump\n";
+        const auto run = game.Run(c.before + after, {}, dir);
+        ASSERT_EQ(run.Dumps.size(), 3u) << run.Err;
+        EXPECT_EQ(run.Dumps[0]["firstGame"], c.firstGame);
+        ExpectOffered(run.Dumps[0], 3600, "the time in the background is paid in every game");
+        ExpectOffered(run.Dumps[1], 3600, "the offer due meanwhile waits");
+        EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << "COLLECT is never covered";
+        EXPECT_EQ(run.Dumps[2]["offline"]["collected"], true);
+        EXPECT_EQ(run.Dumps[2]["money"].get<float>(), run.Dumps[1]["money"].get<float>() + OneReelOffer(3600));
+        EXPECT_EQ(run.Dumps[2]["popups"], json::array({{{"kind", c.next}, {"exitButton", false}}}))
+            << "collected, the offer that was due opens at once";
+    }
+
+    // An offer open when the game leaves stays under the welcome-back popup, which is the
+    // newest and so takes the presses; collected, the offer is there as it was.
+    LaterGameOfOneReel(game, game.DataDir() + "/open");
+    const auto open = game.Run("wait 93\nbackground 3600\nframes 2\ndump\npress OnClick_Collect\nframes 2\ndump\n", {},
+                               game.DataDir() + "/open");
+    ASSERT_EQ(open.Dumps.size(), 2u) << open.Err;
+    EXPECT_EQ(open.Dumps[0]["popups"], json::array({{{"kind", "PopupAutoClick"}, {"exitButton", true}},
+                                                    {{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}}));
+    EXPECT_EQ(open.Dumps[1]["offline"]["collected"], true);
+    EXPECT_EQ(open.Dumps[1]["popups"], json::array({{{"kind", "PopupAutoClick"}, {"exitButton", true}}}));
+}
