@@ -16,7 +16,7 @@ public:
     Text* TxtAmount = nullptr;
 
     // Shows the absence (marked when it is longer than the `maxSeconds` paid for) and the
-    // amount.
+    // amount; called again when the offer grows.
     void Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount);
     // Adds the amount.
     void OnClick_Collect();

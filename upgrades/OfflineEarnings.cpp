@@ -13,6 +13,7 @@
 #include "economy/TextUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
@@ -108,12 +109,10 @@ void OfflineEarnings::Offer(std::int64_t away)
     }
     if (away < config.OfflineEarningsMinSeconds)
         return;
-    if (FactoryPopup::Instance->IsHoldingPopupsOff())
-    {
-        Log::Info("Away " + std::to_string(away) + " s while a welcome-back offer is still open; it stands for both");
-        return;
-    }
-    const std::int64_t counted = std::min<std::int64_t>(away, config.OfflineEarningsMaxSeconds);
+    // Not yet answered, the open offer grows to stand for both absences.
+    const bool isOpen = offerPopup && !IsCollected;
+    const std::int64_t total = isOpen ? Away + away : away;
+    const std::int64_t counted = std::min<std::int64_t>(total, config.OfflineEarningsMaxSeconds);
     // The saved ring, as a start-up values it: a timed bonus that ran when the game left (the
     // special rope's reel) earns nothing while the game is away.
     const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
@@ -121,11 +120,19 @@ void OfflineEarnings::Offer(std::int64_t away)
     if (!std::isfinite(amount) || amount <= 0.0f)
         return;
 
-    Away = away;
+    Away = total;
     Amount = amount;
+    if (isOpen)
+    {
+        Log::Info("Away " + std::to_string(away) + " s more while the welcome-back offer is open; it now stands for " +
+                  std::to_string(total) + " s and offers " + Utility::TextUtility::Dollars(amount, "0"));
+        offerPopup->Initialize(total, config.OfflineEarningsMaxSeconds, amount);
+        return;
+    }
     IsCollected = false;
     Log::Info("Away " + std::to_string(away) + " s; offered " + Utility::TextUtility::Dollars(amount, "0"));
-    FactoryPopup::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount);
+    offerPopup = FactoryPopup::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount)
+                     .GetComponent<UIOfflineEarnings>();
     Events().OfflineEarningsShown();
 }
 

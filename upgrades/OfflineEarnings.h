@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class UIOfflineEarnings;
 
@@ -17,8 +18,9 @@ class UIOfflineEarnings;
 // the time there in which no frame ran: a phone that switched apps, not a desktop window that
 // only lost the focus and went on running), an absence of at least the minimum is offered in a
 // popup: the idle income per second of the saved ring for the time away (up to the maximum),
-// at the configured fraction; a video doubles it. A stored time far ahead of the clock at
-// start-up is taken for a clock put right (see ClockPutRightSeconds).
+// at the configured fraction; a video doubles it. An absence while the offer is still open
+// adds to it. A stored time far ahead of the clock at start-up is taken for a clock put right
+// (see ClockPutRightSeconds).
 class OfflineEarnings : public Component
 {
 public:
@@ -37,8 +39,8 @@ public:
     // Taking the earnings sends as many coins to the header as a sale of this many rolls.
     static constexpr int CoinFlowRolls = 5;
 
-    // The absence last offered (at start-up or on a return from the background), seconds;
-    // 0 when nothing was offered.
+    // The absence last offered (at start-up or on a return from the background; all the
+    // absences it stands for, once it grew), seconds; 0 when nothing was offered.
     std::int64_t Away = 0;
     // What the offer pays without the video; 0 when nothing was offered.
     float Amount = 0.0f;
@@ -78,13 +80,16 @@ private:
     // of the time kept from before a clock put right (or past it), the later of the two, which
     // is then stored and the kept time forgotten.
     static int LastSeen(int now);
-    // Offers `away` seconds of absence, when they are at least the minimum and earn anything.
+    // Offers `away` seconds of absence, when they are at least the minimum and earn anything;
+    // while an offer is still open, it grows to stand for both absences.
     void Offer(std::int64_t away);
     void Pay(float amount, UIOfflineEarnings* popup);
     void RememberNow();
     Routine IRememberLastSeen();
 
     std::optional<Pause> pausedAt;
+    // The popup of the last offer, while it is open.
+    Ref<UIOfflineEarnings> offerPopup;
 
     // The check has read the stored time; before it, nothing may overwrite it.
     bool isChecked = false;

@@ -393,6 +393,58 @@ TEST_F(OfflineEarningsRunTest, ATimedBonusRunningWhenTheGameLeavesAddsNothingToT
     }
 }
 
+TEST_F(OfflineEarningsRunTest, AnAbsenceWhileTheWelcomeBackOfferIsOpenAddsToItUpToTheMaximum)
+{
+    struct Case
+    {
+        const char* name;
+        // Between the start-up's offer of 300 s and the next absence.
+        const char* before;
+        long long more;
+        // After it: what pays the offer, and how many times its amount (0: nothing).
+        const char* pay;
+        float times;
+    };
+    const char* const leaveDuringTheVideo = "press OnClick_Claim\nwait 1\n";
+    const Case cases[] = {
+        {"collected", "", 600, "press OnClick_Collect\nframes 1\n", 1.0f},
+        {"collected, over the maximum", "", 14400, "press OnClick_Collect\nframes 1\n", 1.0f},
+        // The player leaves while the video plays; it ends after the return. Skipped, it
+        // shows what the line itself earns meanwhile.
+        {"a video skipped", leaveDuringTheVideo, 14400, "wait 6\n", 0.0f},
+        {"doubled by a video", leaveDuringTheVideo, 14400, "wait 6\n", 2.0f},
+    };
+    float lineEarned = 0.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StartAway(0);
+        const auto run = game.Run(std::string(c.times == 0.0f ? "ads rewarded skipped\n" : "")
+                                      .append("wait 3\n")
+                                      .append(c.before)
+                                      .append("dump\nbackground ")
+                                      .append(std::to_string(c.more))
+                                      .append("\nframes 2\ndump\n")
+                                      .append(c.pay)
+                                      .append("dump\n"),
+                                  Away(300));
+        ASSERT_EQ(run.Dumps.size(), 3u) << run.Err;
+        ExpectOffered(run.Dumps[0], 300, "the start-up's offer");
+        ExpectOffered(run.Dumps[1], 300 + c.more, "the same popup, now for both absences");
+        const json& after = run.Dumps[2];
+        EXPECT_EQ(after["offline"]["collected"], c.times > 0.0f);
+        EXPECT_EQ(after["popups"].size(), c.times > 0.0f ? 0u : 1u);
+        const float amount = run.Dumps[1]["offline"]["amount"].get<float>();
+        const float earned = after["money"].get<float>() - run.Dumps[1]["money"].get<float>();
+        if (c.times == 0.0f)
+            lineEarned = earned;
+        else if (c.times == 1.0f)
+            EXPECT_EQ(earned, amount) << "collecting pays the grown amount";
+        else
+            EXPECT_NEAR(earned - lineEarned, c.times * amount, 0.01f) << "the video pays twice the grown amount";
+    }
+}
+
 TEST_F(OfflineEarningsRunTest, AReturnFromTheBackgroundOpensTheWelcomeBackPopupAloneAndTheNextOfferWaitsForIt)
 {
     struct Case
