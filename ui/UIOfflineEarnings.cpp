@@ -16,7 +16,8 @@ void UIOfflineEarnings::Initialize(std::int64_t awaySeconds, std::int64_t maxSec
     if (awaySeconds > maxSeconds)
         away.append(" (MAX ").append(TextUtility::Duration(maxSeconds)).append(")");
     TxtAway->Value = away;
-    TxtAmount->Value = TextUtility::Dollars(amount, "0");
+    // Rounded down, as the header shows the money: the popup never reads more than it pays.
+    TxtAmount->Value = TextUtility::Dollars(TextUtility::ShownDown(amount, "0"), "0");
 }
 
 void UIOfflineEarnings::OnClick_Collect()

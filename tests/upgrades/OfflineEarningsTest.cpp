@@ -7,6 +7,7 @@
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/Text.h"
 #include "support/LineWorld.h"
 #include "ui/FactoryPopup.h"
 #include "ui/UIOfflineEarnings.h"
@@ -133,4 +134,32 @@ TEST(OfflineEarningsTest, OnlyTheTimeInTheBackgroundWithNoFrameIsPaidAndTheStore
         EXPECT_EQ(earnings.Amount, SavedReelsOffer(line, c.away)) << "exactly the time no frame ran";
         EXPECT_EQ(WelcomeBack() != nullptr, c.away > 0);
     }
+}
+
+TEST(OfflineEarningsTest, TheWelcomeBackPopupShowsItsAmountRoundedDownAndGrowsWithALaterAbsence)
+{
+    LineWorld line;
+    line.AddReels({0});
+    FrameCalendar calendar(line, Services::SystemWallSeconds());
+    line.Step(60);
+
+    calendar.Background(300);
+    const UIOfflineEarnings* popup = WelcomeBack();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(OfflineEarnings::Instance->Amount, SavedReelsOffer(line, 300));
+    EXPECT_NEAR(OfflineEarnings::Instance->Amount, 21.875f, 0.001f);
+    EXPECT_EQ(popup->TxtAmount->Value, "$21")
+        << "rounded down, as the header shows money: it never reads more than it pays";
+    EXPECT_EQ(popup->TxtAway->Value, "AWAY 5 min");
+
+    line.Step(60);
+    calendar.Background(4 * 3600);
+    EXPECT_EQ(WelcomeBack(), popup) << "the same popup";
+    EXPECT_EQ(OfflineEarnings::Instance->Away, 4 * 3600 + 300);
+    EXPECT_EQ(OfflineEarnings::Instance->Amount, SavedReelsOffer(line, 4 * 3600)) << "up to the maximum";
+    EXPECT_EQ(popup->TxtAway->Value, "AWAY 4 h 5 min (MAX 4 h)");
+    EXPECT_EQ(popup->TxtAmount->Value, "$1.05k");
+
+    const GameObject& thousands = FactoryPopup::Instance->OfflineEarningsPopup(3600, 4 * 3600, 5355.0f);
+    EXPECT_EQ(thousands.GetComponent<UIOfflineEarnings>()->TxtAmount->Value, "$5.35k") << "not $5.36k";
 }
