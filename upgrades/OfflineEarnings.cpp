@@ -52,8 +52,8 @@ void OfflineEarnings::CheckAbsence()
     const int now = NowSeconds();
     const int lastSeen = LastSeen(now);
     isChecked = true;
-    // Once only until the clock has come back near the time kept: a clock set back twice
-    // would otherwise be put right twice, and the second time kept would forget the first.
+    // One put-right is kept at a time: a second one, before the clock has come back near the
+    // first one's time, would forget that time, and setting the clock forward to it would pay.
     const bool isPutRightKept = PrefUtility::GetLastSeenBeforePutRight() != PrefUtility::NeverSeen;
     const bool clockPutRight = !isPutRightKept && lastSeen - static_cast<std::int64_t>(now) > ClockPutRightSeconds;
     if (clockPutRight)
