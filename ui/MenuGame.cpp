@@ -120,8 +120,6 @@ void MenuGame::RefreshBonusUI()
     const BonusManager* bonuses = BonusManager::Instance;
     if (bonuses == nullptr)
         return;
-    const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
-    const bool reelAddable = line != nullptr && line->IsReelAddable();
     SetActiveIfSet(GetUIBonusButton(BonusManager::Money2xSlot), bonuses->IsMoney2xCanShow && !bonuses->IsMoney2xActive);
     SetActiveIfSet(GetUIBonusButton(BonusManager::AutoClickSlot), bonuses->IsAutoClickCanShow && !bonuses->IsAutoClickActive);
     // The new-colour rope also stops where the next level would not be a colour of its own.
@@ -129,8 +127,10 @@ void MenuGame::RefreshBonusUI()
                                                               !bonuses->IsAddNewColorRopeActive &&
                                                               bonuses->IsNewColorRopeAddable());
     SetActiveIfSet(GetUIBonusButton(BonusManager::SpeedUpSlot), bonuses->IsSpeedUpCanShow && !bonuses->IsSpeedUpActive);
-    SetActiveIfSet(GetUIBonusButton(BonusManager::SpecialRopeSlot),
-         bonuses->IsAddSpecialRopeCanShow && !bonuses->IsAddSpecialRopeActive && reelAddable);
+    // The special rope only while the ring has room for its reel.
+    SetActiveIfSet(GetUIBonusButton(BonusManager::SpecialRopeSlot), bonuses->IsAddSpecialRopeCanShow &&
+                                                             !bonuses->IsAddSpecialRopeActive &&
+                                                             bonuses->IsSpecialRopeAddable());
 }
 
 void MenuGame::SellBtnFlow(int rollCount, glm::vec3 screenPosition)
