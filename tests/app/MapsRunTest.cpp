@@ -150,7 +150,10 @@ TEST_F(MapsRunTest, AStoredIndexThatNamesNoMapOrALockedOneStartsMapZeroWithOneEr
     {
         int stored;
         const char* line;
-    } cases[] = {{7, "names rope system 7, which does not exist"}, {2, "names rope system 2, whose map is locked"}};
+    } cases[] = {{-1, "names rope system -1, which does not exist"},
+                 {3, "names rope system 3, which does not exist"},
+                 {7, "names rope system 7, which does not exist"},
+                 {2, "names rope system 2, whose map is locked"}};
     for (const auto& c : cases)
     {
         // Each case on map 0 as the fixture left it: eight ropes bought, none on the ring.
