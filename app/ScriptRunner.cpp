@@ -7,6 +7,7 @@
 
 #include "app/FrameDriver.h"
 #include "app/Game.h"
+#include "app/ScriptReader.h"
 #include "app/StateDump.h"
 #include "app/WidgetPresser.h"
 #include "engine/core/NumberText.h"
@@ -80,17 +81,34 @@ bool ScriptRunner::Ads(const std::string& what, const std::string& value)
 
 ScriptRunner::ScriptRunner(FrameDriver& driver, std::ostream& out) : driver(driver), out(out) {}
 
-void ScriptRunner::Run(std::istream& script)
+bool ScriptRunner::Run(ScriptReader& script)
 {
-    int lineNumber = 0;
+    const auto stopped = [this] { return !driver.IsRunning(); };
+    std::string line;
     // A closed window ends the script.
-    for (std::string line; driver.IsRunning() && std::getline(script, line);)
+    for (int lineNumber = 1; driver.IsRunning(); ++lineNumber)
     {
-        ++lineNumber;
+        switch (script.Next(line, stopped))
+        {
+        case ScriptReader::eRead::LINE:
+            break;
+        case ScriptReader::eRead::END:
+        case ScriptReader::eRead::STOPPED:
+            return true;
+        case ScriptReader::eRead::TOO_LONG:
+            Log::Error("Script line " + std::to_string(lineNumber) + " is longer than " +
+                       std::to_string(ScriptReader::MaxLineBytes) + " bytes; the script stops there");
+            return false;
+        case ScriptReader::eRead::FAILED:
+            Log::Error("Script line " + std::to_string(lineNumber) + " cannot be read (" + script.Problem() +
+                       "); the script stops there");
+            return false;
+        }
         const std::vector<std::string> words = Words(line);
         if (!words.empty() && !RunLine(words, lineNumber))
-            return;
+            return true;
     }
+    return true;
 }
 
 bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber)
@@ -163,7 +181,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
             return fail("'key' presses F1, Escape or Space, in the window only, not " + Log::Quoted(words[1]));
         return true;
     }
-        if (command == "screenshot" && arguments == 1)
+    if (command == "screenshot" && arguments == 1)
     {
         driver.Screenshot(words[1]);
         return true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class FrameDriver;
+class ScriptReader;
 
 // Runs a QA script: one command per line, '#' starts a comment.
 //   wait S      run frames until S more seconds of game time have passed
@@ -21,7 +21,8 @@ class FrameDriver;
 //   screenshot FILE   draw the current frame offscreen and write it as PNG
 //   key NAME    (window) press F1, Escape or Space
 //   quit        stop
-// A line that is not a valid command costs one error line naming its number and is skipped.
+// A line that is not a valid command costs one error line naming its number and is skipped; a
+// line too long to be one, or a read that fails, stops the script with one error line.
 class ScriptRunner
 {
 public:
@@ -33,8 +34,10 @@ public:
     // Runs the script's frames on `driver`: headless, or in the window on the system clock.
     ScriptRunner(FrameDriver& driver, std::ostream& out);
 
-    // Runs every line of `script`, until its end or "quit".
-    void Run(std::istream& script);
+    // Runs every line of `script`, until its end, "quit" or the driver's stop (the window
+    // closed), also while the script waits for its next line. False, after one
+    // error line, when the script cannot be read to its end (a line too long, a read that fails).
+    bool Run(ScriptReader& script);
 
 private:
     // Returns false on "quit".

@@ -21,6 +21,7 @@
 #include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/WindowDriver.h"
@@ -34,29 +35,19 @@ namespace
 constexpr double DefaultHeadlessSeconds = 180.0;
 
 // Runs the options' script, if any, on `driver`. False (after an error line) when the script
-// cannot be read.
+// cannot be read to its end.
 bool RunScript(const CommandLine& options, FrameDriver& driver)
 {
     if (options.Script.empty())
         return true;
-    ScriptRunner runner(driver, std::cout);
-    if (options.Script == "-")
+    std::string problem;
+    const auto script = ScriptReader::Open(options.Script, problem);
+    if (script == nullptr)
     {
-        runner.Run(std::cin);
-        return true;
-    }
-    // A directory opens as a stream that reads nothing: refused like a missing file.
-    std::error_code error;
-    std::ifstream script;
-    if (!std::filesystem::is_directory(options.Script, error))
-        script.open(options.Script);
-    if (!script.is_open() || !script)
-    {
-        Log::Error("Script " + Log::Quoted(options.Script) + " cannot be read");
+        Log::Error("Script " + Log::Quoted(options.Script) + " cannot be read (" + problem + ")");
         return false;
     }
-    runner.Run(script);
-    return true;
+    return ScriptRunner(driver, std::cout).Run(*script);
 }
 
 // The remote values given, as the report names the tuning.

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -6,11 +9,13 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "app/ScriptReader.h"
 #include "support/GameProcess.h"
 
 TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
@@ -53,7 +58,7 @@ TEST(HeadlessRunTest, ScriptsRunInOrderSkipBadLinesAndStopAtQuit)
     EXPECT_EQ(run.Err.find("Script line 9"), std::string::npos) << "a wait of nothing is a wait";
 
     // Lines that would run without end, or flood the log, cost an error line each.
-    const std::string huge(100000, 'w');
+    const std::string huge(60000, 'w');
     const auto hostile = game.Run("wait 1e308\nwait 604801\nframes 2147483647\ntap 36288001\n" + huge + " 1\ndump\n");
     ASSERT_EQ(hostile.ExitCode, 0);
     ASSERT_EQ(hostile.Dumps.size(), 1u) << "the run goes on to the end";
@@ -66,6 +71,58 @@ TEST(HeadlessRunTest, ScriptsRunInOrderSkipBadLinesAndStopAtQuit)
     const auto directory = game.Run("", {"--script", game.DataDir()});
     EXPECT_NE(directory.ExitCode, 0) << "a directory is no script";
     EXPECT_NE(directory.Err.find("cannot be read"), std::string::npos);
+}
+
+TEST(HeadlessRunTest, AScriptLineLongerThan64KiBStopsTheScriptWithOneErrorLineAndExitCode2)
+{
+    GameProcess game;
+    const std::string longest(ScriptReader::MaxLineBytes, 'w');
+    const auto atTheCap = game.Run("dump\n" + longest + "\ndump\n");
+    EXPECT_EQ(atTheCap.ExitCode, 0) << "a line of the cap is read: " << atTheCap.Err.substr(0, 300);
+    EXPECT_EQ(atTheCap.Dumps.size(), 2u);
+    EXPECT_NE(atTheCap.Err.find("Script line 2: unknown command 'www"), std::string::npos);
+
+    const auto past = game.Run("dump\n" + longest + "w\ndump\n");
+    EXPECT_EQ(past.ExitCode, 2);
+    EXPECT_EQ(past.Dumps.size(), 1u) << "the script stops at the long line";
+    EXPECT_NE(past.Err.find("Script line 2 is longer than 65536 bytes; the script stops there"), std::string::npos)
+        << past.Err.substr(0, 300);
+
+    // One endless line, from a device, from standard input, and from a FIFO whose writer goes
+    // on for as long as the game reads.
+    const std::string fifo = game.DataDir() + "-fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Its reader gone, the writer's next write fails rather than ending the test.
+    ::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string chunk(4096, 'z');
+        while (fd >= 0 && ::write(fd, chunk.data(), chunk.size()) > 0)
+        {
+        }
+        ::close(fd);
+    });
+    const struct
+    {
+        const char* What;
+        std::vector<std::string> Launcher;
+        std::string Script;
+    } endless[] = {
+        {"a device", {}, "/dev/zero"},
+        {"standard input", {"sh", "-c", "exec \"$0\" \"$@\" < /dev/zero"}, "-"},
+        {"a FIFO", {}, fifo},
+    };
+    for (const auto& c : endless)
+    {
+        SCOPED_TRACE(c.What);
+        game.Launcher = c.Launcher;
+        const auto run = game.Run("", {"--script", c.Script});
+        EXPECT_EQ(run.ExitCode, 2) << run.Err.substr(0, 300);
+        EXPECT_NE(run.Err.find("Script line 1 is longer than 65536 bytes"), std::string::npos) << run.Err.substr(0, 300);
+        EXPECT_LT(run.Err.size(), 20000u) << "one line, not the endless one";
+    }
+    writer.join();
+    std::filesystem::remove(fifo);
 }
 
 TEST(HeadlessRunTest, RemoteValuesAreUsedAndCachedForTheNextRun)
