@@ -3,6 +3,7 @@
 #include "app/AdScreens.h"
 #include "app/Game.h"
 #include "app/MessageScreen.h"
+#include "app/QuitSignal.h"
 #include "art/GameMeshes.h"
 #include "art/GameSprites.h"
 #include "engine/platform/Log.h"
@@ -75,7 +76,7 @@ void Display::Present()
 void Display::ShowMessage(const std::string& title, const std::string& text)
 {
     using eKind = WindowEvent::eKind;
-    while (true)
+    while (QuitSignal::Received() == 0)
     {
         MessageScreen::Draw(*renderer, window->FramebufferSize(), title, text);
         window->Present();

@@ -37,7 +37,8 @@ public:
     bool Screenshot(Game& game, const std::string& path) override;
     void ToggleOverlay() override;
     // Shows a message in the window in place of the game (MessageScreen) until the player
-    // closes the window, taps or presses Escape or Space: for a game that cannot start.
+    // closes the window, taps or presses Escape or Space (or a quit signal comes): for a game
+    // that cannot start.
     void ShowMessage(const std::string& title, const std::string& text);
 
     GlRenderer& Renderer() { return *renderer; }

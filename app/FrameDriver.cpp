@@ -3,7 +3,13 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/QuitSignal.h"
 #include "engine/platform/Services.h"
+
+bool FrameDriver::IsRunning() const
+{
+    return QuitSignal::Received() == 0;
+}
 
 void FrameDriver::RunFrames(int count)
 {

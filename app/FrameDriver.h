@@ -14,8 +14,9 @@ public:
     virtual ~FrameDriver() = default;
 
     virtual Game& GetGame() = 0;
-    // Whether frames still run: a player may close the window under a script.
-    virtual bool IsRunning() const { return true; }
+    // Whether frames still run: a quit signal stops them (after the frame that runs), and a
+    // player may close the window under a script.
+    virtual bool IsRunning() const;
     // One frame, drawn where the driver draws.
     virtual void RunFrame() = 0;
     // Writes the current frame as PNG; false, after an error line, when it cannot.

@@ -7,7 +7,8 @@
 
 // A script's lines as they come, from a file, a FIFO or standard input: no line is longer than
 // MaxLineBytes (an endless one, /dev/zero's, is refused once that much of it has come, not read
-// without end), and a wait for the next line ends when the caller says stop.
+// without end), and a wait for the next line ends when the caller says stop (a quit signal
+// while the script's writer is silent).
 class ScriptReader
 {
 public:

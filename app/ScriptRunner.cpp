@@ -85,7 +85,7 @@ bool ScriptRunner::Run(ScriptReader& script)
 {
     const auto stopped = [this] { return !driver.IsRunning(); };
     std::string line;
-    // A closed window ends the script.
+    // A closed window or a quit signal ends the script.
     for (int lineNumber = 1; driver.IsRunning(); ++lineNumber)
     {
         switch (script.Next(line, stopped))

@@ -35,7 +35,7 @@ public:
     ScriptRunner(FrameDriver& driver, std::ostream& out);
 
     // Runs every line of `script`, until its end, "quit" or the driver's stop (the window
-    // closed), also while the script waits for its next line. False, after one
+    // closed, a quit signal), also while the script waits for its next line. False, after one
     // error line, when the script cannot be read to its end (a line too long, a read that fails).
     bool Run(ScriptReader& script);
 

@@ -59,13 +59,13 @@ void WindowDriver::Run(std::optional<double> seconds)
 {
     const Clock& clock = game.GetEngine().GetClock();
     const double start = clock.GameTime();
-    while (running && (!seconds || clock.GameTime() - start < *seconds))
+    while (IsRunning() && (!seconds || clock.GameTime() - start < *seconds))
         RunFrame();
 }
 
 void WindowDriver::RunFrame()
 {
-    if (!running)
+    if (!IsRunning())
         return;
     Engine& engine = game.GetEngine();
     const double frameStart = timing.Now();

@@ -37,14 +37,15 @@ public:
     WindowDriver(Game& game, IDisplay& display, FrameStats* stats = nullptr);
     WindowDriver(Game& game, IDisplay& display, FrameStats* stats, Timing timing);
 
-    // Until the window is closed, or for `seconds` of game time when given.
+    // Until the window is closed (or a quit signal comes), or for `seconds` of game time when
+    // given.
     void Run(std::optional<double> seconds);
     // A script drives this window: the test-ad network ends its ads as the script's `ads`
     // commands say, instead of waiting for a person to close them.
     void FollowScript();
 
     Game& GetGame() override { return game; }
-    bool IsRunning() const override { return running; }
+    bool IsRunning() const override { return running && FrameDriver::IsRunning(); }
     // Window events, one frame on the driver's clock, the drawing, the present, and the
     // sleep the pacing asks for.
     void RunFrame() override;

@@ -1,4 +1,5 @@
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -21,6 +22,7 @@
 #include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "app/QuitSignal.h"
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -185,6 +187,8 @@ int Run(const CommandLine& options, FrameStats* stats)
 // where: never on the player's saves.
 int RunOnDesktop(int argc, char** argv)
 {
+    // First, before SDL and before any thread: from here on a signal is a quit.
+    QuitSignal::Install();
     int exitCode = 0;
     const auto options = CommandLine::Parse(argc, argv, exitCode);
     if (!options)
@@ -205,6 +209,8 @@ int RunOnDesktop(int argc, char** argv)
     }
     FrameStats stats;
     exitCode = Run(run, options->FrameStats ? &stats : nullptr);
+    if (const int signal = QuitSignal::Received())
+        Log::Info(std::string("Quit on SIG") + ::sigabbrev_np(signal) + ", as on the window's close");
     if (!botDirectory.empty())
     {
         std::error_code ignored;

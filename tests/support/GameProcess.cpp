@@ -116,8 +116,27 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
 GameProcess::Result GameProcess::RunHolding(const std::string& script, const std::function<void()>& meanwhile,
                                             const std::string& rest) const
 {
+    return RunOnPipe({ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", "-"}, script,
+                     [&](pid_t) { meanwhile(); }, rest);
+}
+
+GameProcess::Result GameProcess::RunSignalled(const std::string& script, const std::function<void(pid_t)>& meanwhile,
+                                              const std::vector<std::string>& extraArguments) const
+{
+    std::vector<std::string> words = Launcher;
+    words.push_back(ROPELINE_BINARY);
+    if (Headless)
+        words.push_back("--headless");
+    words.insert(words.end(), {"--data-dir", dataDir, "--script", "-"});
+    words.insert(words.end(), extraArguments.begin(), extraArguments.end());
+    return RunOnPipe(words, script, meanwhile, std::nullopt);
+}
+
+GameProcess::Result GameProcess::RunOnPipe(std::vector<std::string> words, const std::string& script,
+                                           const std::function<void(pid_t)>& meanwhile,
+                                           const std::optional<std::string>& rest) const
+{
     const fs::path errors = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-holding.txt");
-    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", "-"};
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -138,7 +157,7 @@ GameProcess::Result GameProcess::RunHolding(const std::string& script, const std
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     ::close(output[1]);
@@ -164,13 +183,18 @@ GameProcess::Result GameProcess::RunHolding(const std::string& script, const std
     else if (!send(script) || !readUntilDump())
         ADD_FAILURE() << "the game ended before it had run its first script";
     else
-        meanwhile();
-    send(rest);
-    ::close(input[1]);
+        meanwhile(pid);
+    if (rest)
+    {
+        send(*rest);
+        ::close(input[1]);
+    }
     char buffer[4096];
     for (ssize_t got = 0; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
         result.Out.append(buffer, static_cast<std::size_t>(got));
     ::close(output[0]);
+    if (!rest)
+        ::close(input[1]);
     int status = 0;
     if (spawned == 0)
         ::waitpid(pid, &status, 0);
@@ -326,6 +350,21 @@ void GameProcess::StoreReal(const std::string& key, double value) const
 void GameProcess::StoreInt(const std::string& key, int value) const
 {
     Store(dataDir, key, [value](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 2, value); });
+}
+
+std::optional<int> GameProcess::StoredInt(const std::string& key) const
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::optional<int> value;
+    if (sqlite3_open_v2((dataDir + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
 }
 
 std::vector<std::string> GameProcess::AnalyticsEvents(bool withAdRevenue) const

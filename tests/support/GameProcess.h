@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,14 @@ public:
     // more and so holds its data directory, `meanwhile`; then `rest`, to the script's end.
     Result RunHolding(const std::string& script, const std::function<void()>& meanwhile,
                       const std::string& rest) const;
+    // Runs the game on a script it reads from a pipe, with Headless, the Launcher and
+    // `extraArguments` as Run has them: first `script`, which holds a `dump` (its output tells
+    // that the game has run the script to there); then `meanwhile`, handed the game's process
+    // id (to signal it), while the game runs the rest of `script` or waits for more; then the
+    // game's end is awaited, the pipe still open (the script's end does not end the game).
+    // ExitCode is -1 when a signal ended the game.
+    Result RunSignalled(const std::string& script, const std::function<void(pid_t)>& meanwhile,
+                        const std::vector<std::string>& extraArguments = {}) const;
 
     // Runs the game as another user from now on (root writes anywhere, so a directory or a
     // file that is read only means nothing to it); nothing to do when not root. False when
@@ -77,6 +88,9 @@ public:
     // have (run the game once first: it makes the database).
     void StoreReal(const std::string& key, double value) const;
     void StoreInt(const std::string& key, int value) const;
+    // The whole number stored under `key` in the game's preference database, as the last run
+    // left it; nothing when none is (or the database cannot be read).
+    std::optional<int> StoredInt(const std::string& key) const;
     // The analytics written so far, by event name, in order; the ad-revenue pair that every ad
     // impression brings is left out unless asked for.
     std::vector<std::string> AnalyticsEvents(bool withAdRevenue = false) const;
@@ -85,6 +99,11 @@ public:
     static std::string ReadText(const std::string& path);
 
 private:
+    // Starts `words` (the program first, found on the PATH) and feeds it `script`, then
+    // `meanwhile` once it has printed its first dump, then `rest` and the pipe's end, as
+    // RunHolding describes; with no `rest`, the pipe is closed once the game has ended.
+    Result RunOnPipe(std::vector<std::string> words, const std::string& script,
+                     const std::function<void(pid_t)>& meanwhile, const std::optional<std::string>& rest) const;
     // The command line of a run that is to be killed, its script written to KillScriptPath().
     std::vector<std::string> KillableRun(const std::string& script, const std::vector<std::string>& extraArguments) const;
     std::string KillScriptPath() const;
