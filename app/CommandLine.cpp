@@ -31,6 +31,12 @@ std::int64_t WholeIn(const std::string& flag, const std::string& text, std::int6
                                              std::to_string(most));
     return *value;
 }
+
+// An empty path names nothing: taken as no flag, "--data-dir ''" (an unset variable in a
+// script) would play on the player's own saves.
+const CLI::Validator NamesAPath(
+    [](const std::string& text) { return text.empty() ? std::string("an empty value names no path") : std::string(); },
+    "");
 } // namespace
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCode)
@@ -45,13 +51,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     });
     app.add_flag("--headless", options.Headless, "Run with no window on the virtual clock (frames of 1/60 s)");
     app.add_option("--data-dir", options.DataDir, "Directory for everything the game writes")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NamesAPath);
     app.add_option("--remote", options.Remote, "A remote configuration value, as fetched by the publisher SDK")
         ->type_name("KEY=VALUE");
     app.add_option("--remote-file", options.RemoteFile, "A JSON object of remote configuration key to text")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(NamesAPath);
     app.add_option("--script", options.Script, "Run the commands of FILE (or - for standard input), then exit")
-        ->type_name("FILE|-");
+        ->type_name("FILE|-")
+        ->check(NamesAPath);
     app.add_option_function<std::string>(
            "--seconds",
            [&options](const std::string& text) {
@@ -59,9 +68,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
            },
            "Run this many seconds of game time (at most a week), then exit")
         ->type_name("N");
-    app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE");
+    app.add_option("--log", options.LogFile, "Also write the log to FILE")->type_name("FILE")->check(NamesAPath);
     app.add_option("--screenshot", options.Screenshot, "Write the last frame as a PNG (after --seconds)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(NamesAPath);
     app.add_option_function<std::string>(
            "--window-size",
            [&options](const std::string& text) {
@@ -113,9 +123,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
            "The seed of the bot's random choices (default 1)")
         ->type_name("N");
     app.add_option("--report", options.Report, "Write the bot's balancing report (Markdown) to FILE")
-        ->type_name("FILE.md");
+        ->type_name("FILE.md")
+        ->check(NamesAPath);
     app.add_option("--plot", options.Plot, "Write the bot's chart of money and income (SVG) to FILE")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(NamesAPath);
     try
     {
         app.parse(argc, argv);

@@ -116,8 +116,7 @@ std::unique_ptr<IPrefsStore> OpenPrefs(DiskDataFiles& files)
 
 std::unique_ptr<Game> Game::Open(const CommandLine& options, bool withDevices, std::string& problem)
 {
-    auto files = std::make_unique<DiskDataFiles>(options.DataDir.empty() ? AppPaths::DefaultDataDirectory()
-                                                                         : options.DataDir);
+    auto files = std::make_unique<DiskDataFiles>(options.DataDir);
     const std::string unchanged = " This game has not started, and has changed nothing there.";
     if (files->Access() == DiskDataFiles::eAccess::HELD)
     {

@@ -21,7 +21,7 @@ class IPrefsStore;
 class Game
 {
 public:
-    // The game on the options' data directory. With devices, sound and rumble go to the
+    // The game on the options' data directory (which must be given). With devices, sound and rumble go to the
     // machine's (when it has them); without, both are silent, as in headless runs and tests.
     // Nothing, with `problem` set to what the player is to be told, when the directory is
     // not this game's to play: another game holds it, or a link stands at its preference

@@ -27,6 +27,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "app/WindowDriver.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogSetup.h"
 
@@ -207,6 +208,9 @@ int RunOnDesktop(int argc, char** argv)
         botDirectory = run.DataDir = pattern;
         run.ThrowawayDataDir = true;
     }
+    // Found before any thread starts: finding it may change the environment.
+    if (run.DataDir.empty())
+        run.DataDir = AppPaths::DefaultDataDirectory();
     FrameStats stats;
     exitCode = Run(run, options->FrameStats ? &stats : nullptr);
     if (const int signal = QuitSignal::Received())

@@ -1,5 +1,7 @@
 #include "engine/platform/AppPaths.h"
 
+#include <stdlib.h>
+
 #include <SDL.h>
 
 namespace
@@ -18,6 +20,12 @@ std::string TakeSdlPath(char* path, const char* fallback)
 
 std::string AppPaths::DefaultDataDirectory()
 {
+    // A base directory that is empty or not absolute is no directory, and counts as unset
+    // (then $HOME/.local/share is the base); SDL takes any value, and an empty one put the
+    // data directory at /Ropeline/ropeline.
+    const char* dataHome = ::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] != '/')
+        ::unsetenv("XDG_DATA_HOME");
     return TakeSdlPath(SDL_GetPrefPath("Ropeline", "ropeline"), ".");
 }
 

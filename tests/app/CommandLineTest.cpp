@@ -92,3 +92,15 @@ TEST(CommandLineTest, ARefusedArgumentIsPrintedEscapedAndCut)
         EXPECT_LT(printed.size(), 400u) << "cut";
     }
 }
+
+TEST(CommandLineTest, AnEmptyPathIsRefusedNeverTakenForTheFlagLeftOut)
+{
+    // "--data-dir ''" taken as no flag played on the player's own saves.
+    for (const char* flag : {"--data-dir", "--remote-file", "--script", "--log", "--screenshot", "--report", "--plot"})
+    {
+        std::string printed;
+        EXPECT_FALSE(Parse({flag, ""}, printed).has_value()) << flag;
+        EXPECT_NE(printed.find(std::string(flag) + ": an empty value names no path"), std::string::npos) << printed;
+        EXPECT_TRUE(Parse({flag, "x"}, printed).has_value()) << flag << " takes a path: " << printed;
+    }
+}
