@@ -194,7 +194,8 @@ int RunOnDesktop(int argc, char** argv)
     const auto options = CommandLine::Parse(argc, argv, exitCode);
     if (!options)
         return exitCode;
-    LogSetup::ToStandardError(options->LogFile);
+    if (!LogSetup::ToStandardError(options->LogFile))
+        return 2;
     CommandLine run = *options;
     std::string botDirectory;
     if (!run.Bot.empty() && run.DataDir.empty())

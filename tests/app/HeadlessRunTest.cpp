@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 
 #include "app/ScriptReader.h"
+#include "engine/platform/Log.h"
 #include "support/GameProcess.h"
 
 TEST(HeadlessRunTest, AFirstRunStartsFreshAndASecondRunRemembers)
@@ -123,6 +125,40 @@ TEST(HeadlessRunTest, AScriptLineLongerThan64KiBStopsTheScriptWithOneErrorLineAn
     }
     writer.join();
     std::filesystem::remove(fifo);
+}
+
+TEST(HeadlessRunTest, ALogFileThatCannotBeOpenedOrWrittenIsOneLineAndExitCode2BeforeTheGameStarts)
+{
+    const GameProcess game;
+    const std::string missing = game.DataDir() + "-missing";
+    const struct
+    {
+        std::string Log;
+        std::string Said;
+    } cases[] = {
+        {missing + "/logs/ropeline.log", "cannot be opened (No such file or directory)"},
+        {game.DataDir(), "cannot be opened (Is a directory)"},
+        {"/dev/full", "cannot be written (No space left on device)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Log);
+        const auto run = game.Run("frames 3\ndump\n", {"--log", c.Log});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Dumps.empty()) << "the game never started";
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_NE(run.Err.find("[error] Log file " + Log::Quoted(c.Log) + " " + c.Said), std::string::npos) << run.Err;
+        EXPECT_TRUE(game.Snapshot().empty()) << "nothing written in the data directory";
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "no directory made for the log";
+
+    const std::string log = game.DataDir() + "-log.txt";
+    const auto run = game.Run("frames 3\ndump\n", {"--log", log});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string file = GameProcess::ReadText(log);
+    EXPECT_TRUE(file.starts_with("[") && file.find("] [info] The log of process ") == 13) << file.substr(0, 100);
+    EXPECT_EQ(file.substr(file.find('\n') + 1), run.Err) << "then every entry of standard error, as it went there";
+    std::filesystem::remove(log);
 }
 
 TEST(HeadlessRunTest, RemoteValuesAreUsedAndCachedForTheNextRun)

@@ -1,7 +1,5 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/platform/MemoryDataFiles.h"
 #include "engine/platform/Services.h"
 #include "publisher/AnalyticsLog.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameProcess.h"
 
 namespace
@@ -86,31 +85,6 @@ TEST(AnalyticsLogTest, AFileGrownToItsBoundBecomesTheOlderOneAndANewFileStarts)
 namespace
 {
 namespace fs = std::filesystem;
-
-// While alive, no file this process writes grows past `bytes`, as on a disk that fills up: a
-// write across the limit is cut short, and the next one fails (its signal ignored).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limited = old;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old = {};
-    void (*oldHandler)(int);
-};
 } // namespace
 
 TEST(AnalyticsLogTest, AWriteCutShortLeavesNoTornRecordAndNoRecordTwice)
