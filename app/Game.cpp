@@ -106,7 +106,7 @@ std::unique_ptr<IPrefsStore> OpenPrefs(DiskDataFiles& files)
             return store;
         // A game that cannot keep its preferences keeps nothing: a layout written beside
         // preferences that were not would no longer match them.
-        files.KeepReadOnly("its preference database '" + path + "' cannot be written: " + problem);
+        files.KeepReadOnly("its preference database " + Log::Quoted(path) + " cannot be written: " + problem);
     }
     if (auto store = SqlitePrefsStore::OpenForReading(path))
         return store;
@@ -120,14 +120,14 @@ std::unique_ptr<Game> Game::Open(const CommandLine& options, bool withDevices, s
     const std::string unchanged = " This game has not started, and has changed nothing there.";
     if (files->Access() == DiskDataFiles::eAccess::HELD)
     {
-        problem = "Another game is running on the data directory '" + files->Directory() +
-                  "': close it, then start this one again." + unchanged;
+        problem = "Another game is running on the data directory " + Log::Quoted(files->Directory()) +
+                  ": close it, then start this one again." + unchanged;
         return nullptr;
     }
     if (files->IsLink(PrefsFileName))
     {
-        problem = "The preference database '" + files->PathOf(PrefsFileName) +
-                  "' is a link, and the game follows no link there: put the database itself in its place." +
+        problem = "The preference database " + Log::Quoted(files->PathOf(PrefsFileName)) +
+                  " is a link, and the game follows no link there: put the database itself in its place." +
                   unchanged;
         return nullptr;
     }

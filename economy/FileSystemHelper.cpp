@@ -38,9 +38,9 @@ void FileSystemHelper::MoveAside(std::string_view fileName)
         return;
     const std::string path = files.PathOf(fileName);
     if (const auto aside = files.MoveAside(fileName))
-        Log::Error("File '" + path + "' holds nothing the game can read; moved aside to '" +
-                   files.PathOf(*aside) + "'");
+        Log::Error("File " + Log::Quoted(path) + " holds nothing the game can read; moved aside to " +
+                   Log::Quoted(files.PathOf(*aside)));
     else
-        Log::Error("File '" + path + "' holds nothing the game can read and cannot be moved aside");
+        Log::Error("File " + Log::Quoted(path) + " holds nothing the game can read and cannot be moved aside");
 }
 } // namespace Utility

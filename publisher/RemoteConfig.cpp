@@ -139,7 +139,7 @@ std::optional<RemoteConfig::Values> RemoteConfig::ParseValues(std::string_view j
 {
     if (!JsonNesting::IsWithin(json, MaxNesting))
     {
-        Log::Error("Remote configuration '" + std::string(source) + "' is nested deeper than " +
+        Log::Error("Remote configuration " + Log::Quoted(source) + " is nested deeper than " +
                    std::to_string(MaxNesting) + " levels; its values are ignored");
         return std::nullopt;
     }

@@ -229,23 +229,42 @@ TEST(HeadlessRunTest, OutsideTextReachesTheLogEscapedAndCutNeverAsALineOfItsOwn)
                               {"--remote", "NoEquals" + forged, "--remote", "IntersitialPeriod=2" + forged,
                                "--remote", std::string(100000, 'k'), "--remote-file", file});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
-    const std::regex entry(R"(\[\d\d:\d\d:\d\d\.\d{3}\] \[(info|error)\] .*)");
-    std::istringstream lines(run.Err);
-    int count = 0;
-    for (std::string line; std::getline(lines, line); ++count)
-    {
-        EXPECT_TRUE(std::regex_match(line, entry)) << "a line of the log's own: " << line.substr(0, 100);
-        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "no terminal escape";
-        EXPECT_LT(line.size(), 600u) << line.substr(0, 100);
-    }
+    // Every line of `err` is an entry of the log's own; their count.
+    const auto entries = [](const std::string& err) {
+        const std::regex entry(R"(\[\d\d:\d\d:\d\d\.\d{3}\] \[(info|error)\] .*)");
+        std::istringstream lines(err);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+        {
+            EXPECT_TRUE(std::regex_match(line, entry)) << "a line of the log's own: " << line.substr(0, 100);
+            EXPECT_EQ(line.find('\x1b'), std::string::npos) << "no terminal escape";
+            EXPECT_LT(line.size(), 600u) << line.substr(0, 100);
+        }
+        return count;
+    };
+    EXPECT_GT(entries(run.Err), 5);
     for (const char* said : {"--remote 'NoEquals\\n[forged] [error] forged' is not KEY=VALUE",
                              "IntersitialPeriod = '2\\n[forged] [error] forged' is not a whole number",
                              "PopupPeriod = '1\\n[forged] [error] forged' is not a whole number",
                              "the value of 'Bad\\n[forged] Key' is not text", "not 'x\\x1b[2J'",
                              "--remote 'kkkk"})
         EXPECT_NE(run.Err.find(said), std::string::npos) << said;
-    EXPECT_GT(count, 5);
     std::filesystem::remove(file);
+
+    // A data directory whose path holds a line break, with a remote cache nested too deep and
+    // a layout that holds nothing: the lines that name their files quote the paths.
+    const std::string directory = game.DataDir() + "/saves" + forged;
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory + "/remote_config.json") << std::string(10, '[');
+    std::ofstream(directory + "/InputReelSave0.json") << "{";
+    const auto paths = game.Run("frames 2\ndump\n", {}, directory);
+    EXPECT_EQ(paths.ExitCode, 0) << paths.Err;
+    EXPECT_GT(entries(paths.Err), 5);
+    const std::string quoted = Log::Quoted(directory).substr(0, Log::Quoted(directory).size() - 1);
+    for (const std::string& said : {"Remote configuration " + quoted + "/remote_config.json' is nested deeper",
+                                    "File " + quoted + "/InputReelSave0.json' holds nothing the game can read; moved aside to " +
+                                        quoted + "/InputReelSave0.json.corrupt-"})
+        EXPECT_NE(paths.Err.find(said), std::string::npos) << said << "\n" << paths.Err;
 }
 
 TEST(HeadlessRunTest, ACorruptPreferenceDatabaseIsMovedAsideAndTheGameStartsFresh)
