@@ -198,6 +198,7 @@ void Game::RunFrame(double realDeltaSeconds)
 
 void Game::GoToBackground()
 {
+    systemSecondsAway = Services::SystemWallSeconds();
     engine->ActiveScene().BroadcastApplicationPause(true);
     Services::Prefs().Checkpoint();
 }
@@ -205,6 +206,7 @@ void Game::GoToBackground()
 void Game::ComeBack()
 {
     engine->ActiveScene().BroadcastApplicationPause(false);
+    systemSecondsAway.reset();
 }
 
 void Game::MoveCalendar(std::int64_t seconds)
@@ -230,7 +232,8 @@ std::int64_t Game::WallSeconds() const
     // Never ahead of the machine's calendar: a run faster than real time would otherwise
     // store a last-seen time in the future, and the next real absence would go unpaid.
     const double played = engine != nullptr ? engine->GetClock().RealtimeSinceStartup() : 0.0;
-    return std::min(launchWallSeconds + static_cast<std::int64_t>(played), Services::SystemWallSeconds() + wallShift);
+    const std::int64_t system = systemSecondsAway.value_or(Services::SystemWallSeconds());
+    return std::min(launchWallSeconds + static_cast<std::int64_t>(played), system + wallShift);
 }
 
 void Game::ShiftWallClock(std::int64_t away)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -73,6 +74,10 @@ private:
     // Seconds added to the system clock, and its moved time at the launch.
     std::int64_t wallShift = 0;
     std::int64_t launchWallSeconds = 0;
+    // Headless, the system clock as a trip to the background began, until it is back: the
+    // trip then moves the calendar by exactly the script's seconds, however long the going
+    // and coming back take on a busy machine.
+    std::optional<std::int64_t> systemSecondsAway;
     // Last, so it is destroyed first: the scene still uses the services on its way out.
     std::unique_ptr<Engine> engine;
 };
