@@ -6,12 +6,14 @@
 
 namespace Utility
 {
-void FileSystemHelper::Save(std::string_view data, std::string_view fileName)
+bool FileSystemHelper::Save(std::string_view data, std::string_view fileName)
 {
     IDataFiles& files = Services::Files();
     Log::Info("Data saved in:" + Log::Quoted(files.PathOf(fileName)));
-    if (!files.Write(fileName, data))
-        Log::Error("SAVE ERROR");
+    if (files.Write(fileName, data))
+        return true;
+    Log::Error("SAVE ERROR");
+    return files.IsReadOnly();
 }
 
 std::optional<std::string> FileSystemHelper::Read(std::string_view fileName)

@@ -15,8 +15,10 @@ public:
     static constexpr std::size_t MaxFileBytes = 64 * 1024;
 
     // Logs "Data saved in:" and the path, then replaces the file (never leaving a truncated
-    // one); logs "SAVE ERROR" when that fails.
-    static void Save(std::string_view data, std::string_view fileName);
+    // one); logs "SAVE ERROR" when that fails. Whether the text is kept as this run keeps
+    // anything: written, or not written by design in a directory read only for the run
+    // (whose game is played from memory); false when the write failed (a full disk).
+    static bool Save(std::string_view data, std::string_view fileName);
     // Logs "Data read in:" and the path; returns the text, or nothing after "READ ERROR"
     // when the file cannot be read: an error line when it is there, an info line when it
     // does not exist yet.

@@ -15,9 +15,9 @@ bool GetBool(std::string_view key, bool defaultValue)
     return MathUtility::int2bool(Services::Prefs().GetInt(key, MathUtility::bool2int(defaultValue)));
 }
 
-void SetBool(std::string_view key, bool value)
+bool SetBool(std::string_view key, bool value)
 {
-    Services::Prefs().SetInt(key, MathUtility::bool2int(value));
+    return Services::Prefs().SetInt(key, MathUtility::bool2int(value));
 }
 
 int GetInt(std::string_view key)
@@ -25,9 +25,9 @@ int GetInt(std::string_view key)
     return Services::Prefs().GetInt(key, 0);
 }
 
-void SetInt(std::string_view key, int value)
+bool SetInt(std::string_view key, int value)
 {
-    Services::Prefs().SetInt(key, value);
+    return Services::Prefs().SetInt(key, value);
 }
 
 bool IsMap(int map)
@@ -56,9 +56,9 @@ float PrefUtility::GetMoney()
     return Services::Prefs().GetFloat(PREF_MONEY, DefaultMoney);
 }
 
-void PrefUtility::SetMoney(float money)
+bool PrefUtility::SetMoney(float money)
 {
-    Services::Prefs().SetFloat(PREF_MONEY, money);
+    return Services::Prefs().SetFloat(PREF_MONEY, money);
 }
 
 bool PrefUtility::GetIsFirstPlay()
@@ -66,9 +66,9 @@ bool PrefUtility::GetIsFirstPlay()
     return GetBool(PREF_IS_FIRST_PLAY, true);
 }
 
-void PrefUtility::SetIsFirstPlay(bool status)
+bool PrefUtility::SetIsFirstPlay(bool status)
 {
-    SetBool(PREF_IS_FIRST_PLAY, status);
+    return SetBool(PREF_IS_FIRST_PLAY, status);
 }
 
 bool PrefUtility::GetIsTutorialDone()
@@ -76,9 +76,9 @@ bool PrefUtility::GetIsTutorialDone()
     return GetBool(PREF_IS_TUTORIAL_DONE, false);
 }
 
-void PrefUtility::SetIsTutorialDone(bool status)
+bool PrefUtility::SetIsTutorialDone(bool status)
 {
-    SetBool(PREF_IS_TUTORIAL_DONE, status);
+    return SetBool(PREF_IS_TUTORIAL_DONE, status);
 }
 
 int PrefUtility::GetCurrentRopeSystem()
@@ -86,9 +86,9 @@ int PrefUtility::GetCurrentRopeSystem()
     return GetInt(PREF_CURRENT_ROPE_SYSTEM);
 }
 
-void PrefUtility::SetCurrentRopeSystem(int level)
+bool PrefUtility::SetCurrentRopeSystem(int level)
 {
-    SetInt(PREF_CURRENT_ROPE_SYSTEM, level);
+    return SetInt(PREF_CURRENT_ROPE_SYSTEM, level);
 }
 
 bool PrefUtility::GetSoundState()
@@ -96,9 +96,9 @@ bool PrefUtility::GetSoundState()
     return GetBool(PREF_SOUND, true);
 }
 
-void PrefUtility::SetSoundState(bool state)
+bool PrefUtility::SetSoundState(bool state)
 {
-    SetBool(PREF_SOUND, state);
+    return SetBool(PREF_SOUND, state);
 }
 
 bool PrefUtility::GetVibrationState()
@@ -106,9 +106,9 @@ bool PrefUtility::GetVibrationState()
     return GetBool(PREF_VIBRATION, true);
 }
 
-void PrefUtility::SetVibrationState(bool state)
+bool PrefUtility::SetVibrationState(bool state)
 {
-    SetBool(PREF_VIBRATION, state);
+    return SetBool(PREF_VIBRATION, state);
 }
 
 int PrefUtility::GetCurrentMap()
@@ -122,9 +122,9 @@ int PrefUtility::GetAddLevel()
     return GetAddLevel(GetCurrentMap());
 }
 
-void PrefUtility::SetAddLevel(int level)
+bool PrefUtility::SetAddLevel(int level)
 {
-    SetAddLevel(GetCurrentMap(), level);
+    return SetAddLevel(GetCurrentMap(), level);
 }
 
 int PrefUtility::GetMergeLevel()
@@ -132,9 +132,9 @@ int PrefUtility::GetMergeLevel()
     return GetMergeLevel(GetCurrentMap());
 }
 
-void PrefUtility::SetMergeLevel(int level)
+bool PrefUtility::SetMergeLevel(int level)
 {
-    SetMergeLevel(GetCurrentMap(), level);
+    return SetMergeLevel(GetCurrentMap(), level);
 }
 
 int PrefUtility::GetIncomeLevel()
@@ -142,9 +142,9 @@ int PrefUtility::GetIncomeLevel()
     return GetIncomeLevel(GetCurrentMap());
 }
 
-void PrefUtility::SetIncomeLevel(int level)
+bool PrefUtility::SetIncomeLevel(int level)
 {
-    SetIncomeLevel(GetCurrentMap(), level);
+    return SetIncomeLevel(GetCurrentMap(), level);
 }
 
 int PrefUtility::GetAddLevel(int map)
@@ -152,9 +152,9 @@ int PrefUtility::GetAddLevel(int map)
     return GetInt(MapKey(AddLevelKeys, map));
 }
 
-void PrefUtility::SetAddLevel(int map, int level)
+bool PrefUtility::SetAddLevel(int map, int level)
 {
-    SetInt(MapKey(AddLevelKeys, map), level);
+    return SetInt(MapKey(AddLevelKeys, map), level);
 }
 
 int PrefUtility::GetMergeLevel(int map)
@@ -162,9 +162,9 @@ int PrefUtility::GetMergeLevel(int map)
     return GetInt(MapKey(MergeLevelKeys, map));
 }
 
-void PrefUtility::SetMergeLevel(int map, int level)
+bool PrefUtility::SetMergeLevel(int map, int level)
 {
-    SetInt(MapKey(MergeLevelKeys, map), level);
+    return SetInt(MapKey(MergeLevelKeys, map), level);
 }
 
 int PrefUtility::GetIncomeLevel(int map)
@@ -172,9 +172,9 @@ int PrefUtility::GetIncomeLevel(int map)
     return GetInt(MapKey(IncomeLevelKeys, map));
 }
 
-void PrefUtility::SetIncomeLevel(int map, int level)
+bool PrefUtility::SetIncomeLevel(int map, int level)
 {
-    SetInt(MapKey(IncomeLevelKeys, map), level);
+    return SetInt(MapKey(IncomeLevelKeys, map), level);
 }
 
 bool PrefUtility::IsMapUnlocked(int map)
@@ -184,10 +184,10 @@ bool PrefUtility::IsMapUnlocked(int map)
     return map == 0 || GetBool(MapKey(UnlockedKeys, map), false);
 }
 
-void PrefUtility::SetMapUnlocked(int map, bool status)
+bool PrefUtility::SetMapUnlocked(int map, bool status)
 {
-    if (IsMap(map) && map > 0)
-        SetBool(MapKey(UnlockedKeys, map), status);
+    // Map 0 has no key: there is nothing to store.
+    return !IsMap(map) || map == 0 || SetBool(MapKey(UnlockedKeys, map), status);
 }
 
 bool PrefUtility::IsRateUsAsked()
@@ -195,9 +195,9 @@ bool PrefUtility::IsRateUsAsked()
     return GetBool(PREF_RATE_US, false);
 }
 
-void PrefUtility::SetRateUsAsked(bool status)
+bool PrefUtility::SetRateUsAsked(bool status)
 {
-    SetBool(PREF_RATE_US, status);
+    return SetBool(PREF_RATE_US, status);
 }
 
 bool PrefUtility::IsRateUsAccepted()
@@ -205,9 +205,9 @@ bool PrefUtility::IsRateUsAccepted()
     return GetBool(PREF_RATE_US_ACCEPTED, false);
 }
 
-void PrefUtility::SetRateUsAskedAccepted(bool status)
+bool PrefUtility::SetRateUsAskedAccepted(bool status)
 {
-    SetBool(PREF_RATE_US_ACCEPTED, status);
+    return SetBool(PREF_RATE_US_ACCEPTED, status);
 }
 
 int PrefUtility::GetLastSeenTime()
@@ -215,9 +215,9 @@ int PrefUtility::GetLastSeenTime()
     return Services::Prefs().GetInt(PREF_LAST_SEEN_TIME, NeverSeen);
 }
 
-void PrefUtility::SetLastSeenTime(int seconds)
+bool PrefUtility::SetLastSeenTime(int seconds)
 {
-    SetInt(PREF_LAST_SEEN_TIME, seconds);
+    return SetInt(PREF_LAST_SEEN_TIME, seconds);
 }
 
 int PrefUtility::GetLastSeenBeforePutRight()

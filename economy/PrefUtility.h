@@ -13,6 +13,9 @@ namespace Utility
 // keys it always had, so every save made before there were maps reads the same; map i > 0
 // under the same key followed by "_" and i. The getters and setters without a map act on
 // the current map (GetCurrentMap), so that everything follows the map being played.
+//
+// Every setter says whether its value is kept (IPrefsStore): false when it could not be
+// written, the value held in memory all the same.
 class PrefUtility
 {
 public:
@@ -42,44 +45,44 @@ public:
     static constexpr int MapCount = 3;
 
     static float GetMoney();
-    static void SetMoney(float money);
+    static bool SetMoney(float money);
     static bool GetIsFirstPlay();
-    static void SetIsFirstPlay(bool status);
+    static bool SetIsFirstPlay(bool status);
     static bool GetIsTutorialDone();
-    static void SetIsTutorialDone(bool status);
+    static bool SetIsTutorialDone(bool status);
     static int GetCurrentRopeSystem();
-    static void SetCurrentRopeSystem(int level);
+    static bool SetCurrentRopeSystem(int level);
     static bool GetSoundState();
-    static void SetSoundState(bool state);
+    static bool SetSoundState(bool state);
     static bool GetVibrationState();
-    static void SetVibrationState(bool state);
+    static bool SetVibrationState(bool state);
     // The map being played: the stored current rope system when it names an unlocked map,
     // otherwise 0 (the level manager starts map 0 then, and says so).
     static int GetCurrentMap();
     static int GetAddLevel();
-    static void SetAddLevel(int level);
+    static bool SetAddLevel(int level);
     static int GetMergeLevel();
-    static void SetMergeLevel(int level);
+    static bool SetMergeLevel(int level);
     static int GetIncomeLevel();
-    static void SetIncomeLevel(int level);
+    static bool SetIncomeLevel(int level);
     // The same for one map; a map outside 0..MapCount-1 reads and writes map 0's.
     static int GetAddLevel(int map);
-    static void SetAddLevel(int map, int level);
+    static bool SetAddLevel(int map, int level);
     static int GetMergeLevel(int map);
-    static void SetMergeLevel(int map, int level);
+    static bool SetMergeLevel(int map, int level);
     static int GetIncomeLevel(int map);
-    static void SetIncomeLevel(int map, int level);
+    static bool SetIncomeLevel(int map, int level);
     // Whether map i > 0 has been unlocked is stored under "PREF_MAP_UNLOCKED_" and i; map 0
     // always is.
     static bool IsMapUnlocked(int map);
-    static void SetMapUnlocked(int map, bool status);
+    static bool SetMapUnlocked(int map, bool status);
     static bool IsRateUsAsked();
-    static void SetRateUsAsked(bool status);
+    static bool SetRateUsAsked(bool status);
     static bool IsRateUsAccepted();
-    static void SetRateUsAskedAccepted(bool status);
+    static bool SetRateUsAskedAccepted(bool status);
     // When the player was last in the game: seconds since 2025-01-01 00:00 UTC.
     static int GetLastSeenTime();
-    static void SetLastSeenTime(int seconds);
+    static bool SetLastSeenTime(int seconds);
     // The last-seen time that was found far ahead of the clock and taken for a clock put
     // right, kept until the clock comes back near it (the same seconds; NeverSeen when none).
     static int GetLastSeenBeforePutRight();

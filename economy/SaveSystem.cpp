@@ -34,15 +34,15 @@ std::string SaveSystem::FileName(int levelIndex)
     return "InputReelSave" + std::to_string(levelIndex) + ".json";
 }
 
-void SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
+bool SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
 {
     const std::string fileName = FileName(levelIndex);
     if (!IsSaveAllowed)
     {
         Log::Info("Save disabled SYSTEM NOT INITIALIZED");
-        return;
+        return true;
     }
-    FileSystemHelper::Save(ToJson(data), fileName);
+    return FileSystemHelper::Save(ToJson(data), fileName);
 }
 
 std::optional<DataRopeSystem> SaveSystem::ReadRopeSystemInputReels(int levelIndex)

@@ -28,8 +28,9 @@ public:
     static inline bool IsSaveAllowed = false;
 
     // Writes the layout while IsSaveAllowed; before that it logs "Save disabled SYSTEM NOT
-    // INITIALIZED" and writes nothing.
-    static void SaveInputReels(int levelIndex, const DataRopeSystem& data);
+    // INITIALIZED" and writes nothing. False only when the write failed (a full disk): a
+    // layout not written by design (the start-up's own rebuild, a run read only) is no loss.
+    static bool SaveInputReels(int levelIndex, const DataRopeSystem& data);
     // The saved layout, or nothing when there is none ("READ ERROR"), the file is empty, or
     // it is not JSON of this shape ("ReadRopeSystemInputReels ERROR"). A reel whose level no
     // game could make (IsPossibleReelLevel) is left out with one error line.

@@ -51,6 +51,7 @@ public:
     // directory that is thrown away after the run, where no crash can leave anything to keep.
     void SetDurable(bool durable) { this->durable = durable; }
 
+    bool IsReadOnly() const override { return !IsWritable(); }
     std::string PathOf(std::string_view fileName) const override;
     // A link at the name is not read (one error line): what it leads to is not the game's.
     std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) override;

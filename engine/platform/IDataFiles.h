@@ -17,6 +17,10 @@ public:
     // The whole text of the file, or nothing when it is missing, unreadable, or larger than
     // maxBytes (which also costs one error line: outside input is capped before parsing).
     virtual std::optional<std::string> Read(std::string_view fileName, std::size_t maxBytes) = 0;
+    // Whether the directory is read only for this run by design (the game does not own it):
+    // every write, append and move is refused, and the game keeps what it plays in memory.
+    // A write refused while this is false failed (a full disk, say).
+    virtual bool IsReadOnly() const = 0;
     // Whether anything stands at that name: a file, a directory, a link (even one that leads
     // nowhere). Tells a file not written yet from one that cannot be read.
     virtual bool Exists(std::string_view fileName) const = 0;

@@ -8,9 +8,10 @@ int MemoryPrefsStore::GetInt(std::string_view key, int defaultValue)
     return std::get<int>(found->second);
 }
 
-void MemoryPrefsStore::SetInt(std::string_view key, int value)
+bool MemoryPrefsStore::SetInt(std::string_view key, int value)
 {
     Store(key, value);
+    return true;
 }
 
 float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
@@ -21,9 +22,10 @@ float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
     return std::get<float>(found->second);
 }
 
-void MemoryPrefsStore::SetFloat(std::string_view key, float value)
+bool MemoryPrefsStore::SetFloat(std::string_view key, float value)
 {
     Store(key, value);
+    return true;
 }
 
 void MemoryPrefsStore::Store(std::string_view key, std::variant<int, float> value)

@@ -14,9 +14,9 @@ class MemoryPrefsStore : public IPrefsStore
 {
 public:
     int GetInt(std::string_view key, int defaultValue) override;
-    void SetInt(std::string_view key, int value) override;
+    bool SetInt(std::string_view key, int value) override;
     float GetFloat(std::string_view key, float defaultValue) override;
-    void SetFloat(std::string_view key, float value) override;
+    bool SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override {}
 

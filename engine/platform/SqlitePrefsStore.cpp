@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -302,34 +303,39 @@ bool SqlitePrefsStore::HasKey(std::string_view key)
     return values.HasKey(key);
 }
 
-void SqlitePrefsStore::SetInt(std::string_view key, int value)
+bool SqlitePrefsStore::SetInt(std::string_view key, int value)
 {
     values.SetInt(key, value);
-    Write(key, value, true);
+    return Write(key, value, true);
 }
 
-void SqlitePrefsStore::SetFloat(std::string_view key, float value)
+bool SqlitePrefsStore::SetFloat(std::string_view key, float value)
 {
     values.SetFloat(key, value);
-    Write(key, value, false);
+    return Write(key, value, false);
 }
 
-void SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
+bool SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
 {
-    // Whoever opened it for reading has said that changes are not kept.
+    // Whoever opened it for reading has said that changes are not kept: the copy in memory is
+    // all that the run keeps, by design.
     if (readOnly)
-        return;
+        return true;
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (isInteger)
         sqlite3_bind_int(upsert, 2, static_cast<int>(value));
     else
         sqlite3_bind_double(upsert, 2, value);
-    if (sqlite3_step(upsert) != SQLITE_DONE)
-        ReportWriteFailure("write");
+    const bool written = sqlite3_step(upsert) == SQLITE_DONE;
+    if (!written)
+        ReportWriteFailure();
+    else if (std::exchange(isWriteFailing, false))
+        Log::Info("Preference database " + Log::Quoted(path) + " is written again");
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
     if (checkpointer != nullptr && checkpointer->TakeFailure())
-        ReportWriteFailure("checkpoint");
+        ReportCheckpointFailure();
+    return written;
 }
 
 int SqlitePrefsStore::OnCommit(void* store, sqlite3*, const char*, int logFrames)
@@ -344,14 +350,23 @@ void SqlitePrefsStore::Checkpoint()
     if (readOnly)
         return;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        ReportWriteFailure("checkpoint");
+        ReportCheckpointFailure();
 }
-void SqlitePrefsStore::ReportWriteFailure(const char* what)
+
+void SqlitePrefsStore::ReportWriteFailure()
 {
-    // A full disk would fail every write of every frame: say it once.
-    if (writeFailureReported)
+    // A full disk fails the money's write at every payout: a run of failures is said once.
+    if (std::exchange(isWriteFailing, true))
         return;
-    writeFailureReported = true;
-    Log::Error("Preference database " + Log::Quoted(path) + " " + what + " failed (" + sqlite3_errmsg(db) +
-               "); the game goes on, but later changes may not be kept");
+    Log::Error("Preference database " + Log::Quoted(path) + " write failed (" + sqlite3_errmsg(db) +
+               "); the game goes on, and what it cannot store is kept in memory until a write succeeds");
+}
+
+void SqlitePrefsStore::ReportCheckpointFailure()
+{
+    // The log still holds every write: only the folding into the file waits. Said once a run.
+    if (std::exchange(checkpointFailureReported, true))
+        return;
+    Log::Error("Preference database " + Log::Quoted(path) + " checkpoint failed (" + sqlite3_errmsg(db) +
+               "); the game goes on, its writes kept in the log");
 }

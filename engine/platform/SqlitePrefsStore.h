@@ -44,9 +44,12 @@ public:
     ~SqlitePrefsStore() override;
 
     int GetInt(std::string_view key, int defaultValue) override;
-    void SetInt(std::string_view key, int value) override;
+    // False when the file cannot take the write (a full disk): the value is held in memory all
+    // the same, and a run of such failures costs one error line, its end one info line. A
+    // store opened for reading keeps its writes in memory only, by design, and says true.
+    bool SetInt(std::string_view key, int value) override;
     float GetFloat(std::string_view key, float defaultValue) override;
-    void SetFloat(std::string_view key, float value) override;
+    bool SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override;
 
@@ -59,8 +62,9 @@ private:
     SqlitePrefsStore(sqlite3* db, std::string path);
     // Readies the write statement and loads every row into `values`.
     bool Prepare();
-    void Write(std::string_view key, double value, bool isInteger);
-    void ReportWriteFailure(const char* what);
+    bool Write(std::string_view key, double value, bool isInteger);
+    void ReportWriteFailure();
+    void ReportCheckpointFailure();
     // SQLite's hook after each commit, with the number of pages in the log.
     static int OnCommit(void* store, sqlite3* db, const char* name, int logFrames);
 
@@ -69,7 +73,9 @@ private:
     // What the file holds (or, after a failed write, what it should hold).
     MemoryPrefsStore values;
     sqlite3_stmt* upsert = nullptr;
-    bool writeFailureReported = false;
+    // Whether the last write failed: the first failure of a run of them is reported.
+    bool isWriteFailing = false;
+    bool checkpointFailureReported = false;
     bool readOnly = false;
     // Declared last: stopped before the connection closes.
     std::unique_ptr<WalCheckpointer> checkpointer;

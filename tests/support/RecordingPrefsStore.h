@@ -6,31 +6,43 @@
 #include "support/StoreWrite.h"
 
 // A preference store that hands everything to another and notes each write in a shared list,
-// in order: the fixture that shows what a purchase stores when.
+// in order: the fixture that shows what a purchase stores when. A write that the fault names
+// fails as the preference database's does on a full disk: the other store, standing for the
+// values held in memory, takes it, and it is not noted, as it never reached the file.
 class RecordingPrefsStore : public IPrefsStore
 {
 public:
-    RecordingPrefsStore(IPrefsStore& inner, std::vector<StoreWrite>& writes) : inner(inner), writes(writes) {}
+    RecordingPrefsStore(IPrefsStore& inner, std::vector<StoreWrite>& writes, const StoreFault& fault)
+        : inner(inner), writes(writes), fault(fault)
+    {
+    }
 
     int GetInt(std::string_view key, int defaultValue) override { return inner.GetInt(key, defaultValue); }
-    void SetInt(std::string_view key, int value) override
+    bool SetInt(std::string_view key, int value) override
     {
-        inner.SetInt(key, value);
-        writes.push_back({std::string(key), value});
+        return Note({std::string(key), value}, inner.SetInt(key, value));
     }
     float GetFloat(std::string_view key, float defaultValue) override
     {
         return inner.GetFloat(key, defaultValue);
     }
-    void SetFloat(std::string_view key, float value) override
+    bool SetFloat(std::string_view key, float value) override
     {
-        inner.SetFloat(key, value);
-        writes.push_back({std::string(key), value});
+        return Note({std::string(key), value}, inner.SetFloat(key, value));
     }
     bool HasKey(std::string_view key) override { return inner.HasKey(key); }
     void Checkpoint() override { inner.Checkpoint(); }
 
 private:
+    bool Note(StoreWrite write, bool kept)
+    {
+        if (fault && fault(write))
+            return false;
+        writes.push_back(std::move(write));
+        return kept;
+    }
+
     IPrefsStore& inner;
     std::vector<StoreWrite>& writes;
+    const StoreFault& fault;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -22,3 +23,7 @@ struct StoreWrite
     std::variant<int, float, std::string> Value;
     eKind Kind = eKind::SET;
 };
+
+// Which writes fail, as on a full disk: asked of each write before it is made, as it would be
+// noted. Empty: none fails.
+using StoreFault = std::function<bool(const StoreWrite&)>;

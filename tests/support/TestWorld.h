@@ -45,6 +45,10 @@ public:
     MemoryDataFiles files;
     // The writes to the two above made through the services (not those made on them directly).
     std::vector<StoreWrite> writes;
+    // Which of those writes fail, as on a full disk: a file is then left as it was; a
+    // preference is held by `prefs` (as the database holds it in memory) but not noted, so a
+    // game started again on `writes` does not have it.
+    StoreFault fault;
 
 private:
     static Services::Backends Backends(IPrefsStore& prefs, IDataFiles& files, NumberFormat numbers, Haptics* haptics)
@@ -57,8 +61,8 @@ private:
         return backends;
     }
 
-    RecordingPrefsStore recordingPrefs{prefs, writes};
-    RecordingDataFiles recordingFiles{files, writes};
+    RecordingPrefsStore recordingPrefs{prefs, writes, fault};
+    RecordingDataFiles recordingFiles{files, writes, fault};
     Services::Scope services;
 
 public:

@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,6 +46,31 @@ protected:
     std::string problem;
     LogCapture log;
 };
+
+// While alive, no file of the process grows past `bytes`: a write that would is refused as on
+// a full disk (the signal the system sends for it ignored). Needs no privileges.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
 } // namespace
 
 TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
@@ -81,6 +108,39 @@ TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
     auto reader = Open((crashed / "prefs.db").string());
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->GetInt("PREF_ADD_ROPE_LEVEL", 0), 9);
+}
+
+TEST_F(SqlitePrefsStoreTest,
+       WritesAFullDiskRefusesAreHeldInMemoryWithOneErrorLineAndStoredOnceWritesGoThrough)
+{
+    auto store = Open(Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->SetFloat("PREF_MONEY", 1.0f));
+    // The log folded into the file and emptied: the next write has to grow it.
+    store->Checkpoint();
+    {
+        const FileSizeLimit full(0);
+        for (int payout = 2; payout <= 50; ++payout)
+            EXPECT_FALSE(store->SetFloat("PREF_MONEY", static_cast<float>(payout))) << "the write reports it";
+        EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 50.0f) << "the game reads what it holds";
+    }
+    EXPECT_EQ(log.ErrorCount(), 1) << "a run of failed writes costs one line, not one a payout";
+    EXPECT_TRUE(log.Contains("write failed")) << "it says what failed";
+
+    EXPECT_TRUE(store->SetFloat("PREF_MONEY", 51.0f)) << "once the disk has room, writes go through";
+    EXPECT_TRUE(log.Contains("is written again"));
+    store->Checkpoint();
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(store->SetInt("PREF_ADD_ROPE_LEVEL", 4));
+    }
+    EXPECT_EQ(log.ErrorCount(), 2) << "a new run of failures is said again";
+    store.reset();
+    auto reopened = Open(Path());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetFloat("PREF_MONEY", 0.0f), 51.0f)
+        << "the whole amount of the write that went through";
+    EXPECT_FALSE(reopened->HasKey("PREF_ADD_ROPE_LEVEL")) << "a refused write never reached the file";
 }
 
 TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedAndToldWhy)
@@ -313,6 +373,9 @@ TEST_F(SqlitePrefsStoreTest, ALinkAtTheDatabaseOrItsLogIsNeverFollowed)
         if (reader != nullptr)
         {
             EXPECT_EQ(reader->GetFloat("PREF_MONEY", 15.0f), 42.5f);
+            EXPECT_TRUE(reader->SetFloat("PREF_MONEY", 10.0f))
+                << "a store opened for reading keeps its writes in memory by design: none has failed";
+            EXPECT_EQ(reader->GetFloat("PREF_MONEY", 15.0f), 10.0f);
         }
         EXPECT_EQ(Bytes(other), otherBytes) << "what the link leads to is left as it was";
         EXPECT_FALSE(fs::exists(other.string() + "-wal"));
