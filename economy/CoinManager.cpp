@@ -32,17 +32,33 @@ void CoinManager::Reset()
     Show();
 }
 
-void CoinManager::AddCoin(float value)
+bool CoinManager::AddCoin(float value)
 {
     // Money stays a finite number: a gain or price that overflowed is refused, not stored.
     if (!std::isfinite(Money + value))
     {
         Log::Error("AddCoin: the money would not be a finite number; left as it is");
-        return;
+        return false;
     }
     Money += value;
+    const bool stored = Utility::PrefUtility::SetMoney(Money);
+    Show();
+    return stored;
+}
+
+bool CoinManager::Spend(float price)
+{
+    if (price == 0.0f)
+        return true;
+    const float before = Money;
+    if (AddCoin(-price))
+        return true;
+    // Put back exactly (the new amount plus the price may be a rounding off), and in the store
+    // too, which holds a failed write's amount for the run.
+    Money = before;
     Utility::PrefUtility::SetMoney(Money);
     Show();
+    return false;
 }
 
 void CoinManager::Show() const

@@ -5,7 +5,9 @@
 class IMoneyObserver;
 
 // The player's money during a run. Every change goes through AddCoin and is written to the
-// preference store at once, so the amount on disk is never behind the one on screen.
+// preference store at once, so the amount on disk is never behind the one on screen. Each
+// write stores the whole amount: when one cannot be stored (a full disk), play goes on with
+// the money in memory, and the next that can be stored carries it.
 class CoinManager : public Component
 {
 public:
@@ -20,8 +22,14 @@ public:
     void Initialize();
     // Money = the stored amount.
     void Reset();
-    // Adds `value` (negative to spend) and stores the new amount.
-    void AddCoin(float value);
+    // Adds `value` (negative to spend) and stores the new amount; whether it was stored (a
+    // payout that cannot be is kept in memory all the same). A change that would make the
+    // money infinite or NaN is refused (false, nothing changed).
+    bool AddCoin(float value);
+    // A purchase's price: taken only when the new amount can be stored; otherwise the money
+    // stays exactly what it was, in memory and in the store, and false is returned. A price
+    // of 0 changes and stores nothing.
+    bool Spend(float price);
 
 protected:
     void Awake() override { Instance = this; }

@@ -120,11 +120,14 @@ bool MainLevelManager::UnlockMap(int map)
     if (!IsMapUnlockable(map))
         return false;
     // Stored, then paid for: a crash between the two leaves the map unlocked, never the
-    // money spent for nothing.
-    Utility::PrefUtility::SetMapUnlocked(map, true);
+    // money spent for nothing. A price that cannot be stored locks it again.
     const float price = GameConfigManager::Instance->MapUnlockPrice(map);
-    if (price != 0.0f)
-        CoinManager::Instance->AddCoin(-price);
+    if (!Utility::PrefUtility::SetMapUnlocked(map, true) || !CoinManager::Instance->Spend(price))
+    {
+        Utility::PrefUtility::SetMapUnlocked(map, false);
+        UpgradeManager::ShowNotSaved("the map");
+        return false;
+    }
     Log::Info("Map unlocked:" + std::to_string(map));
     TavrinEventManager::Instance->MapUnlock(map);
     UI::MenuGame::Instance->RefreshUpgrades();

@@ -42,7 +42,8 @@ public:
     bool IsNextMapToUnlock(int map) const;
     // Whether `map` is the next one to unlock and the money pays for it.
     bool IsMapUnlockable(int map) const;
-    // Unlocks `map` if it is unlockable (stored first, then paid for); false when it is not.
+    // Unlocks `map` if it is unlockable (stored first, then paid for); false when it is not,
+    // and when that cannot be stored (the player told, the map still locked, nothing paid).
     bool UnlockMap(int map);
     // Goes to an unlocked map other than the current one, once the game runs: what is under
     // way on the line left is finished (a merge completed, the special rope ended, the rolls

@@ -202,16 +202,49 @@ void InputReelGroup::MergeInputReel(MergedCallback mergedCb)
 
 std::vector<int> InputReelGroup::LevelsAfterMerge() const
 {
-    std::vector<int> levels;
-    for (InputReelController* reel : Ropes)
+    std::vector<const InputReelController*> merged;
+    int fromLevel = mergingFromLevel;
+    if (IsMerging)
     {
-        const bool isMerged =
-            std::any_of(mergingReels.begin(), mergingReels.end(), [reel](const auto& ref) { return ref.Get() == reel; });
-        if (!isMerged)
+        for (const auto& reel : mergingReels)
+            merged.push_back(reel.Get());
+    }
+    else
+    {
+        const std::vector<InputReelController*> chosen = ChooseMerge();
+        if (chosen.empty())
+            return GetCurrentRopeLevels();
+        merged.assign(chosen.begin(), chosen.end());
+        fromLevel = chosen.front()->RopeLevel;
+    }
+    std::vector<int> levels;
+    for (const InputReelController* reel : Ropes)
+    {
+        if (std::find(merged.begin(), merged.end(), reel) == merged.end())
             levels.push_back(reel->RopeLevel);
     }
-    levels.push_back(mergingFromLevel + 1);
+    levels.push_back(fromLevel + 1);
     return levels;
+}
+
+void InputReelGroup::PutBack(const std::vector<int>& levels)
+{
+    // A merge under way still takes its reels off once done.
+    InputReelCount += static_cast<int>(levels.size()) - static_cast<int>(Ropes.size());
+    Reseat(levels, NoAppearingReel);
+    CurrentRopeType = InputReelCount - 1;
+    RefreshResultRope();
+}
+
+void InputReelGroup::CancelMerge()
+{
+    if (!IsMerging)
+        return;
+    mergeRoutine.Stop();
+    mergingReels.clear();
+    mergedCallback = nullptr;
+    IsMerging = false;
+    InputReelCount = static_cast<int>(Ropes.size());
 }
 
 void InputReelGroup::OnApplicationQuit()
@@ -352,6 +385,7 @@ Routine InputReelGroup::IMerge()
 
 void InputReelGroup::FinishMerge()
 {
+    const std::vector<int> levelsBefore = GetCurrentRopeLevels();
     const std::vector<int> levels = LevelsAfterMerge();
     const int newLevel = mergingFromLevel + 1;
     InputReelCount = static_cast<int>(levels.size());
@@ -365,7 +399,7 @@ void InputReelGroup::FinishMerge()
     mergingReels.clear();
     const MergedCallback callback = std::exchange(mergedCallback, nullptr);
     if (callback)
-        callback(newLevel);
+        callback(newLevel, levelsBefore);
     IsMerging = false;
 }
 

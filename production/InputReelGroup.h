@@ -25,7 +25,9 @@ class Transform;
 class InputReelGroup : public Component
 {
 public:
-    using MergedCallback = std::function<void(int newRopeLevel)>;
+    // The new reel's level, and the ring's levels just before the merge ended (its merged
+    // reels still on it).
+    using MergedCallback = std::function<void(int newRopeLevel, const std::vector<int>& levelsBefore)>;
 
     static constexpr int CountToMerge = 3;
     // Degrees of ring rotation per payout.
@@ -88,8 +90,15 @@ public:
     std::vector<InputReelController*> GetMergable(int mergableCount) const;
     // Starts the merge animation; ignored (no callback) when it cannot be carried out.
     void MergeInputReel(MergedCallback mergedCb);
-    // While a merge runs: the ring's levels once it is done.
+    // The ring's levels once the merge under way is done; with none under way, once the merge
+    // MergeInputReel would start is (the ring as it is, when it has nothing to merge).
     std::vector<int> LevelsAfterMerge() const;
+    // Seats `levels` anew with no effect: the ring as it was before a change that could not be
+    // kept. A merge under way goes on among the new reels, as after any rebuild.
+    void PutBack(const std::vector<int>& levels);
+    // Stops a merge under way where it is, unfinished: its callback is never called, and the
+    // ring counts its reels as they stand (PutBack then seats them as they were).
+    void CancelMerge();
     // Ends a running merge at once, as its last frame would (the game quits or goes to the
     // background, and a merge paid for must not be lost with the animation).
     void CompleteMerge();

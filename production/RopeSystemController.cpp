@@ -85,14 +85,19 @@ void RopeSystemController::ReadFromSave()
         MInputReelGroup->AddInputReel(false, level);
 }
 
-void RopeSystemController::Refresh()
+bool RopeSystemController::Refresh()
+{
+    RefreshRopes();
+    // Refused until start-up has finished, so the rebuild at start writes nothing.
+    return Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
+}
+
+void RopeSystemController::RefreshRopes()
 {
     MInputReelGroup->RefreshResultRope();
     MOutputReelController->RefreshResultRope();
     if (MInputReelGroup->IsMergable())
         UI::MenuGame::Instance->RefreshUpgrades();
-    // Refused until start-up has finished, so the rebuild at start writes nothing.
-    Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
 }
 
 DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<DataInputReel>& reels) const
@@ -118,10 +123,17 @@ DataRopeSystem RopeSystemController::BuildSaveRecord() const
     return SaveRecordOf(reels);
 }
 
-void RopeSystemController::AddNewInputReel(int level)
+bool RopeSystemController::AddNewInputReel(int level)
 {
-    if (MInputReelGroup->AddInputReel(true, level))
-        Refresh();
+    const std::vector<int> before = GetCurrentRopeLevels();
+    if (!MInputReelGroup->AddInputReel(true, level))
+        return false;
+    if (Refresh() || level == GameConfigManager::Instance->SpecialRopeLevel())
+        return true;
+    // The file was not changed: the ring goes back to what it holds.
+    MInputReelGroup->PutBack(before);
+    RefreshRopes();
+    return false;
 }
 
 void RopeSystemController::RemoveInputReel(int level)
@@ -130,24 +142,34 @@ void RopeSystemController::RemoveInputReel(int level)
         Refresh();
 }
 
-void RopeSystemController::MergeInputReel(MergedCallback mergedCb)
+bool RopeSystemController::MergeInputReel(MergedCallback mergedCb)
 {
+    if (IsMerging() || !IsMergable())
+        return false;
+    // The ring it will leave is saved before it starts: a crash during the animation keeps
+    // the merge (the seats' angles are not read back, so the levels are all the file needs),
+    // and a ring that cannot be written does not merge.
+    std::vector<DataInputReel> reels;
+    for (const int level : MInputReelGroup->LevelsAfterMerge())
+        reels.push_back({level, 0.0f});
+    if (!Utility::SaveSystem::SaveInputReels(Index, SaveRecordOf(reels)))
+        return false;
     const int maxLevelBeforeMerge = GetCurrentMaxRopeLevel();
-    MInputReelGroup->MergeInputReel([this, maxLevelBeforeMerge, mergedCb = std::move(mergedCb)](int newRopeLevel) {
+    MInputReelGroup->MergeInputReel([this, maxLevelBeforeMerge, mergedCb = std::move(mergedCb)](
+                                        int newRopeLevel, const std::vector<int>& levelsBefore) {
         IsMergedTutorial = true;
-        Refresh();
+        const bool isSaved = Refresh();
         if (mergedCb)
-            mergedCb(newRopeLevel, maxLevelBeforeMerge);
+            mergedCb({newRopeLevel, maxLevelBeforeMerge, isSaved, levelsBefore});
     });
-    // The ring it will leave is saved at once: a crash during the animation keeps the merge
-    // (the seats' angles are not read back, so the levels are all the file needs).
-    if (MInputReelGroup->IsMerging)
-    {
-        std::vector<DataInputReel> reels;
-        for (const int level : MInputReelGroup->LevelsAfterMerge())
-            reels.push_back({level, 0.0f});
-        Utility::SaveSystem::SaveInputReels(Index, SaveRecordOf(reels));
-    }
+    return true;
+}
+
+void RopeSystemController::PutBackReels(const std::vector<int>& levels)
+{
+    MInputReelGroup->CancelMerge();
+    MInputReelGroup->PutBack(levels);
+    Refresh();
 }
 
 bool RopeSystemController::IsMergable() const

@@ -28,7 +28,17 @@ class RopeSystemController : public Component,
                              public IOutputReelController
 {
 public:
-    using MergedCallback = std::function<void(int newRopeLevel, int maxLevelBeforeMerge)>;
+    // How a merge ended: the new reel's level, the highest level before the merge, whether
+    // the ring it left was saved, and the ring's levels just before it ended (what a merge
+    // that cannot be kept is put back to).
+    struct MergeEnd
+    {
+        int NewRopeLevel = 0;
+        int MaxLevelBeforeMerge = 0;
+        bool IsSaved = true;
+        std::vector<int> LevelsBefore;
+    };
+    using MergedCallback = std::function<void(const MergeEnd& end)>;
 
     // What one tap adds to the speed multiplier.
     static constexpr float RotateSpeedMultiplierIncreaseStep = 0.25f;
@@ -70,14 +80,22 @@ public:
     // player's presses): what a line that stops running has wound is not lost.
     void SellAllRolls();
 
-    // Adds a reel with its appearing effect; refreshes (and saves) if the ring took it.
-    void AddNewInputReel(int level);
+    // Adds a reel with its appearing effect; refreshes (and saves) if the ring took it. A reel
+    // the layout holds (any but the special rope's, which is never saved) stays only when its
+    // layout is kept: when it cannot be written the ring is put back as it was, as if it were
+    // full. Whether the reel is on the ring.
+    bool AddNewInputReel(int level);
     // Removes every reel of the level; refreshes (and saves) if the ring did.
     void RemoveInputReel(int level);
-    // Merges as the ring allows; once the animation is over the layout is saved and mergedCb
-    // gets the new reel's level and the highest level before the merge. A merge the ring
-    // cannot carry out is ignored and mergedCb never called.
-    void MergeInputReel(MergedCallback mergedCb);
+    // Merges as the ring allows, once the ring it will leave is saved; once the animation is
+    // over the layout is saved again and mergedCb told how the merge ended. Whether the merge
+    // runs: a merge the ring cannot carry out, or whose ring cannot be written, does not start
+    // and mergedCb is never called.
+    bool MergeInputReel(MergedCallback mergedCb);
+    // The ring as `levels` again, with no effect, refreshed and saved as far as the disk lets:
+    // a purchase whose stores could not all be written put back. A merge under way stops,
+    // unfinished, and its callback is never called.
+    void PutBackReels(const std::vector<int>& levels);
     bool IsMergable() const;
     bool IsReelAddable() const;
 
@@ -127,7 +145,9 @@ protected:
 
 private:
     void ReadFromSave();
-    void Refresh();
+    // The result ropes and the upgrade buttons; then the layout saved: whether it was kept.
+    bool Refresh();
+    void RefreshRopes();
     static float IdleIncomeOf(const std::vector<int>& levels);
 
     float rotateSpeedMultiplier = 0.0f;

@@ -147,7 +147,14 @@ void BonusManager::OnAddNewColorRope()
         if (!RewardedRequest::CanStillGive(line != nullptr && line->IsReelAddable(), RewardedRequest::NoRoomMessage))
             return;
         SetActive(NewColorRopeSlot, true);
-        UpgradeManager::Instance->AddRopeNewColor(std::min(level, Config().RopeReelMaterialsCount() - 1));
+        // A reel that cannot be stored is not given (the player is told), and the button stays.
+        if (!UpgradeManager::Instance->AddRopeNewColor(
+                std::min(level, Config().RopeReelMaterialsCount() - 1)))
+        {
+            SetActive(NewColorRopeSlot, false);
+            Menu().RefreshBonusUI();
+            return;
+        }
         StartRoutine(AddNewColorRope());
     });
 }

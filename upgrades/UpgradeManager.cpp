@@ -16,6 +16,7 @@
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
 #include "ui/FactoryPopup.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "upgrades/RewardedRequest.h"
@@ -102,10 +103,17 @@ bool UpgradeManager::CanPay(float price)
     return std::isfinite(price) && price <= CoinManager::Instance->Money;
 }
 
-void UpgradeManager::Charge(float price)
+void UpgradeManager::ShowNotSaved(const std::string& purchase)
 {
-    if (price != 0.0f)
-        CoinManager::Instance->AddCoin(-price);
+    UI::MainSceneMenuTransition::ShowMessage(NotSavedMessage);
+    Log::Error(std::string(NotSavedMessage) + ": " + purchase +
+               " is not made, as it could not be stored; nothing is charged or counted");
+}
+
+void UpgradeManager::NotSaved(const std::string& purchase)
+{
+    ShowNotSaved(purchase);
+    RefreshUpgrades();
 }
 
 void UpgradeManager::OnAdd()
@@ -115,22 +123,35 @@ void UpgradeManager::OnAdd()
     const float price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
     if (!CanPay(price))
         return;
+    if (!AddRope(0, price))
+    {
+        NotSaved("the rope");
+        return;
+    }
     Events().AddRope();
-    AddRope(0, price);
 }
 
-void UpgradeManager::AddRope(int level, float price)
+bool UpgradeManager::AddRope(int level, float price)
 {
     // Each step is stored as it is made, the price last: a crash between two of them leaves
     // the rope given (the layout file holds it) and at worst its count or price not yet
-    // taken, never money spent for nothing.
-    Line().AddNewInputReel(level);
-    const int addLevel = MathUtility::Increment(PrefUtility::GetAddLevel());
-    PrefUtility::SetAddLevel(addLevel);
-    Charge(price);
+    // taken, never money spent for nothing. A step that cannot be stored puts back those
+    // before it, last first (the reel itself stays only once its layout is written).
+    const std::vector<int> ring = Line().GetCurrentRopeLevels();
+    if (!Line().AddNewInputReel(level))
+        return false;
+    const int addLevel = PrefUtility::GetAddLevel();
+    const int newAddLevel = MathUtility::Increment(addLevel);
+    if (!PrefUtility::SetAddLevel(newAddLevel) || !CoinManager::Instance->Spend(price))
+    {
+        PrefUtility::SetAddLevel(addLevel);
+        Line().PutBackReels(ring);
+        return false;
+    }
     RefreshUpgrades();
     Haptic();
-    onRopeAdd.Invoke(addLevel, level);
+    onRopeAdd.Invoke(newAddLevel, level);
+    return true;
 }
 
 void UpgradeManager::OnFreeAddRope()
@@ -143,10 +164,16 @@ void UpgradeManager::OnFreeAddRope()
         if (!RewardedRequest::CanStillGive(CanAddRope(), RewardedRequest::NoRoomMessage))
             return;
         // Withdrawn before the rope is given: the refresh that comes with the rope then shows
-        // the button without its video badge, and a second press cannot take another.
+        // the button without its video badge, and a second press cannot take another. A rope
+        // that cannot be stored leaves it offered.
         IsAddRopeFreeAvailable = false;
+        if (!AddRope(0))
+        {
+            IsAddRopeFreeAvailable = true;
+            NotSaved("the free rope");
+            return;
+        }
         StartRoutine(IDelayForAddUpgrade(PrefUtility::GetCurrentMap()));
-        AddRope(0);
     });
 }
 
@@ -157,12 +184,12 @@ void UpgradeManager::OnMerge()
     const float price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
     if (!CanPay(price))
         return;
+    if (!MergeRopes(price))
+    {
+        NotSaved("the merge");
+        return;
+    }
     Events().MergeRopes();
-    // The merged ring goes into the layout file as the merge starts, and only then is the
-    // price taken: a crash during the animation leaves the merge made and paid for (with the
-    // merge level, counted when the animation ends, one short).
-    MergeRopes();
-    Charge(price);
 }
 
 void UpgradeManager::OnFreeMergeRopes()
@@ -177,31 +204,72 @@ void UpgradeManager::OnFreeMergeRopes()
             // offered (no event of a merge made).
             if (!RewardedRequest::CanStillGive(CanMerge(), NothingToMergeMessage))
                 return;
-            Events().RewardedMergeRopes();
             IsMergeFreeAvailable = false;
-            StartRoutine(IDelayForMerge(PrefUtility::GetCurrentMap()));
-            MergeRopes();
+            // A merge that cannot be stored, as it starts or as it ends, leaves it offered.
+            const auto putBack = [this] {
+                freeMergeCooldown.Stop();
+                IsMergeFreeAvailable = true;
+            };
+            if (!MergeRopes(0.0f, putBack))
+            {
+                IsMergeFreeAvailable = true;
+                NotSaved("the free merge");
+                return;
+            }
+            Events().RewardedMergeRopes();
+            freeMergeCooldown = StartRoutine(IDelayForMerge(PrefUtility::GetCurrentMap()));
         },
         [] { Events().RewardedFailedMergeRopes(); });
 }
 
-void UpgradeManager::MergeRopes()
+bool UpgradeManager::MergeRopes(float price, std::function<void()> putBackVariant)
 {
+    const std::vector<int> ring = Line().GetCurrentRopeLevels();
+    // The merged ring goes into the layout file as the merge starts, and only then is the
+    // price taken: a crash during the animation leaves the merge made and paid for (with the
+    // merge level, counted when the animation ends, one short). A price that cannot be
+    // stored stops the merge and puts its ring back.
+    const auto merged = [this, price, putBackVariant = std::move(putBackVariant)](
+                            const RopeSystemController::MergeEnd& end) {
+        OnMerged(end, price, putBackVariant);
+    };
+    if (!Line().MergeInputReel(merged))
+        return false;
+    if (!CoinManager::Instance->Spend(price))
+    {
+        Line().PutBackReels(ring);
+        return false;
+    }
     Haptic();
-    Line().MergeInputReel([this](int newRopeLevel, int maxLevelBeforeMerge) { OnMerged(newRopeLevel, maxLevelBeforeMerge); });
+    return true;
 }
 
-void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
+void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, float price,
+                              const std::function<void()>& putBackVariant)
 {
-    const int mergeLevel = MathUtility::Increment(PrefUtility::GetMergeLevel());
-    PrefUtility::SetMergeLevel(mergeLevel);
+    const int mergeLevelBefore = PrefUtility::GetMergeLevel();
+    const int mergeLevel = MathUtility::Increment(mergeLevelBefore);
+    // The ring it left and then the count are stored as it ends; when either cannot be, the
+    // merge is put back whole: the count (which a failed write holds in memory), the ring as
+    // it stood, the price given back.
+    if (!end.IsSaved || !PrefUtility::SetMergeLevel(mergeLevel))
+    {
+        PrefUtility::SetMergeLevel(mergeLevelBefore);
+        Line().PutBackReels(end.LevelsBefore);
+        if (price != 0.0f)
+            CoinManager::Instance->AddCoin(price);
+        if (putBackVariant)
+            putBackVariant();
+        NotSaved("the merge");
+        return;
+    }
     RefreshUpgrades();
     Log::Info("Merged. newLevel:" + std::to_string(mergeLevel));
     RopeMergeCountInLifecycle = MathUtility::Increment(RopeMergeCountInLifecycle);
-    if (newRopeLevel > maxLevelBeforeMerge)
+    if (end.NewRopeLevel > end.MaxLevelBeforeMerge)
     {
         Log::Info("HIGH SCORE!!");
-        Events().RopeHighScore(newRopeLevel);
+        Events().RopeHighScore(end.NewRopeLevel);
     }
 
     if (!Line().IsReelAddable() || isExtraRopeAfterMergedCorutineActivate)
@@ -215,7 +283,7 @@ void UpgradeManager::OnMerged(int newRopeLevel, int maxLevelBeforeMerge)
     if (ExtraRopeOfferPeriodCheck % period == 0 || TryExstraRopeOfferNextMerge)
     {
         isExtraRopeAfterMergedCorutineActivate = true;
-        askForExtraRope = StartRoutine(IAskForExtraRope(newRopeLevel));
+        askForExtraRope = StartRoutine(IAskForExtraRope(end.NewRopeLevel));
     }
     ExtraRopeOfferPeriodCheck = MathUtility::Increment(ExtraRopeOfferPeriodCheck);
 }
@@ -248,9 +316,14 @@ void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int of
     const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
     RewardedRequest::Show(
         [this, offer, offeredRopeLevel] {
+            // A rope that cannot be stored leaves the offer open, to be claimed again.
+            if (!AddRope(offeredRopeLevel))
+            {
+                NotSaved("the extra rope");
+                return;
+            }
             if (offer)
                 offer->SelfDestroy();
-            AddRope(offeredRopeLevel);
             Events().RewardedAddRope();
         },
         [] { Events().RewardedFailedAddRope(); });
@@ -263,8 +336,12 @@ void UpgradeManager::OnIncomeUpgrade()
     const float price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
     if (!CanPay(price))
         return;
+    if (!IncomeUpgrade(price))
+    {
+        NotSaved("the income upgrade");
+        return;
+    }
     Events().IncomeUpgrade();
-    IncomeUpgrade(price);
 }
 
 void UpgradeManager::OnFreeIncome()
@@ -274,31 +351,48 @@ void UpgradeManager::OnFreeIncome()
     Events().RewardedClickIncomeUpgrade();
     RewardedRequest::Show(
         [this] {
-            Events().RewardedIncomeUpgrade();
-            // Withdrawn before the upgrade's refresh, as the free rope is.
+            // Withdrawn before the upgrade's refresh, as the free rope is, and offered again
+            // when it cannot be stored.
             IsIncomeUpgradeFreeAvailable = false;
+            if (!IncomeUpgrade())
+            {
+                IsIncomeUpgradeFreeAvailable = true;
+                NotSaved("the free income upgrade");
+                return;
+            }
+            Events().RewardedIncomeUpgrade();
             StartRoutine(IIncomeUpgrade(PrefUtility::GetCurrentMap()));
-            IncomeUpgrade();
         },
         [] { Events().RewardedFailedIncomeUpgrade(); });
 }
 
-void UpgradeManager::IncomeUpgrade(float price)
+bool UpgradeManager::IncomeUpgrade(float price)
 {
     // The level first, then the price: a crash between them gives the upgrade, never takes
-    // the money for nothing.
-    PrefUtility::SetIncomeLevel(MathUtility::Increment(PrefUtility::GetIncomeLevel()));
-    Charge(price);
+    // the money for nothing. A price that cannot be stored puts the level back.
+    const int incomeLevel = PrefUtility::GetIncomeLevel();
+    if (!PrefUtility::SetIncomeLevel(MathUtility::Increment(incomeLevel)) ||
+        !CoinManager::Instance->Spend(price))
+    {
+        PrefUtility::SetIncomeLevel(incomeLevel);
+        return false;
+    }
     FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
     RefreshUpgrades();
     Haptic();
+    return true;
 }
 
-void UpgradeManager::AddRopeNewColor(int level)
+bool UpgradeManager::AddRopeNewColor(int level)
 {
-    Line().AddNewInputReel(level);
+    if (!Line().AddNewInputReel(level))
+    {
+        NotSaved("the new colour's rope");
+        return false;
+    }
     RefreshUpgrades();
     Haptic();
+    return true;
 }
 
 Routine UpgradeManager::IDelayForAddUpgrade(int map)

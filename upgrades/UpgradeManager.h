@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/Event.h"
 #include "engine/core/RoutineHandle.h"
+#include "production/RopeSystemController.h"
 #include "ui/IMenuGameUpgradesObserver.h"
 
 class UIExtraRopeOfferAfterMerge;
@@ -15,6 +17,9 @@ class UIExtraRopeOfferAfterMerge;
 // their free variants, with a rewarded video; a used free variant is withdrawn for a
 // cooldown. After merges it decides when to offer an extra rope of the level just made. It
 // owns no reels: it moves the upgrade counters, spends money and asks the active rope system.
+// An upgrade is made whole or not at all: when one of its stores cannot be written (a full
+// disk), what the earlier ones stored is put back, nothing is charged or counted, the ring is
+// as it was, a free variant stays offered, and the player is told (ShowNotSaved).
 class UpgradeManager : public Component, public UI::IMenuGameUpgradesObserver
 {
 public:
@@ -29,6 +34,8 @@ public:
     // What a watched free-merge video says when the ring has no merge left (a special rope
     // whose reel gave a full ring its lift ended while the video played).
     static constexpr const char* NothingToMergeMessage = "NOTHING TO MERGE!";
+    // What a purchase says that could not be stored, and so was not made.
+    static constexpr const char* NotSavedMessage = "NOT SAVED";
 
     bool isExtraRopeAfterMergedCorutineActivate = false;
     int RopeMergeCountInLifecycle = 0;
@@ -61,8 +68,13 @@ public:
     void OnFreeIncome() override;
 
     // One reel of `level` (the new-colour rope bonus: a level above the highest when its
-    // video was asked for); no guard, no add-rope level, no onRopeAdd.
-    void AddRopeNewColor(int level);
+    // video was asked for); no guard, no add-rope level, no onRopeAdd. False, the player
+    // told, when its layout cannot be written: no reel is given.
+    bool AddRopeNewColor(int level);
+    // A purchase not made because one of its stores could not be written: "NOT SAVED" rising
+    // from the centre of the screen as the not-ready message does, and one error line naming
+    // `purchase` ("the rope").
+    static void ShowNotSaved(const std::string& purchase);
     // The claim of an open extra-rope popup.
     void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
     // The player goes from map `from` to map `to`: the flags above become `to`'s, and an
@@ -78,18 +90,25 @@ private:
     bool CanAddRope() const;
     // Whether `price` is a number the money covers.
     static bool CanPay(float price);
-    // Takes the price (none for a free variant).
-    static void Charge(float price);
     bool CanMerge() const;
-    // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one).
-    void AddRope(int level, float price = 0.0f);
-    void MergeRopes();
-    void OnMerged(int newRopeLevel, int maxLevelBeforeMerge);
-    void IncomeUpgrade(float price = 0.0f);
+    // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one); false,
+    // with nothing changed, when that cannot be stored.
+    bool AddRope(int level, float price = 0.0f);
+    // Starts a merge and takes `price` for it (0 for a free one); false, with nothing changed,
+    // when that cannot be stored. At the merge's end, one that cannot be stored is put back,
+    // its price given back, and `putBackVariant` (if any) offers its free variant again.
+    bool MergeRopes(float price, std::function<void()> putBackVariant = nullptr);
+    void OnMerged(const RopeSystemController::MergeEnd& end, float price,
+                  const std::function<void()>& putBackVariant);
+    bool IncomeUpgrade(float price = 0.0f);
+    // The player told, and the buttons showing the upgrades as they still stand.
+    void NotSaved(const std::string& purchase);
     void Haptic();
 
     Routine IAskForExtraRope(int newRopeLevel);
     RoutineHandle askForExtraRope;
+    // The free merge's cooldown: stopped when the merge cannot be kept at its end.
+    RoutineHandle freeMergeCooldown;
     // A cooldown of `map` is over: the flag of that map's variant is set again.
     void MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other);
     Routine IDelayForAddUpgrade(int map);

@@ -205,6 +205,8 @@ TEST(DataDirectoryRunTest, APreferenceStoreThatCanBeReadButNotWrittenIsPlayedFro
         EXPECT_EQ(run.Dumps[1]["line"]["reels"], nlohmann::json::array({0, 0, 0, 0}))
             << "the purchase is played";
         EXPECT_EQ(run.Dumps[1]["prefs"]["PREF_ADD_ROPE_LEVEL"], 4);
+        EXPECT_EQ(run.Err.find("NOT SAVED"), std::string::npos)
+            << "a run that keeps nothing by design makes its purchases, with nothing to tell";
         EXPECT_GT(run.Dumps[2]["money"].get<double>(), run.Dumps[1]["money"].get<double>())
             << "and the line earns";
         EXPECT_EQ(Occurrences(run.Err, "is read only for this run"), 1u) << run.Err;

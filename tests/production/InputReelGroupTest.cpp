@@ -108,7 +108,7 @@ TEST(InputReelGroupTest, MergeSelectionTakesTheLowestLevelAndOnAFullRingSettlesF
         line.AddReels(c.levels);
         EXPECT_EQ(line.Ring().IsMergable(), c.mergable) << c.what;
         bool calledBack = false;
-        line.Ring().MergeInputReel([&](int) { calledBack = true; });
+        line.Ring().MergeInputReel([&](int, const std::vector<int>&) { calledBack = true; });
         FinishMerge(line);
         EXPECT_THAT(line.Levels(), ElementsAreArray(c.after)) << c.what;
         EXPECT_EQ(calledBack, c.mergable) << c.what;
@@ -124,9 +124,9 @@ TEST(InputReelGroupTest, TheMergeAnimatesThenRebuildsTheRingSavesAndCallsBackOnc
     int newLevel = -1;
     int maxBefore = -1;
     int calls = 0;
-    line.Line().MergeInputReel([&](int level, int max) {
-        newLevel = level;
-        maxBefore = max;
+    line.Line().MergeInputReel([&](const RopeSystemController::MergeEnd& end) {
+        newLevel = end.NewRopeLevel;
+        maxBefore = end.MaxLevelBeforeMerge;
         ++calls;
     });
     EXPECT_TRUE(line.Ring().IsMerging);
@@ -136,7 +136,7 @@ TEST(InputReelGroupTest, TheMergeAnimatesThenRebuildsTheRingSavesAndCallsBackOnc
     EXPECT_FALSE(merged->MRotationFixer->GetGameObject().ActiveSelf()) << "its price label goes out";
     EXPECT_TRUE(line.Ring().Ropes[1]->MRotationFixer->GetGameObject().ActiveSelf()) << "the level-2 reel stays";
 
-    line.Line().MergeInputReel([&](int, int) { ++calls; });
+    line.Line().MergeInputReel([&](const RopeSystemController::MergeEnd&) { ++calls; });
     line.Line().SellRolls(1.0f);
     EXPECT_EQ(line.Ring().Ropes.size(), 4u) << "the merged reels stay on the ring while it animates";
 
@@ -157,7 +157,7 @@ TEST(InputReelGroupTest, AMergeOutlivesTheRingBeingRebuiltUnderIt)
     LineWorld line;
     line.AddReels({0, 0, 0});
     int newLevel = -1;
-    line.Line().MergeInputReel([&](int level, int) { newLevel = level; });
+    line.Line().MergeInputReel([&](const RopeSystemController::MergeEnd& end) { newLevel = end.NewRopeLevel; });
     line.Step(3);
     line.Line().AddNewInputReel(5);
     FinishMerge(line);
@@ -166,7 +166,7 @@ TEST(InputReelGroupTest, AMergeOutlivesTheRingBeingRebuiltUnderIt)
     EXPECT_EQ(line.Ring().InputReelCount, 2);
 
     line.AddReels({0, 0, 0});
-    line.Line().MergeInputReel([&](int level, int) { newLevel = level; });
+    line.Line().MergeInputReel([&](const RopeSystemController::MergeEnd& end) { newLevel = end.NewRopeLevel; });
     line.Line().RemoveInputReel(0);
     FinishMerge(line);
     EXPECT_THAT(line.Levels(), ElementsAre(5, 1)) << "the merged reels were removed: the merge is given up";

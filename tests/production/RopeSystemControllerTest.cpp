@@ -54,7 +54,7 @@ TEST(RopeSystemControllerTest, AMergeWithTooFewReelsChangesNothingAndCallsNothin
     LineWorld line;
     line.AddReels({0, 0});
     bool called = false;
-    line.Line().MergeInputReel([&](int, int) { called = true; });
+    line.Line().MergeInputReel([&](const RopeSystemController::MergeEnd&) { called = true; });
     line.Step(120);
     EXPECT_FALSE(called);
     EXPECT_FALSE(line.Line().IsMerging());

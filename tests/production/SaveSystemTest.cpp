@@ -121,19 +121,30 @@ TEST(SaveSystemTest, TheLayoutSurvivesARestartAndStartUpWritesNothingBack)
     EXPECT_TRUE(line.world.log.Contains("Save disabled SYSTEM NOT INITIALIZED"));
 }
 
-TEST(SaveSystemTest, TheSpecialRopeIsNeverSavedAndAFailedWriteGoesOn)
+TEST(SaveSystemTest, TheSpecialRopeIsNeverSavedAndAReelIsAddedOnlyOnceItsLayoutIsKept)
 {
     LineWorld line;
     const int special = GameConfigManager::Instance->SpecialRopeLevel();
     line.Line().AddNewInputReel(1);
     line.Line().AddNewInputReel(special);
     EXPECT_EQ(line.Line().GetCurrentMaxRopeLevel(), special);
-    EXPECT_EQ(line.world.files.Files.at(SaveSystem::FileName(0)),
-              R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":1,"RotY":0}]}]})");
+    const std::string saved = R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":1,"RotY":0}]}]})";
+    EXPECT_EQ(line.world.files.Files.at(SaveSystem::FileName(0)), saved);
 
-    line.world.files.IsWritable = false;
-    line.Line().AddNewInputReel(0);
+    // A full disk: the ring holds no reel that its file could not take.
+    line.world.fault = [](const StoreWrite& write) { return write.Name == SaveSystem::FileName(0); };
+    EXPECT_FALSE(line.Line().AddNewInputReel(0)) << "a reel whose layout cannot be written is not added";
     EXPECT_TRUE(line.world.log.Contains("SAVE ERROR"));
+    EXPECT_THAT(line.Levels(), ElementsAre(1, special)) << "the ring as its file holds it";
+    line.Line().RemoveInputReel(special);
+    EXPECT_TRUE(line.Line().AddNewInputReel(special)) << "the special rope is never saved, so none is lost";
+    EXPECT_EQ(line.world.files.Files.at(SaveSystem::FileName(0)), saved);
+
+    // A directory read only for the run: by design nothing is written, and the game plays on
+    // from memory.
+    line.world.fault = nullptr;
+    line.world.files.IsWritable = false;
+    EXPECT_TRUE(line.Line().AddNewInputReel(0));
     EXPECT_THAT(line.Levels(), ElementsAre(1, special, 0));
 }
 
