@@ -38,11 +38,11 @@ void BM_PreferenceWrite(benchmark::State& state)
             state.SkipWithError(problem.c_str());
             return;
         }
-        float money = 15.0f;
+        double money = 15.0;
         for (auto _ : state)
         {
-            money += 1.0f;
-            store->SetFloat("PREF_MONEY", money);
+            money += 1.0;
+            store->SetDouble("PREF_MONEY", money);
         }
     }
     std::filesystem::remove_all(directory);

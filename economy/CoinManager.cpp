@@ -32,7 +32,7 @@ void CoinManager::Reset()
     Show();
 }
 
-bool CoinManager::AddCoin(float value)
+bool CoinManager::AddCoin(double value)
 {
     // Money stays a finite number: a gain or price that overflowed is refused, not stored.
     if (!std::isfinite(Money + value))
@@ -46,11 +46,11 @@ bool CoinManager::AddCoin(float value)
     return stored;
 }
 
-bool CoinManager::Spend(float price)
+bool CoinManager::Spend(double price)
 {
-    if (price == 0.0f)
+    if (price == 0.0)
         return true;
-    const float before = Money;
+    const double before = Money;
     if (AddCoin(-price))
         return true;
     // Put back exactly (the new amount plus the price may be a rounding off), and in the store

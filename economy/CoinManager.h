@@ -13,8 +13,9 @@ class CoinManager : public Component
 public:
     static inline CoinManager* Instance = nullptr;
 
-    // 0 until Initialize; no bounds (spenders check the amount first).
-    float Money = 0.0f;
+    // 0 until Initialize; no bounds (spenders check the amount first). A 64-bit real: a
+    // payout of cents still counts on a wallet of trillions.
+    double Money = 0.0;
     // Shows the money; handed in by the start-up sequence before Initialize. May stay null.
     IMoneyObserver* MObserver = nullptr;
 
@@ -25,11 +26,11 @@ public:
     // Adds `value` (negative to spend) and stores the new amount; whether it was stored (a
     // payout that cannot be is kept in memory all the same). A change that would make the
     // money infinite or NaN is refused (false, nothing changed).
-    bool AddCoin(float value);
+    bool AddCoin(double value);
     // A purchase's price: taken only when the new amount can be stored; otherwise the money
     // stays exactly what it was, in memory and in the store, and false is returned. A price
     // of 0 changes and stores nothing.
-    bool Spend(float price);
+    bool Spend(double price);
 
 protected:
     void Awake() override { Instance = this; }

@@ -51,14 +51,14 @@ std::string_view MapKey(const MapKeys& keys, int map)
 }
 } // namespace
 
-float PrefUtility::GetMoney()
+double PrefUtility::GetMoney()
 {
-    return Services::Prefs().GetFloat(PREF_MONEY, DefaultMoney);
+    return Services::Prefs().GetDouble(PREF_MONEY, DefaultMoney);
 }
 
-bool PrefUtility::SetMoney(float money)
+bool PrefUtility::SetMoney(double money)
 {
-    return Services::Prefs().SetFloat(PREF_MONEY, money);
+    return Services::Prefs().SetDouble(PREF_MONEY, money);
 }
 
 bool PrefUtility::GetIsFirstPlay()

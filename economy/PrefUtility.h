@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view PREF_LAST_SEEN_BEFORE_PUT_RIGHT = "PREF_LAST_SEEN_BEFORE_PUT_RIGHT";
 
     // Money on a fresh installation.
-    static constexpr float DefaultMoney = 15.0f;
+    static constexpr double DefaultMoney = 15.0;
     // The last-seen time of a game that never stored one; also "none" for the last-seen
     // time before a clock put right.
     static constexpr int NeverSeen = -1;
@@ -44,8 +44,10 @@ public:
     // The maps of the game; a map's index is its rope system's index.
     static constexpr int MapCount = 3;
 
-    static float GetMoney();
-    static bool SetMoney(float money);
+    // Stored as a 64-bit real. An amount that the game stored when money was a 32-bit real
+    // reads back as exactly that amount.
+    static double GetMoney();
+    static bool SetMoney(double money);
     static bool GetIsFirstPlay();
     static bool SetIsFirstPlay(bool status);
     static bool GetIsTutorialDone();

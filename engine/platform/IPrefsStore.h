@@ -3,7 +3,8 @@
 #include <string_view>
 
 // The key-value preference store: integer and real values under string keys, a default on
-// read. A key holds one kind of value; reading it as the other kind returns the default.
+// read; a real is a double, kept in all its 8 bytes. A key holds one kind of value; reading
+// it as the other kind returns the default.
 // Every write is committed at once. A write returns whether its value is kept as this store
 // keeps values: committed, or, in a store that keeps nothing beyond the run (in memory, or
 // opened only for reading), held for the run. False when it could not be written (a full
@@ -16,8 +17,8 @@ public:
 
     virtual int GetInt(std::string_view key, int defaultValue) = 0;
     virtual bool SetInt(std::string_view key, int value) = 0;
-    virtual float GetFloat(std::string_view key, float defaultValue) = 0;
-    virtual bool SetFloat(std::string_view key, float value) = 0;
+    virtual double GetDouble(std::string_view key, double defaultValue) = 0;
+    virtual bool SetDouble(std::string_view key, double value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
     // Folds the write-ahead log into the main file (at quit and when the app goes to the
     // background). No effect on a store without one.

@@ -14,21 +14,21 @@ bool MemoryPrefsStore::SetInt(std::string_view key, int value)
     return true;
 }
 
-float MemoryPrefsStore::GetFloat(std::string_view key, float defaultValue)
+double MemoryPrefsStore::GetDouble(std::string_view key, double defaultValue)
 {
     const auto found = values.find(key);
-    if (found == values.end() || !std::holds_alternative<float>(found->second))
+    if (found == values.end() || !std::holds_alternative<double>(found->second))
         return defaultValue;
-    return std::get<float>(found->second);
+    return std::get<double>(found->second);
 }
 
-bool MemoryPrefsStore::SetFloat(std::string_view key, float value)
+bool MemoryPrefsStore::SetDouble(std::string_view key, double value)
 {
     Store(key, value);
     return true;
 }
 
-void MemoryPrefsStore::Store(std::string_view key, std::variant<int, float> value)
+void MemoryPrefsStore::Store(std::string_view key, std::variant<int, double> value)
 {
     // A key already written takes its new value in place, with no allocation: money is
     // written at every payout.

@@ -15,8 +15,8 @@ class MemoryPrefsStore : public IPrefsStore
 public:
     int GetInt(std::string_view key, int defaultValue) override;
     bool SetInt(std::string_view key, int value) override;
-    float GetFloat(std::string_view key, float defaultValue) override;
-    bool SetFloat(std::string_view key, float value) override;
+    double GetDouble(std::string_view key, double defaultValue) override;
+    bool SetDouble(std::string_view key, double value) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override {}
 
@@ -32,7 +32,7 @@ private:
         }
     };
 
-    void Store(std::string_view key, std::variant<int, float> value);
+    void Store(std::string_view key, std::variant<int, double> value);
 
-    std::map<std::string, std::variant<int, float>, ShorterFirst> values;
+    std::map<std::string, std::variant<int, double>, ShorterFirst> values;
 };

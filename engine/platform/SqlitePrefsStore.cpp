@@ -275,8 +275,9 @@ bool SqlitePrefsStore::Prepare()
             values.SetInt(key, sqlite3_column_int(all, 1));
             break;
         case SQLITE_FLOAT:
-            // Written from a float, so the double converts back exactly.
-            values.SetFloat(key, static_cast<float>(sqlite3_column_double(all, 1)));
+            // The 8 bytes SQLite keeps. A real that a build of 32-bit money wrote holds that
+            // float's exact value, and reads as it did then.
+            values.SetDouble(key, sqlite3_column_double(all, 1));
             break;
         default:
             break;
@@ -293,9 +294,9 @@ int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue)
     return values.GetInt(key, defaultValue);
 }
 
-float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue)
+double SqlitePrefsStore::GetDouble(std::string_view key, double defaultValue)
 {
-    return values.GetFloat(key, defaultValue);
+    return values.GetDouble(key, defaultValue);
 }
 
 bool SqlitePrefsStore::HasKey(std::string_view key)
@@ -309,9 +310,9 @@ bool SqlitePrefsStore::SetInt(std::string_view key, int value)
     return Write(key, value, true);
 }
 
-bool SqlitePrefsStore::SetFloat(std::string_view key, float value)
+bool SqlitePrefsStore::SetDouble(std::string_view key, double value)
 {
-    values.SetFloat(key, value);
+    values.SetDouble(key, value);
     return Write(key, value, false);
 }
 

@@ -48,8 +48,8 @@ public:
     // the same, and a run of such failures costs one error line, its end one info line. A
     // store opened for reading keeps its writes in memory only, by design, and says true.
     bool SetInt(std::string_view key, int value) override;
-    float GetFloat(std::string_view key, float defaultValue) override;
-    bool SetFloat(std::string_view key, float value) override;
+    double GetDouble(std::string_view key, double defaultValue) override;
+    bool SetDouble(std::string_view key, double value) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override;
 

@@ -12,7 +12,7 @@ using Utility::PrefUtility;
 TEST(PrefUtilityTest, AFreshInstallationReadsTheDefaults)
 {
     TestWorld world;
-    EXPECT_EQ(PrefUtility::GetMoney(), 15.0f);
+    EXPECT_EQ(PrefUtility::GetMoney(), 15.0);
     EXPECT_TRUE(PrefUtility::GetIsFirstPlay());
     EXPECT_FALSE(PrefUtility::GetIsTutorialDone());
     EXPECT_EQ(PrefUtility::GetCurrentRopeSystem(), 0);
@@ -59,13 +59,13 @@ TEST(CoinManagerTest, EveryChangeIsStoredAtOnce)
 {
     TestWorld world;
     auto& coins = world.Create("Coins").AddComponent<CoinManager>();
-    EXPECT_EQ(coins.Money, 0.0f) << "nothing before Initialize";
+    EXPECT_EQ(coins.Money, 0.0) << "nothing before Initialize";
     coins.Initialize();
-    EXPECT_EQ(coins.Money, 15.0f);
-    coins.AddCoin(4.2f);
+    EXPECT_EQ(coins.Money, 15.0);
+    coins.AddCoin(4.2);
     EXPECT_EQ(PrefUtility::GetMoney(), coins.Money);
-    coins.AddCoin(-30.0f);
-    EXPECT_EQ(PrefUtility::GetMoney(), 15.0f + 4.2f - 30.0f) << "no lower bound: spenders check first";
+    coins.AddCoin(-30.0);
+    EXPECT_EQ(PrefUtility::GetMoney(), 15.0 + 4.2 - 30.0) << "no lower bound: spenders check first";
 }
 
 TEST(PrefUtilityTest, EachMapKeepsItsOwnLevelsAndMapZeroKeepsTheKeysItAlwaysHad)

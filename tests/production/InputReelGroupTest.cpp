@@ -178,7 +178,7 @@ TEST(InputReelGroupTest, APayoutComesOnTheFirstStepAboveHalfATurnAndAtMostOncePe
     LineWorld line;
     line.AddReels({0, 0, 1});
     InputReelGroup& ring = line.Ring();
-    const float before = CoinManager::Instance->Money;
+    const double before = CoinManager::Instance->Money;
     ring.Rotate(90.0f);
     ring.Rotate(90.0f);
     EXPECT_EQ(CoinManager::Instance->Money, before) << "exactly 180 is not above it";
@@ -191,6 +191,28 @@ TEST(InputReelGroupTest, APayoutComesOnTheFirstStepAboveHalfATurnAndAtMostOncePe
     EXPECT_EQ(ring.MoneyTotalRotate, 0.0f);
     EXPECT_FLOAT_EQ(ring.TotalRotate, 880.5f);
     EXPECT_EQ(line.haptics.PulsesPlayed(), 1) << "the second pulse came while the first series ran";
+}
+
+TEST(InputReelGroupTest, APayoutRaisesTheMoneyByItsAmountHoweverMuchIsInTheWallet)
+{
+    // A first-level reel pays its base: the payout is the tuning value itself.
+    const double wallets[] = {0.0, 1e7, 2.58e10, 1.8e11, 1e15};
+    const double payouts[] = {0.5, 674.0};
+    for (const double wallet : wallets)
+    {
+        for (const double payout : payouts)
+        {
+            SCOPED_TRACE(testing::Message() << "$" << payout << " on a wallet of $" << wallet);
+            LineWorld line;
+            GameConfigManager::Instance->BaseMoneyPointGain = payout;
+            Utility::PrefUtility::SetMoney(wallet);
+            CoinManager::Instance->Reset();
+            line.AddReels({0});
+            line.Ring().Rotate(181.0f);
+            EXPECT_NEAR(CoinManager::Instance->Money - wallet, payout, 1e-6) << "the whole payout counts";
+            EXPECT_EQ(Utility::PrefUtility::GetMoney(), CoinManager::Instance->Money) << "and is stored";
+        }
+    }
 }
 
 TEST(InputReelGroupTest, PriceLabelsShowWhileTheLineIdlesAndTheIncomeLabelWaitsForTheFirstReel)

@@ -22,13 +22,13 @@ public:
     {
         return Note({std::string(key), value}, inner.SetInt(key, value));
     }
-    float GetFloat(std::string_view key, float defaultValue) override
+    double GetDouble(std::string_view key, double defaultValue) override
     {
-        return inner.GetFloat(key, defaultValue);
+        return inner.GetDouble(key, defaultValue);
     }
-    bool SetFloat(std::string_view key, float value) override
+    bool SetDouble(std::string_view key, double value) override
     {
-        return Note({std::string(key), value}, inner.SetFloat(key, value));
+        return Note({std::string(key), value}, inner.SetDouble(key, value));
     }
     bool HasKey(std::string_view key) override { return inner.HasKey(key); }
     void Checkpoint() override { inner.Checkpoint(); }

@@ -20,7 +20,7 @@ struct StoreWrite
     // The preference key, or the file's name.
     std::string Name;
     // The preference's new value; the file's text, the text appended, or the file's new name.
-    std::variant<int, float, std::string> Value;
+    std::variant<int, double, std::string> Value;
     eKind Kind = eKind::SET;
 };
 

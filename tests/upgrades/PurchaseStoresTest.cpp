@@ -50,7 +50,7 @@ std::string Levels(const std::vector<int>& levels)
     return text.append("]");
 }
 
-std::string Number(float value)
+std::string Number(double value)
 {
     std::ostringstream text;
     text << value;
@@ -73,7 +73,7 @@ std::string Described(const StoreWrite& write)
     }
     if (const int* whole = std::get_if<int>(&write.Value))
         return write.Name + " " + std::to_string(*whole);
-    if (const float* real = std::get_if<float>(&write.Value))
+    if (const double* real = std::get_if<double>(&write.Value))
         return write.Name + " " + Number(*real);
     return write.Name + " (text)";
 }
@@ -91,8 +91,8 @@ void Replay(TestWorld& world, const StoreWrite& write)
 {
     if (const int* whole = std::get_if<int>(&write.Value))
         world.prefs.SetInt(write.Name, *whole);
-    else if (const float* real = std::get_if<float>(&write.Value))
-        world.prefs.SetFloat(write.Name, *real);
+    else if (const double* real = std::get_if<double>(&write.Value))
+        world.prefs.SetDouble(write.Name, *real);
     else if (write.Kind == StoreWrite::eKind::APPEND)
         world.files.Append(write.Name, std::get<std::string>(write.Value));
     else if (write.Kind == StoreWrite::eKind::RENAME)

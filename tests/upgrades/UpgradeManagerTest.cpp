@@ -459,7 +459,7 @@ TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
     EXPECT_EQ(CoinManager::Instance->Money, 1000.0f);
     EXPECT_EQ(PrefUtility::GetMoney(), 1000.0f);
     EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 3);
-    const float largest = std::numeric_limits<float>::max();
+    const double largest = std::numeric_limits<double>::max();
     CoinManager::Instance->AddCoin(largest);
     CoinManager::Instance->AddCoin(largest);
     EXPECT_EQ(CoinManager::Instance->Money, largest) << "the second would overflow";

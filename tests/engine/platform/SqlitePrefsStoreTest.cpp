@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -80,19 +81,58 @@ TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningExactlyAndKeepTheirKind)
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 7), 7) << "default on an unwritten key";
         store->SetInt("PREF_MERGE_LEVEL", 3);
-        store->SetFloat("PREF_MONEY", 123.456f);
-        store->SetFloat("TINY", std::numeric_limits<float>::denorm_min());
+        store->SetDouble("PREF_MONEY", 2.58e10 + 0.5);
+        store->SetDouble("TINY", std::numeric_limits<double>::denorm_min());
+        store->SetDouble("HUGE", 1e300);
         store->SetInt("PREF_MERGE_LEVEL", 4);
     }
     auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 0), 4);
-    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 123.456f) << "the same 32-bit value";
-    EXPECT_EQ(store->GetFloat("TINY", 0.0f), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store->GetDouble("PREF_MONEY", 0.0), 2.58e10 + 0.5) << "the same 64-bit value, cents and all";
+    EXPECT_EQ(store->GetDouble("TINY", 0.0), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(store->GetDouble("HUGE", 0.0), 1e300);
     EXPECT_EQ(store->GetInt("PREF_MONEY", -1), -1) << "a real read as an integer gives the default";
     EXPECT_TRUE(store->HasKey("PREF_MONEY"));
     EXPECT_FALSE(store->HasKey("PREF_SOUND"));
     EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(SqlitePrefsStoreTest, ARealThatAGameOfThirtyTwoBitMoneyStoredReadsAsExactlyThatFloat)
+{
+    // The file as such a game left it: its table, and each amount written as SQLite's real of
+    // the float's value (the float widened to a double, as its write bound it).
+    const float stored[] = {15.0f, 123.456f, 0.1f, 9.77e9f, 2.58e10f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min()};
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; "
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2)", -1, &insert, nullptr),
+              SQLITE_OK);
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+    {
+        const std::string key = "MONEY_" + std::to_string(i);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, stored[i]);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+
+    auto store = Open(Path());
+    ASSERT_NE(store, nullptr) << problem;
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+    {
+        EXPECT_EQ(store->GetDouble("MONEY_" + std::to_string(i), -1.0), static_cast<double>(stored[i]))
+            << stored[i] << " reads as that float's own value, to the last bit";
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << "the file is the game's";
 }
 
 TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnce)
@@ -115,19 +155,19 @@ TEST_F(SqlitePrefsStoreTest,
 {
     auto store = Open(Path());
     ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(store->SetFloat("PREF_MONEY", 1.0f));
+    EXPECT_TRUE(store->SetDouble("PREF_MONEY", 1.0));
     // The log folded into the file and emptied: the next write has to grow it.
     store->Checkpoint();
     {
         const FileSizeLimit full(0);
         for (int payout = 2; payout <= 50; ++payout)
-            EXPECT_FALSE(store->SetFloat("PREF_MONEY", static_cast<float>(payout))) << "the write reports it";
-        EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 50.0f) << "the game reads what it holds";
+            EXPECT_FALSE(store->SetDouble("PREF_MONEY", payout)) << "the write reports it";
+        EXPECT_EQ(store->GetDouble("PREF_MONEY", 0.0), 50.0) << "the game reads what it holds";
     }
     EXPECT_EQ(log.ErrorCount(), 1) << "a run of failed writes costs one line, not one a payout";
     EXPECT_TRUE(log.Contains("write failed")) << "it says what failed";
 
-    EXPECT_TRUE(store->SetFloat("PREF_MONEY", 51.0f)) << "once the disk has room, writes go through";
+    EXPECT_TRUE(store->SetDouble("PREF_MONEY", 51.0)) << "once the disk has room, writes go through";
     EXPECT_TRUE(log.Contains("is written again"));
     store->Checkpoint();
     {
@@ -138,7 +178,7 @@ TEST_F(SqlitePrefsStoreTest,
     store.reset();
     auto reopened = Open(Path());
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->GetFloat("PREF_MONEY", 0.0f), 51.0f)
+    EXPECT_EQ(reopened->GetDouble("PREF_MONEY", 0.0), 51.0)
         << "the whole amount of the write that went through";
     EXPECT_FALSE(reopened->HasKey("PREF_ADD_ROPE_LEVEL")) << "a refused write never reached the file";
 }
@@ -165,11 +205,11 @@ TEST_F(SqlitePrefsStoreTest, ALongRunsLogIsFoldedIntoTheFileWhileTheGameGoesOnWr
     // Money written at every payout of a long run: several checkpoints' worth of log pages.
     const int writes = 3 * SqlitePrefsStore::CheckpointFrames;
     for (int i = 1; i <= writes; ++i)
-        store->SetFloat("PREF_MONEY", static_cast<float>(i));
-    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
+        store->SetDouble("PREF_MONEY", i);
+    EXPECT_EQ(store->GetDouble("PREF_MONEY", 0.0), writes);
 
     // The file alone, without its log, holds the early writes once a checkpoint has run.
-    float inFileAlone = 0.0f;
+    double inFileAlone = 0.0;
     for (int attempt = 0; attempt < 200 && inFileAlone < SqlitePrefsStore::CheckpointFrames; ++attempt)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -181,13 +221,13 @@ TEST_F(SqlitePrefsStoreTest, ALongRunsLogIsFoldedIntoTheFileWhileTheGameGoesOnWr
         if (sqlite3_open(copy.c_str(), &db) == SQLITE_OK &&
             sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'PREF_MONEY'", -1, &read, nullptr) == SQLITE_OK &&
             sqlite3_step(read) == SQLITE_ROW)
-            inFileAlone = static_cast<float>(sqlite3_column_double(read, 0));
+            inFileAlone = sqlite3_column_double(read, 0);
         sqlite3_finalize(read);
         sqlite3_close(db);
     }
-    EXPECT_GE(inFileAlone, static_cast<float>(SqlitePrefsStore::CheckpointFrames));
+    EXPECT_GE(inFileAlone, SqlitePrefsStore::CheckpointFrames);
     store.reset();
-    EXPECT_EQ(Open(Path())->GetFloat("PREF_MONEY", 0.0f), static_cast<float>(writes));
+    EXPECT_EQ(Open(Path())->GetDouble("PREF_MONEY", 0.0), writes);
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
@@ -196,7 +236,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
     {
         auto store = Open(Path());
         store->SetInt("PREF_ADD_ROPE_LEVEL", 5);
-        store->SetFloat("PREF_MONEY", 42.5f);
+        store->SetDouble("PREF_MONEY", 42.5);
     }
     // Rows no game wrote: a text and a null value read as the default.
     sqlite3* db = nullptr;
@@ -209,7 +249,7 @@ TEST_F(SqlitePrefsStoreTest, ValuesOfAKindNoGameWritesReadAsTheDefault)
     auto store = Open(Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("PREF_ADD_ROPE_LEVEL", 0), 5);
-    EXPECT_EQ(store->GetFloat("PREF_MONEY", 0.0f), 42.5f);
+    EXPECT_EQ(store->GetDouble("PREF_MONEY", 0.0), 42.5);
     EXPECT_EQ(store->GetInt("PREF_MERGE_LEVEL", 3), 3) << "a text value reads as the default";
     EXPECT_EQ(store->GetInt("PREF_SOUND", 1), 1) << "a null value reads as the default";
     store->SetInt("PREF_MERGE_LEVEL", 6);
@@ -295,9 +335,9 @@ TEST_F(SqlitePrefsStoreTest, WhatHoldsNoPreferencesOfTheGamesIsMovedAsideNeverDe
             auto store = Open(Path());
             ASSERT_NE(store, nullptr) << problem;
             EXPECT_FALSE(store->HasKey("PREF_MONEY")) << "fresh preferences";
-            store->SetFloat("PREF_MONEY", 20.0f);
+            store->SetDouble("PREF_MONEY", 20.0);
         }
-        EXPECT_EQ(Open(Path())->GetFloat("PREF_MONEY", 15.0f), 20.0f)
+        EXPECT_EQ(Open(Path())->GetDouble("PREF_MONEY", 15.0), 20.0)
             << "the new store keeps what it is given";
 
         std::vector<fs::path> aside;
@@ -331,7 +371,7 @@ TEST_F(SqlitePrefsStoreTest, ALinkAtTheDatabaseOrItsLogIsNeverFollowed)
 {
     {
         auto store = Open(Path());
-        store->SetFloat("PREF_MONEY", 42.5f);
+        store->SetDouble("PREF_MONEY", 42.5);
     }
     // Another program's database, which a link in the data directory leads to.
     const fs::path other = directory / "other.db";
@@ -372,10 +412,10 @@ TEST_F(SqlitePrefsStoreTest, ALinkAtTheDatabaseOrItsLogIsNeverFollowed)
         EXPECT_EQ(reader != nullptr, c.SavedStillRead);
         if (reader != nullptr)
         {
-            EXPECT_EQ(reader->GetFloat("PREF_MONEY", 15.0f), 42.5f);
-            EXPECT_TRUE(reader->SetFloat("PREF_MONEY", 10.0f))
+            EXPECT_EQ(reader->GetDouble("PREF_MONEY", 15.0), 42.5);
+            EXPECT_TRUE(reader->SetDouble("PREF_MONEY", 10.0))
                 << "a store opened for reading keeps its writes in memory by design: none has failed";
-            EXPECT_EQ(reader->GetFloat("PREF_MONEY", 15.0f), 10.0f);
+            EXPECT_EQ(reader->GetDouble("PREF_MONEY", 15.0), 10.0);
         }
         EXPECT_EQ(Bytes(other), otherBytes) << "what the link leads to is left as it was";
         EXPECT_FALSE(fs::exists(other.string() + "-wal"));
