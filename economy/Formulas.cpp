@@ -5,40 +5,36 @@
 
 namespace Utility
 {
-namespace
+double Formulas::Held(double amount)
 {
-// `amount` within 0 .. MaxAmount; NaN is 0.
-float Held(float amount)
-{
-    return amount > 0.0f ? std::min(amount, Formulas::MaxAmount) : 0.0f;
+    return amount > 0.0 ? std::min(amount, MaxAmount) : 0.0;
 }
-} // namespace
 
-float Formulas::OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal)
+double Formulas::OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal)
 {
     return level * inc + std::pow(exp, level) * baseVal;
 }
 
-float Formulas::Price(const EquationTerms& terms, int level)
+double Formulas::Price(const EquationTerms& terms, int level)
 {
-    return OneEquationToRuleThemAll(static_cast<float>(level), terms.Exponential, terms.Incremental, terms.Base);
+    return OneEquationToRuleThemAll(level, terms.Exponential, terms.Incremental, terms.Base);
 }
 
-float Formulas::SingleRopeGain(const GainTerms& terms, int rpLevel, int incLevel)
+double Formulas::SingleRopeGain(const GainTerms& terms, int rpLevel, int incLevel)
 {
-    return Held(Price(terms.Equation, rpLevel) * (terms.IncomeMultiplier * static_cast<float>(incLevel) + 1.0f));
+    return Held(Price(terms.Equation, rpLevel) * (terms.IncomeMultiplier * incLevel + 1.0));
 }
 
-float Formulas::SumOfGains(const GainTerms& terms, std::span<const int> ropeLevels, int incLevel)
+double Formulas::SumOfGains(const GainTerms& terms, std::span<const int> ropeLevels, int incLevel)
 {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (const int level : ropeLevels)
         sum += SingleRopeGain(terms, level, incLevel);
     return Held(sum);
 }
 
-float Formulas::IncomePerSecond(float degreesPerSecond, float payout)
+double Formulas::IncomePerSecond(float degreesPerSecond, double payout)
 {
-    return Held((1.0f / (360.0f / degreesPerSecond)) * 2.0f * payout);
+    return Held((1.0 / (360.0 / degreesPerSecond)) * 2.0 * payout);
 }
 } // namespace Utility

@@ -36,8 +36,13 @@ float RemoteNonNegativeFloat(const char* key, float defaultValue)
     return RemoteConfig::GetInstance().GetNonNegativeFloat(key, defaultValue);
 }
 
+double RemoteNonNegativeDouble(const char* key, double defaultValue)
+{
+    return RemoteConfig::GetInstance().GetNonNegativeDouble(key, defaultValue);
+}
+
 // A tuning value of map 1 or map 2; map 0's (and any other index's) is `otherwise`.
-float OfLaterMap(int map, float ofMap1, float ofMap2, float otherwise)
+double OfLaterMap(int map, double ofMap1, double ofMap2, double otherwise)
 {
     return map == 1 ? ofMap1 : (map == 2 ? ofMap2 : otherwise);
 }
@@ -91,36 +96,36 @@ void GameConfigManager::Initialize()
     FreeAddRopeEnablingLevel = RemoteInt("FreeAddRopeEnablingLevel", D::FreeAddRopeEnablingLevel);
     FreeMergeRopesEnablingLevel = RemoteInt("FreeMergeRopesEnablingLevel", D::FreeMergeRopesEnablingLevel);
     FreeIncomeEnablingLevel = RemoteInt("FreeIncomeEnablingLevel", D::FreeIncomeEnablingLevel);
-    BaseRollPartGain = RemoteNonNegativeFloat("BaseRollPartGain", D::BaseRollPartGain);
-    ExponentialRollPartGain = RemoteNonNegativeFloat("ExponentialRollPartGain", D::ExponentialRollPartGain);
-    IncrementalRollPartGain = RemoteNonNegativeFloat("IncrementalRollPartGain", D::IncrementalRollPartGain);
-    IncomeMultiplierRollPartGain = RemoteNonNegativeFloat("IncomeMultiplierRollPartGain", D::IncomeMultiplierRollPartGain);
-    BaseMoneyPointGain = RemoteNonNegativeFloat("BaseMoneyPointGain", D::BaseMoneyPointGain);
-    ExponentialMoneyPointGain = RemoteNonNegativeFloat("ExponentialMoneyPointGain", D::ExponentialMoneyPointGain);
-    IncrementalMoneyPointGain = RemoteNonNegativeFloat("IncrementalMoneyPointGain", D::IncrementalMoneyPointGain);
+    BaseRollPartGain = RemoteNonNegativeDouble("BaseRollPartGain", D::BaseRollPartGain);
+    ExponentialRollPartGain = RemoteNonNegativeDouble("ExponentialRollPartGain", D::ExponentialRollPartGain);
+    IncrementalRollPartGain = RemoteNonNegativeDouble("IncrementalRollPartGain", D::IncrementalRollPartGain);
+    IncomeMultiplierRollPartGain = RemoteNonNegativeDouble("IncomeMultiplierRollPartGain", D::IncomeMultiplierRollPartGain);
+    BaseMoneyPointGain = RemoteNonNegativeDouble("BaseMoneyPointGain", D::BaseMoneyPointGain);
+    ExponentialMoneyPointGain = RemoteNonNegativeDouble("ExponentialMoneyPointGain", D::ExponentialMoneyPointGain);
+    IncrementalMoneyPointGain = RemoteNonNegativeDouble("IncrementalMoneyPointGain", D::IncrementalMoneyPointGain);
     IncomeMultiplierMoneyPointGain =
-        RemoteNonNegativeFloat("IncomeMultiplierMoneyPointGain", D::IncomeMultiplierMoneyPointGain);
-    BaseAddRopePrice = RemoteNonNegativeFloat("BaseAddRopePrice", D::BaseAddRopePrice);
-    IncrementalAddRopePrice = RemoteNonNegativeFloat("IncrementalAddRopePrice", D::IncrementalAddRopePrice);
-    ExponentialAddRopePrice = RemoteNonNegativeFloat("ExponentialAddRopePrice", D::ExponentialAddRopePrice);
-    BaseMergePrice = RemoteNonNegativeFloat("BaseMergePrice", D::BaseMergePrice);
-    IncrementalMergePrice = RemoteNonNegativeFloat("IncrementalMergePrice", D::IncrementalMergePrice);
-    ExponentialMergePrice = RemoteNonNegativeFloat("ExponentialMergePrice", D::ExponentialMergePrice);
-    BaseIncomePrice = RemoteNonNegativeFloat("BaseIncomePrice", D::BaseIncomePrice);
-    IncrementalIncomePrice = RemoteNonNegativeFloat("IncrementalIncomePrice", D::IncrementalIncomePrice);
-    ExponentialIncomePrice = RemoteNonNegativeFloat("ExponentialIncomePrice", D::ExponentialIncomePrice);
+        RemoteNonNegativeDouble("IncomeMultiplierMoneyPointGain", D::IncomeMultiplierMoneyPointGain);
+    BaseAddRopePrice = RemoteNonNegativeDouble("BaseAddRopePrice", D::BaseAddRopePrice);
+    IncrementalAddRopePrice = RemoteNonNegativeDouble("IncrementalAddRopePrice", D::IncrementalAddRopePrice);
+    ExponentialAddRopePrice = RemoteNonNegativeDouble("ExponentialAddRopePrice", D::ExponentialAddRopePrice);
+    BaseMergePrice = RemoteNonNegativeDouble("BaseMergePrice", D::BaseMergePrice);
+    IncrementalMergePrice = RemoteNonNegativeDouble("IncrementalMergePrice", D::IncrementalMergePrice);
+    ExponentialMergePrice = RemoteNonNegativeDouble("ExponentialMergePrice", D::ExponentialMergePrice);
+    BaseIncomePrice = RemoteNonNegativeDouble("BaseIncomePrice", D::BaseIncomePrice);
+    IncrementalIncomePrice = RemoteNonNegativeDouble("IncrementalIncomePrice", D::IncrementalIncomePrice);
+    ExponentialIncomePrice = RemoteNonNegativeDouble("ExponentialIncomePrice", D::ExponentialIncomePrice);
     OfflineEarningsEnabled = RemoteBool("OfflineEarningsEnabled", D::OfflineEarningsEnabled);
     OfflineEarningsMinSeconds = RemoteNonNegativeInt("OfflineEarningsMinSeconds", D::OfflineEarningsMinSeconds);
     OfflineEarningsMaxSeconds = RemoteNonNegativeInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
-    OfflineEarningsFactor = RemoteNonNegativeFloat("OfflineEarningsFactor", D::OfflineEarningsFactor);
+    OfflineEarningsFactor = RemoteNonNegativeDouble("OfflineEarningsFactor", D::OfflineEarningsFactor);
     KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
     RateUsLink = RemoteConfig::GetInstance().GetLink("RateUsLink", RateUsLink);
-    MapGainFactor1 = RemoteNonNegativeFloat("MapGainFactor1", D::MapGainFactor1);
-    MapGainFactor2 = RemoteNonNegativeFloat("MapGainFactor2", D::MapGainFactor2);
-    MapPriceFactor1 = RemoteNonNegativeFloat("MapPriceFactor1", D::MapPriceFactor1);
-    MapPriceFactor2 = RemoteNonNegativeFloat("MapPriceFactor2", D::MapPriceFactor2);
-    MapUnlockPrice1 = RemoteNonNegativeFloat("MapUnlockPrice1", D::MapUnlockPrice1);
-    MapUnlockPrice2 = RemoteNonNegativeFloat("MapUnlockPrice2", D::MapUnlockPrice2);
+    MapGainFactor1 = RemoteNonNegativeDouble("MapGainFactor1", D::MapGainFactor1);
+    MapGainFactor2 = RemoteNonNegativeDouble("MapGainFactor2", D::MapGainFactor2);
+    MapPriceFactor1 = RemoteNonNegativeDouble("MapPriceFactor1", D::MapPriceFactor1);
+    MapPriceFactor2 = RemoteNonNegativeDouble("MapPriceFactor2", D::MapPriceFactor2);
+    MapUnlockPrice1 = RemoteNonNegativeDouble("MapUnlockPrice1", D::MapUnlockPrice1);
+    MapUnlockPrice2 = RemoteNonNegativeDouble("MapUnlockPrice2", D::MapUnlockPrice2);
 }
 
 const std::vector<RopeReelMaterial>& GameConfigManager::CurrentRopeReelMaterials() const
@@ -138,19 +143,19 @@ std::string GameConfigManager::MapName(int map) const
     return "MAP " + std::to_string(map + 1);
 }
 
-float GameConfigManager::MapGainFactor(int map) const
+double GameConfigManager::MapGainFactor(int map) const
 {
-    return OfLaterMap(map, MapGainFactor1, MapGainFactor2, 1.0f);
+    return OfLaterMap(map, MapGainFactor1, MapGainFactor2, 1.0);
 }
 
-float GameConfigManager::MapPriceFactor(int map) const
+double GameConfigManager::MapPriceFactor(int map) const
 {
-    return OfLaterMap(map, MapPriceFactor1, MapPriceFactor2, 1.0f);
+    return OfLaterMap(map, MapPriceFactor1, MapPriceFactor2, 1.0);
 }
 
-float GameConfigManager::MapUnlockPrice(int map) const
+double GameConfigManager::MapUnlockPrice(int map) const
 {
-    return OfLaterMap(map, MapUnlockPrice1, MapUnlockPrice2, 0.0f);
+    return OfLaterMap(map, MapUnlockPrice1, MapUnlockPrice2, 0.0);
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const
@@ -211,53 +216,53 @@ bool GameConfigManager::IsFreeIncomeUpgradeReadyToEnable() const
     return Utility::PrefUtility::GetIncomeLevel() >= FreeIncomeEnablingLevel;
 }
 
-float GameConfigManager::OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal)
+double GameConfigManager::OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal)
 {
     return Utility::Formulas::OneEquationToRuleThemAll(level, exp, inc, baseVal);
 }
 
 // The map's factor goes into the base and the linear step, so that the whole equation is
 // multiplied by it; a factor of 1 (map 0) leaves every value exactly as it was.
-float GameConfigManager::GetAddRopePrice(int level) const
+double GameConfigManager::GetAddRopePrice(int level) const
 {
-    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
     return Utility::Formulas::Price({ExponentialAddRopePrice, IncrementalAddRopePrice * factor, BaseAddRopePrice * factor},
                                     level);
 }
 
-float GameConfigManager::GetMergePrice(int level) const
+double GameConfigManager::GetMergePrice(int level) const
 {
-    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
     return Utility::Formulas::Price({ExponentialMergePrice, IncrementalMergePrice * factor, BaseMergePrice * factor}, level);
 }
 
-float GameConfigManager::GetIncomePrice(int level) const
+double GameConfigManager::GetIncomePrice(int level) const
 {
-    const float factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
     return Utility::Formulas::Price({ExponentialIncomePrice, IncrementalIncomePrice * factor, BaseIncomePrice * factor},
                                     level);
 }
 
-float GameConfigManager::GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const
+double GameConfigManager::GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const
 {
     return Utility::Formulas::SingleRopeGain(MoneyPointGainTerms(), rpLevel, incLevel);
 }
 
-float GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
+double GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
 {
     return Utility::Formulas::SingleRopeGain(RollPartGainTerms(), rpLevel, incLevel);
 }
 
 Utility::Formulas::GainTerms GameConfigManager::MoneyPointGainTerms() const
 {
-    const float factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
     return {{ExponentialMoneyPointGain, IncrementalMoneyPointGain * factor, BaseMoneyPointGain * factor},
             IncomeMultiplierMoneyPointGain};
 }
 
 Utility::Formulas::GainTerms GameConfigManager::RollPartGainTerms() const
 {
-    const float factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
     return {{ExponentialRollPartGain, IncrementalRollPartGain * factor, BaseRollPartGain * factor},
             IncomeMultiplierRollPartGain};
 }

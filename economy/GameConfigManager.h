@@ -16,6 +16,9 @@ class Material;
 // the defaults below; nothing changes them afterwards. The values that prices, gains and
 // payouts are made of (the gains, the prices, the line's speeds, the earnings while away and
 // KnitSellSeconds) are 0 or more: a negative remote value is refused and the default kept.
+// Every value that money is made of (the gains' and prices' terms, the maps' factors and
+// unlock prices, the share paid for time away) is a 64-bit real, as money is; speeds and
+// times are 32-bit.
 class GameConfigManager : public Component
 {
 public:
@@ -45,37 +48,37 @@ public:
         static constexpr int FreeMergeRopesEnablingLevel = 2;
         static constexpr int FreeIncomeEnablingLevel = 1;
         static constexpr int FreeUpgradeDisableTimeAfterUse = 30;
-        static constexpr float BaseRollPartGain = 1.0f;
-        static constexpr float ExponentialRollPartGain = 1.1f;
-        static constexpr float IncrementalRollPartGain = 1.0f;
-        static constexpr float IncomeMultiplierRollPartGain = 1.05f;
-        static constexpr float BaseMoneyPointGain = 1.0f;
-        static constexpr float ExponentialMoneyPointGain = 1.1f;
-        static constexpr float IncrementalMoneyPointGain = 1.0f;
-        static constexpr float IncomeMultiplierMoneyPointGain = 1.0f;
-        static constexpr float BaseAddRopePrice = 10.0f;
-        static constexpr float IncrementalAddRopePrice = 10.0f;
-        static constexpr float ExponentialAddRopePrice = 1.01f;
-        static constexpr float BaseMergePrice = 50.0f;
-        static constexpr float IncrementalMergePrice = 100.0f;
-        static constexpr float ExponentialMergePrice = 1.04f;
-        static constexpr float BaseIncomePrice = 100.0f;
-        static constexpr float IncrementalIncomePrice = 750.0f;
-        static constexpr float ExponentialIncomePrice = 2.5f;
+        static constexpr double BaseRollPartGain = 1.0;
+        static constexpr double ExponentialRollPartGain = 1.1;
+        static constexpr double IncrementalRollPartGain = 1.0;
+        static constexpr double IncomeMultiplierRollPartGain = 1.05;
+        static constexpr double BaseMoneyPointGain = 1.0;
+        static constexpr double ExponentialMoneyPointGain = 1.1;
+        static constexpr double IncrementalMoneyPointGain = 1.0;
+        static constexpr double IncomeMultiplierMoneyPointGain = 1.0;
+        static constexpr double BaseAddRopePrice = 10.0;
+        static constexpr double IncrementalAddRopePrice = 10.0;
+        static constexpr double ExponentialAddRopePrice = 1.01;
+        static constexpr double BaseMergePrice = 50.0;
+        static constexpr double IncrementalMergePrice = 100.0;
+        static constexpr double ExponentialMergePrice = 1.04;
+        static constexpr double BaseIncomePrice = 100.0;
+        static constexpr double IncrementalIncomePrice = 750.0;
+        static constexpr double ExponentialIncomePrice = 2.5;
         static constexpr bool OfflineEarningsEnabled = true;
         static constexpr int OfflineEarningsMinSeconds = 300;
         // Four hours.
         static constexpr int OfflineEarningsMaxSeconds = 14400;
-        static constexpr float OfflineEarningsFactor = 0.5f;
+        static constexpr double OfflineEarningsFactor = 0.5;
         static constexpr int KnitSellSeconds = 30;
         // The later maps: every gain and every price of the pricing equation there is
         // multiplied by the map's factor, and the map costs its unlock price once.
-        static constexpr float MapGainFactor1 = 6.0f;
-        static constexpr float MapPriceFactor1 = 4.0f;
-        static constexpr float MapGainFactor2 = 40.0f;
-        static constexpr float MapPriceFactor2 = 30.0f;
-        static constexpr float MapUnlockPrice1 = 10000.0f;
-        static constexpr float MapUnlockPrice2 = 5000000.0f;
+        static constexpr double MapGainFactor1 = 6.0;
+        static constexpr double MapPriceFactor1 = 4.0;
+        static constexpr double MapGainFactor2 = 40.0;
+        static constexpr double MapPriceFactor2 = 30.0;
+        static constexpr double MapUnlockPrice1 = 10000.0;
+        static constexpr double MapUnlockPrice2 = 5000000.0;
     };
 
     // Set in the scene; never read from the remote configuration.
@@ -111,40 +114,40 @@ public:
     int FreeAddRopeDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
     int FreeMergeRopesDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
     int FreeIncomeDisableTimeAfterUse = Defaults::FreeUpgradeDisableTimeAfterUse;
-    float BaseRollPartGain = Defaults::BaseRollPartGain;
-    float ExponentialRollPartGain = Defaults::ExponentialRollPartGain;
-    float IncrementalRollPartGain = Defaults::IncrementalRollPartGain;
-    float IncomeMultiplierRollPartGain = Defaults::IncomeMultiplierRollPartGain;
-    float BaseMoneyPointGain = Defaults::BaseMoneyPointGain;
-    float ExponentialMoneyPointGain = Defaults::ExponentialMoneyPointGain;
-    float IncrementalMoneyPointGain = Defaults::IncrementalMoneyPointGain;
-    float IncomeMultiplierMoneyPointGain = Defaults::IncomeMultiplierMoneyPointGain;
-    float BaseAddRopePrice = Defaults::BaseAddRopePrice;
-    float IncrementalAddRopePrice = Defaults::IncrementalAddRopePrice;
-    float ExponentialAddRopePrice = Defaults::ExponentialAddRopePrice;
-    float BaseMergePrice = Defaults::BaseMergePrice;
-    float IncrementalMergePrice = Defaults::IncrementalMergePrice;
-    float ExponentialMergePrice = Defaults::ExponentialMergePrice;
-    float BaseIncomePrice = Defaults::BaseIncomePrice;
-    float IncrementalIncomePrice = Defaults::IncrementalIncomePrice;
-    float ExponentialIncomePrice = Defaults::ExponentialIncomePrice;
+    double BaseRollPartGain = Defaults::BaseRollPartGain;
+    double ExponentialRollPartGain = Defaults::ExponentialRollPartGain;
+    double IncrementalRollPartGain = Defaults::IncrementalRollPartGain;
+    double IncomeMultiplierRollPartGain = Defaults::IncomeMultiplierRollPartGain;
+    double BaseMoneyPointGain = Defaults::BaseMoneyPointGain;
+    double ExponentialMoneyPointGain = Defaults::ExponentialMoneyPointGain;
+    double IncrementalMoneyPointGain = Defaults::IncrementalMoneyPointGain;
+    double IncomeMultiplierMoneyPointGain = Defaults::IncomeMultiplierMoneyPointGain;
+    double BaseAddRopePrice = Defaults::BaseAddRopePrice;
+    double IncrementalAddRopePrice = Defaults::IncrementalAddRopePrice;
+    double ExponentialAddRopePrice = Defaults::ExponentialAddRopePrice;
+    double BaseMergePrice = Defaults::BaseMergePrice;
+    double IncrementalMergePrice = Defaults::IncrementalMergePrice;
+    double ExponentialMergePrice = Defaults::ExponentialMergePrice;
+    double BaseIncomePrice = Defaults::BaseIncomePrice;
+    double IncrementalIncomePrice = Defaults::IncrementalIncomePrice;
+    double ExponentialIncomePrice = Defaults::ExponentialIncomePrice;
     // Earnings while away: paid for an absence of at least the minimum, counted up to the
     // maximum, at this fraction of the idle income.
     bool OfflineEarningsEnabled = Defaults::OfflineEarningsEnabled;
     int OfflineEarningsMinSeconds = Defaults::OfflineEarningsMinSeconds;
     int OfflineEarningsMaxSeconds = Defaults::OfflineEarningsMaxSeconds;
-    float OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
+    double OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
     // A complete knitted piece sells for at most this many seconds of the line's idle income.
     int KnitSellSeconds = Defaults::KnitSellSeconds;
     // Where the rate-us button goes; empty opens nothing. Set in the scene from the set-up
     // values; the remote key of the same name replaces it.
     std::string RateUsLink;
-    float MapGainFactor1 = Defaults::MapGainFactor1;
-    float MapPriceFactor1 = Defaults::MapPriceFactor1;
-    float MapGainFactor2 = Defaults::MapGainFactor2;
-    float MapPriceFactor2 = Defaults::MapPriceFactor2;
-    float MapUnlockPrice1 = Defaults::MapUnlockPrice1;
-    float MapUnlockPrice2 = Defaults::MapUnlockPrice2;
+    double MapGainFactor1 = Defaults::MapGainFactor1;
+    double MapPriceFactor1 = Defaults::MapPriceFactor1;
+    double MapGainFactor2 = Defaults::MapGainFactor2;
+    double MapPriceFactor2 = Defaults::MapPriceFactor2;
+    double MapUnlockPrice1 = Defaults::MapUnlockPrice1;
+    double MapUnlockPrice2 = Defaults::MapUnlockPrice2;
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();
@@ -164,10 +167,10 @@ public:
     // A map's short name, as the map panel shows it.
     std::string MapName(int map) const;
     // What a map multiplies its gains and its prices by: 1 on map 0.
-    float MapGainFactor(int map) const;
-    float MapPriceFactor(int map) const;
+    double MapGainFactor(int map) const;
+    double MapPriceFactor(int map) const;
     // What unlocking a map costs: 0 for map 0, which is never locked.
-    float MapUnlockPrice(int map) const;
+    double MapUnlockPrice(int map) const;
 
     // The new-map button comes with NewMapButtonShowLevel ropes bought on the first map; once
     // a later map is unlocked it is the way between the maps, shown on every map from the
@@ -181,13 +184,13 @@ public:
     bool IsFreeMergeUpgradeReadyToEnable() const;
     bool IsFreeIncomeUpgradeReadyToEnable() const;
 
-    // level * inc + exp ^ level * baseVal, in 32-bit floating point.
-    static float OneEquationToRuleThemAll(float level, float exp, float inc, float baseVal);
-    float GetAddRopePrice(int level) const;
-    float GetMergePrice(int level) const;
-    float GetIncomePrice(int level) const;
-    float GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
-    float GetRollSingleRopeGain(int rpLevel, int incLevel) const;
+    // level * inc + exp ^ level * baseVal, in 64-bit floating point.
+    static double OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal);
+    double GetAddRopePrice(int level) const;
+    double GetMergePrice(int level) const;
+    double GetIncomePrice(int level) const;
+    double GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
+    double GetRollSingleRopeGain(int rpLevel, int incLevel) const;
     // The tuning values of the two gains on the map being played (its gain factor taken into
     // the base and the linear step), for sums of many of them.
     Utility::Formulas::GainTerms MoneyPointGainTerms() const;

@@ -41,6 +41,11 @@ std::optional<float> NonNegative(std::optional<float> value)
 {
     return value && *value < 0.0f ? std::nullopt : value;
 }
+
+std::optional<double> NonNegative(std::optional<double> value)
+{
+    return value && *value < 0.0 ? std::nullopt : value;
+}
 } // namespace
 
 // The text under a key as `parse` reads it. A text that does not parse is a fault of the
@@ -96,6 +101,13 @@ float RemoteConfig::GetNonNegativeFloat(std::string_view key, float defaultValue
 {
     return Parsed(
         key, defaultValue, [](std::string_view text) { return NonNegative(RemoteValueParser::ParseFloat(text)); },
+        "a number of 0 or more", "real of 0 or more");
+}
+
+double RemoteConfig::GetNonNegativeDouble(std::string_view key, double defaultValue) const
+{
+    return Parsed(
+        key, defaultValue, [](std::string_view text) { return NonNegative(RemoteValueParser::ParseDouble(text)); },
         "a number of 0 or more", "real of 0 or more");
 }
 

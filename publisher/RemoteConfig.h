@@ -51,8 +51,10 @@ public:
     bool GetBool(std::string_view key, bool defaultValue) const;
     // As GetInt and GetFloat, for a value that must not be negative: a negative one is
     // refused as a text that does not parse is (one error line naming the key, the default).
+    // GetNonNegativeDouble reads a 64-bit real: the values money is made of.
     int GetNonNegativeInt(std::string_view key, int defaultValue) const;
     float GetNonNegativeFloat(std::string_view key, float defaultValue) const;
+    double GetNonNegativeDouble(std::string_view key, double defaultValue) const;
     // The text under `key` as a link (UrlOpener::IsLink), or empty for none; anything else is
     // refused as a text that does not parse is.
     std::string GetLink(std::string_view key, const std::string& defaultValue) const;

@@ -62,40 +62,16 @@ bool SplitSign(std::string_view& text, bool& negative)
     }
     return signs <= 1;
 }
-} // namespace
 
-std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
+// A real in any number style as the plain decimal NumberText reads (its sign apart, in
+// `negative`): integer digits with their group separators dropped, fraction, exponent.
+// Nothing when the text is no such number.
+std::optional<std::string> PlainNumber(std::string_view text, bool& negative)
 {
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-    {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
-        return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (const char digit : text)
-    {
-        magnitude = magnitude * 10 + (digit - '0');
-        if (magnitude > std::int64_t{2147483648})
-            return std::nullopt;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::int64_t{2147483647})
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
-{
-    text = Trim(text);
-    bool negative = false;
     if (!SplitSign(text, negative) || text.empty())
         return std::nullopt;
 
-    // Rebuild a plain number: integer digits (group separators dropped), fraction, exponent.
     std::string plain;
     std::size_t i = 0;
     bool anyDigit = false;
@@ -131,8 +107,49 @@ std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
     }
     if (i != text.size())
         return std::nullopt;
+    return plain;
+}
+} // namespace
 
-    const std::optional<float> value = NumberText::ParseFloat(plain);
+std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
+{
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char digit : text)
+    {
+        magnitude = magnitude * 10 + (digit - '0');
+        if (magnitude > std::int64_t{2147483648})
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::int64_t{2147483647})
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
+{
+    bool negative = false;
+    const std::optional<std::string> plain = PlainNumber(text, negative);
+    const std::optional<float> value = plain ? NumberText::ParseFloat(*plain) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+std::optional<double> RemoteValueParser::ParseDouble(std::string_view text)
+{
+    bool negative = false;
+    const std::optional<std::string> plain = PlainNumber(text, negative);
+    const std::optional<double> value = plain ? NumberText::ParseDouble(*plain) : std::nullopt;
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;
@@ -154,6 +171,11 @@ std::string RemoteValueParser::Format(int value)
 }
 
 std::string RemoteValueParser::Format(float value)
+{
+    return NumberText::Shortest(value);
+}
+
+std::string RemoteValueParser::Format(double value)
 {
     return NumberText::Shortest(value);
 }

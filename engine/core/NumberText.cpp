@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 namespace
@@ -63,23 +64,31 @@ template <class Value> std::optional<Value> Parse(std::string_view text)
         return std::nullopt;
     return value;
 }
-} // namespace
 
-std::string NumberText::Shortest(float value)
+// The shortest text that reads back as `value`.
+template <class Value> std::string ShortestOf(Value value)
 {
-    char buffer[32];
 #if defined(__cpp_lib_to_chars)
+    char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 #else
-    // The fewest significant digits that read back as the same float (nine always do), then,
-    // as std::to_chars does, the shorter of the fixed and the scientific form, fixed on a tie.
+    // The fewest significant digits that read back as the same value (max_digits10 always
+    // do), then, as std::to_chars does, the shorter of the fixed and the scientific form,
+    // fixed on a tie. The buffer holds the fixed form of the largest double, 309 digits.
+    char buffer[400];
     const double wide = static_cast<double>(value);
+    const auto readsBack = [&] {
+        if constexpr (std::is_same_v<Value, float>)
+            return std::strtof(buffer, nullptr) == value;
+        else
+            return std::strtod(buffer, nullptr) == value;
+    };
     int digits = 1;
-    for (; digits < 9; ++digits)
+    for (; digits < std::numeric_limits<Value>::max_digits10; ++digits)
     {
         std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, wide);
-        if (std::strtof(buffer, nullptr) == value)
+        if (readsBack())
             break;
     }
     std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, wide);
@@ -89,6 +98,17 @@ std::string NumberText::Shortest(float value)
     const std::string fixed = buffer;
     return fixed.size() <= scientific.size() ? fixed : scientific;
 #endif
+}
+} // namespace
+
+std::string NumberText::Shortest(float value)
+{
+    return ShortestOf(value);
+}
+
+std::string NumberText::Shortest(double value)
+{
+    return ShortestOf(value);
 }
 
 std::optional<float> NumberText::ParseFloat(std::string_view text)

@@ -13,8 +13,10 @@
 class NumberText
 {
 public:
-    // The shortest text that reads back as the same float: 90 -> "90", 0.15f -> "0.15".
+    // The shortest text that reads back as the same float or double: 90 -> "90", 0.15f ->
+    // "0.15", 1e300 -> "1e+300".
     static std::string Shortest(float value);
+    static std::string Shortest(double value);
     // The whole of `text` as a number written [-]digits[.digits][(e|E)[+|-]digits] (a point
     // with digits on at least one side); nothing when any of it is not, or the value is not
     // finite in the type.

@@ -35,31 +35,33 @@ TEST_F(GameConfigManagerTest, PricesFollowTheOneEquationWithTheDefaults)
     struct Case
     {
         int level;
-        float addRope;
-        float merge;
-        float income;
+        double addRope;
+        double merge;
+        double income;
     };
+    // The figures in full: 1.01 ^ 5 = 1.0510100501, and so on.
     const Case cases[] = {
-        {0, 10.0f, 50.0f, 100.0f},
-        {1, 20.1f, 152.0f, 1000.0f},
-        {2, 30.201f, 254.08f, 2125.0f},
-        {5, 60.5101f, 560.8326f, 13515.625f},
-        {10, 111.0462f, 1074.0122f, 961174.3f},
+        {0, 10.0, 50.0, 100.0},
+        {1, 20.1, 152.0, 1000.0},
+        {2, 30.201, 254.08, 2125.0},
+        {5, 60.510100501, 560.83264512, 13515.625},
+        {10, 111.046221254112, 1074.01221424592, 961174.31640625},
     };
     config.Initialize();
     for (const Case& c : cases)
     {
-        EXPECT_FLOAT_EQ(config.GetAddRopePrice(c.level), c.addRope) << "level " << c.level;
-        EXPECT_FLOAT_EQ(config.GetMergePrice(c.level), c.merge) << "level " << c.level;
-        EXPECT_FLOAT_EQ(config.GetIncomePrice(c.level), c.income) << "level " << c.level;
+        EXPECT_NEAR(config.GetAddRopePrice(c.level), c.addRope, 1e-9) << "level " << c.level;
+        EXPECT_NEAR(config.GetMergePrice(c.level), c.merge, 1e-9) << "level " << c.level;
+        EXPECT_NEAR(config.GetIncomePrice(c.level), c.income, 1e-9) << "level " << c.level;
     }
-    // Where the figures are exact in 32 bits, the results are those very values.
-    EXPECT_EQ(config.GetAddRopePrice(0), 10.0f);
-    EXPECT_EQ(config.GetMergePrice(1), 152.0f);
-    EXPECT_EQ(config.GetIncomePrice(1), 1000.0f);
-    EXPECT_EQ(config.GetIncomePrice(2), 2125.0f);
-    EXPECT_EQ(config.GetIncomePrice(5), 13515.625f);
-    EXPECT_EQ(GameConfigManager::OneEquationToRuleThemAll(0.0f, 7.0f, 3.0f, 42.0f), 42.0f);
+    // Where the figures are exact in binary, the results are those very values.
+    EXPECT_EQ(config.GetAddRopePrice(0), 10.0);
+    EXPECT_EQ(config.GetMergePrice(1), 152.0);
+    EXPECT_EQ(config.GetIncomePrice(1), 1000.0);
+    EXPECT_EQ(config.GetIncomePrice(2), 2125.0);
+    EXPECT_EQ(config.GetIncomePrice(5), 13515.625);
+    EXPECT_EQ(config.GetIncomePrice(10), 961174.31640625);
+    EXPECT_EQ(GameConfigManager::OneEquationToRuleThemAll(0.0, 7.0, 3.0, 42.0), 42.0);
 }
 
 TEST_F(GameConfigManagerTest, GainsMultiplyByTheIncomeLevel)
@@ -68,18 +70,18 @@ TEST_F(GameConfigManagerTest, GainsMultiplyByTheIncomeLevel)
     {
         int ropeLevel;
         int incomeLevel;
-        float moneyPoint;
-        float roll;
+        double moneyPoint;
+        double roll;
     };
     const Case cases[] = {
-        {0, 0, 1.0f, 1.0f}, {0, 1, 2.0f, 2.05f}, {1, 0, 2.1f, 2.1f}, {1, 1, 4.2f, 4.305f}, {2, 3, 12.84f, 13.3215f},
+        {0, 0, 1.0, 1.0}, {0, 1, 2.0, 2.05}, {1, 0, 2.1, 2.1}, {1, 1, 4.2, 4.305}, {2, 3, 12.84, 13.3215},
     };
     config.Initialize();
     for (const Case& c : cases)
     {
-        EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(c.ropeLevel, c.incomeLevel), c.moneyPoint)
+        EXPECT_DOUBLE_EQ(config.GetMoneyPointSingleRopeGain(c.ropeLevel, c.incomeLevel), c.moneyPoint)
             << c.ropeLevel << ", " << c.incomeLevel;
-        EXPECT_FLOAT_EQ(config.GetRollSingleRopeGain(c.ropeLevel, c.incomeLevel), c.roll)
+        EXPECT_DOUBLE_EQ(config.GetRollSingleRopeGain(c.ropeLevel, c.incomeLevel), c.roll)
             << c.ropeLevel << ", " << c.incomeLevel;
     }
 }
@@ -189,6 +191,8 @@ TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
         {"PopupPeriod", "45"},
         {"ResetIntersitialAfterRewardedWatch", "false"},
         {"ExponentialIncomePrice", "3"},
+        {"MapUnlockPrice1", "1e39"},
+        {"MapUnlockPrice2", "1e309"},
     });
     world.log.Clear();
     config.Initialize();
@@ -198,7 +202,9 @@ TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
     EXPECT_EQ(config.PopUpTimeFirst, 90.0f) << "looked up as an integer, so a fraction gives the default";
     EXPECT_EQ(config.PopupPeriod, 45.0f);
     EXPECT_FALSE(config.ResetIntersitialAfterRewardedWatch);
-    EXPECT_EQ(config.GetIncomePrice(1), 750.0f + 300.0f);
+    EXPECT_EQ(config.GetIncomePrice(1), 750.0 + 300.0);
+    EXPECT_EQ(config.MapUnlockPrice1, 1e39) << "a price is read in 64 bits, past the 32-bit range";
+    EXPECT_EQ(config.MapUnlockPrice2, GameConfigManager::Defaults::MapUnlockPrice2) << "but not past the 64-bit one";
     EXPECT_TRUE(world.log.Contains("IntersitialFirstShow:30"));
     EXPECT_TRUE(world.log.Contains("PopupPeriod:45"));
 }
@@ -206,15 +212,24 @@ TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
 TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefusesANegativeOne)
 {
     using D = GameConfigManager::Defaults;
-    struct Real
+    struct Speed
     {
         const char* key;
         float GameConfigManager::*field;
         float defaultValue;
     };
-    const Real reals[] = {
+    const Speed speeds[] = {
         {"DefaultRotatingSpeed", &GameConfigManager::DefaultRotatingSpeed, D::DefaultRotatingSpeed},
         {"IdleRotatingSpeedMultiplier", &GameConfigManager::IdleRotatingSpeedMultiplier, D::IdleRotatingSpeedMultiplier},
+    };
+    // What money is made of, in 64 bits.
+    struct Real
+    {
+        const char* key;
+        double GameConfigManager::*field;
+        double defaultValue;
+    };
+    const Real reals[] = {
         {"BaseRollPartGain", &GameConfigManager::BaseRollPartGain, D::BaseRollPartGain},
         {"ExponentialRollPartGain", &GameConfigManager::ExponentialRollPartGain, D::ExponentialRollPartGain},
         {"IncrementalRollPartGain", &GameConfigManager::IncrementalRollPartGain, D::IncrementalRollPartGain},
@@ -249,6 +264,11 @@ TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefuse
 
     RemoteConfig::Values negative;
     RemoteConfig::Values zero;
+    for (const Speed& r : speeds)
+    {
+        negative[r.key] = "-2";
+        zero[r.key] = "0";
+    }
     for (const Real& r : reals)
     {
         negative[r.key] = "-2";
@@ -263,6 +283,12 @@ TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefuse
     RemoteConfig::GetInstance().Activate(negative);
     world.log.Clear();
     config.Initialize();
+    for (const Speed& r : speeds)
+    {
+        EXPECT_EQ(config.*r.field, r.defaultValue) << r.key;
+        EXPECT_TRUE(world.log.Contains(std::string("Remote value ") + r.key + " = '-2' is not a number of 0 or more"))
+            << r.key;
+    }
     for (const Real& r : reals)
     {
         EXPECT_EQ(config.*r.field, r.defaultValue) << r.key;
@@ -275,14 +301,17 @@ TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefuse
         EXPECT_TRUE(world.log.Contains(std::string("Remote value ") + w.key + " = '-2' is not a whole number of 0 or more"))
             << w.key;
     }
-    EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(std::size(reals) + std::size(wholes))) << "one line each";
+    EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(std::size(speeds) + std::size(reals) + std::size(wholes)))
+        << "one line each";
 
     // Zero is a value like any other: free, or earning nothing, or a line standing still.
     RemoteConfig::GetInstance().Activate(zero);
     world.log.Clear();
     config.Initialize();
-    for (const Real& r : reals)
+    for (const Speed& r : speeds)
         EXPECT_EQ(config.*r.field, 0.0f) << r.key;
+    for (const Real& r : reals)
+        EXPECT_EQ(config.*r.field, 0.0) << r.key;
     for (const Whole& w : wholes)
         EXPECT_EQ(config.*w.field, 0) << w.key;
     EXPECT_EQ(world.log.ErrorCount(), 0);
@@ -291,27 +320,27 @@ TEST_F(GameConfigManagerTest, EveryValueThatPricesGainsAndPayoutsAreMadeOfRefuse
 TEST_F(GameConfigManagerTest, AMapMultipliesEveryPriceAndGainByItsFactorsAndMapZeroStaysExact)
 {
     config.Initialize();
-    const float map0[] = {config.GetAddRopePrice(3), config.GetMergePrice(3), config.GetIncomePrice(3),
-                          config.GetMoneyPointSingleRopeGain(4, 2), config.GetRollSingleRopeGain(4, 2)};
-    EXPECT_EQ(map0[0], GameConfigManager::OneEquationToRuleThemAll(3.0f, 1.01f, 10.0f, 10.0f))
+    const double map0[] = {config.GetAddRopePrice(3), config.GetMergePrice(3), config.GetIncomePrice(3),
+                           config.GetMoneyPointSingleRopeGain(4, 2), config.GetRollSingleRopeGain(4, 2)};
+    EXPECT_EQ(map0[0], GameConfigManager::OneEquationToRuleThemAll(3.0, 1.01, 10.0, 10.0))
         << "map 0's prices are the equation's, bit for bit";
 
     PrefUtility::SetMapUnlocked(1, true);
     PrefUtility::SetMapUnlocked(2, true);
     PrefUtility::SetCurrentRopeSystem(1);
-    EXPECT_FLOAT_EQ(config.GetAddRopePrice(3), map0[0] * 4.0f) << "the default price factor of map 1";
-    EXPECT_FLOAT_EQ(config.GetMergePrice(3), map0[1] * 4.0f);
-    EXPECT_FLOAT_EQ(config.GetIncomePrice(3), map0[2] * 4.0f);
-    EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 6.0f) << "and its gain factor";
-    EXPECT_FLOAT_EQ(config.GetRollSingleRopeGain(4, 2), map0[4] * 6.0f);
+    EXPECT_DOUBLE_EQ(config.GetAddRopePrice(3), map0[0] * 4.0) << "the default price factor of map 1";
+    EXPECT_DOUBLE_EQ(config.GetMergePrice(3), map0[1] * 4.0);
+    EXPECT_DOUBLE_EQ(config.GetIncomePrice(3), map0[2] * 4.0);
+    EXPECT_DOUBLE_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 6.0) << "and its gain factor";
+    EXPECT_DOUBLE_EQ(config.GetRollSingleRopeGain(4, 2), map0[4] * 6.0);
 
     PrefUtility::SetCurrentRopeSystem(2);
-    EXPECT_FLOAT_EQ(config.GetAddRopePrice(3), map0[0] * 30.0f);
-    EXPECT_FLOAT_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 40.0f);
+    EXPECT_DOUBLE_EQ(config.GetAddRopePrice(3), map0[0] * 30.0);
+    EXPECT_DOUBLE_EQ(config.GetMoneyPointSingleRopeGain(4, 2), map0[3] * 40.0);
 
     PrefUtility::SetCurrentRopeSystem(9);
     EXPECT_EQ(config.GetAddRopePrice(3), map0[0]) << "an index that names no map plays map 0";
-    EXPECT_EQ(config.MapUnlockPrice(0), 0.0f);
+    EXPECT_EQ(config.MapUnlockPrice(0), 0.0);
 }
 
 TEST_F(GameConfigManagerTest, TheMapsRemoteValuesReplaceTheDefaultsAndANegativeOrBadOneIsRefused)
@@ -320,8 +349,8 @@ TEST_F(GameConfigManagerTest, TheMapsRemoteValuesReplaceTheDefaultsAndANegativeO
     struct Case
     {
         const char* key;
-        float GameConfigManager::*field;
-        float defaultValue;
+        double GameConfigManager::*field;
+        double defaultValue;
     };
     const Case cases[] = {
         {"MapGainFactor1", &GameConfigManager::MapGainFactor1, D::MapGainFactor1},
@@ -350,7 +379,7 @@ TEST_F(GameConfigManagerTest, TheMapsRemoteValuesReplaceTheDefaultsAndANegativeO
     RemoteConfig::GetInstance().Activate(good);
     config.Initialize();
     for (const Case& c : cases)
-        EXPECT_EQ(config.*c.field, 2.5f) << c.key;
+        EXPECT_EQ(config.*c.field, 2.5) << c.key;
 }
 
 TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterialsBack)

@@ -33,16 +33,25 @@ TEST(RemoteValueParserTest, RealsTakeAnyNumberStyleButNeverAValueThatIsNotFinite
     {
         const char* text;
         std::optional<float> expected;
+        // The same text read in 64 bits.
+        std::optional<double> wide;
     };
+    constexpr std::nullopt_t none = std::nullopt;
     const Case cases[] = {
-        {"175", 175.0f},          {"0.15", 0.15f},           {" 1.5e2 ", 150.0f},      {"-2.5", -2.5f},
-        {"2.5-", -2.5f},          {"(4)", -4.0f},            {"1,000.5", 1000.5f},     {".5", 0.5f},
-        {"5.", 5.0f},             {"NaN", std::nullopt},     {"Infinity", std::nullopt}, {"-Infinity", std::nullopt},
-        {"1e39", std::nullopt},   {"abc", std::nullopt},     {"1.2.3", std::nullopt},   {"", std::nullopt},
-        {"--1", std::nullopt},    {"1e", std::nullopt},      {",5", std::nullopt},
+        {"175", 175.0f, 175.0},          {"0.15", 0.15f, 0.15},       {" 1.5e2 ", 150.0f, 150.0},
+        {"-2.5", -2.5f, -2.5},           {"2.5-", -2.5f, -2.5},       {"(4)", -4.0f, -4.0},
+        {"1,000.5", 1000.5f, 1000.5},    {".5", 0.5f, 0.5},           {"5.", 5.0f, 5.0},
+        {"25,800,000,000.5", 2.58e10f, 25800000000.5},                {"1e39", none, 1e39},
+        {"-1e300", none, -1e300},        {"1e309", none, none},       {"NaN", none, none},
+        {"Infinity", none, none},        {"-Infinity", none, none},   {"abc", none, none},
+        {"1.2.3", none, none},           {"", none, none},            {"--1", none, none},
+        {"1e", none, none},              {",5", none, none},
     };
     for (const Case& c : cases)
+    {
         EXPECT_EQ(RemoteValueParser::ParseFloat(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(RemoteValueParser::ParseDouble(c.text), c.wide) << '"' << c.text << "\" in 64 bits";
+    }
 }
 
 TEST(RemoteValueParserTest, BooleansAreTrueOrFalseInAnyCase)
@@ -78,33 +87,36 @@ TEST(RemoteConfigTest, ALookupOfZeroOrMoreRefusesANegativeValueAsOneThatDoesNotP
     struct Case
     {
         const char* text;
-        // Nothing: refused, and the default (1 for the real, 30 for the integer) is used.
+        // Nothing: refused, and the default (1 for the reals, 30 for the integer) is used.
         std::optional<float> real;
+        std::optional<double> amount;
         std::optional<int> whole;
     };
+    constexpr std::nullopt_t none = std::nullopt;
     const Case cases[] = {
-        {"-1000", std::nullopt, std::nullopt}, {"(4)", std::nullopt, std::nullopt},
-        {"2.5-", std::nullopt, std::nullopt},  {"-1e-30", std::nullopt, std::nullopt},
-        {"0", 0.0f, 0},                        {"45", 45.0f, 45},
-        {"1e13", 1e13f, std::nullopt},         {"abc", std::nullopt, std::nullopt},
+        {"-1000", none, none, none},  {"(4)", none, none, none}, {"2.5-", none, none, none},
+        {"-1e-30", none, none, none}, {"0", 0.0f, 0.0, 0},       {"45", 45.0f, 45.0, 45},
+        {"1e13", 1e13f, 1e13, none},  {"1e300", none, 1e300, none}, {"abc", none, none, none},
     };
     for (const Case& c : cases)
     {
         LogCapture log;
         RemoteConfig config;
-        config.Activate({{"Gain", c.text}, {"Seconds", c.text}}, RemoteConfig::eOrigin::FETCH);
-        EXPECT_EQ(config.GetNonNegativeFloat("Gain", 1.0f), c.real.value_or(1.0f)) << c.text;
+        config.Activate({{"Speed", c.text}, {"Gain", c.text}, {"Seconds", c.text}}, RemoteConfig::eOrigin::FETCH);
+        EXPECT_EQ(config.GetNonNegativeFloat("Speed", 1.0f), c.real.value_or(1.0f)) << c.text;
+        EXPECT_EQ(config.GetNonNegativeDouble("Gain", 1.0), c.amount.value_or(1.0)) << c.text;
         EXPECT_EQ(config.GetNonNegativeInt("Seconds", 30), c.whole.value_or(30)) << c.text;
         const RemoteConfig::Lookup& lookup = config.Lookups().at("Gain");
-        EXPECT_EQ(lookup.Source, c.real ? "remote fetch" : "default") << "the overlay shows the value in use: " << c.text;
-        EXPECT_EQ(lookup.Value, RemoteValueParser::Format(c.real.value_or(1.0f))) << c.text;
-        EXPECT_EQ(log.ErrorCount(), (c.real ? 0 : 1) + (c.whole ? 0 : 1)) << "one line per refused value: " << c.text;
+        EXPECT_EQ(lookup.Source, c.amount ? "remote fetch" : "default") << "the overlay shows the value in use: " << c.text;
+        EXPECT_EQ(lookup.Value, RemoteValueParser::Format(c.amount.value_or(1.0))) << c.text;
+        EXPECT_EQ(log.ErrorCount(), (c.real ? 0 : 1) + (c.amount ? 0 : 1) + (c.whole ? 0 : 1))
+            << "one line per refused value: " << c.text;
     }
 
     LogCapture log;
     RemoteConfig config;
     config.Activate({{"BaseMoneyPointGain", "-1000"}, {"KnitSellSeconds", "-30"}});
-    config.GetNonNegativeFloat("BaseMoneyPointGain", 1.0f);
+    config.GetNonNegativeDouble("BaseMoneyPointGain", 1.0);
     config.GetNonNegativeInt("KnitSellSeconds", 30);
     EXPECT_THAT(log.Texts(),
                 ::testing::ElementsAre(

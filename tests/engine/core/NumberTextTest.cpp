@@ -6,7 +6,7 @@
 
 #include "engine/core/NumberText.h"
 
-TEST(NumberTextTest, FloatsWriteAsTheShortestTextThatReadsBack)
+TEST(NumberTextTest, RealsWriteAsTheShortestTextThatReadsBackInTheirOwnWidth)
 {
     const std::pair<float, const char*> cases[] = {{90.0f, "90"}, {0.15f, "0.15"}, {37.5f, "37.5"}, {-3.0f, "-3"}, {0.0f, "0"}};
     for (const auto& [value, text] : cases)
@@ -14,6 +14,14 @@ TEST(NumberTextTest, FloatsWriteAsTheShortestTextThatReadsBack)
         EXPECT_EQ(NumberText::Shortest(value), text);
         EXPECT_EQ(NumberText::ParseFloat(text), value) << text;
     }
+    const std::pair<double, const char*> wide[] = {
+        {15.0, "15"}, {0.15, "0.15"}, {25800000000.5, "25800000000.5"}, {1e300, "1e+300"}, {1.1, "1.1"}};
+    for (const auto& [value, text] : wide)
+    {
+        EXPECT_EQ(NumberText::Shortest(value), text);
+        EXPECT_EQ(NumberText::ParseDouble(text), value) << text;
+    }
+    EXPECT_EQ(NumberText::Shortest(static_cast<double>(0.15f)), "0.15000000596046448") << "a float widened keeps its digits";
 }
 
 TEST(NumberTextTest, OnlyPlainDecimalsReadAndOnlyFiniteValues)
