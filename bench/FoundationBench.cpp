@@ -51,7 +51,7 @@ BENCHMARK(BM_PreferenceWrite);
 
 void BM_MoneyToString(benchmark::State& state)
 {
-    const float amounts[] = {7.5f, 999.0f, 1500.0f, 2500000.0f, 5e12f};
+    const double amounts[] = {7.5, 999.0, 1500.0, 2500000.0, 5e12};
     std::size_t i = 0;
     for (auto _ : state)
     {

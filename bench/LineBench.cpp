@@ -130,8 +130,8 @@ public:
                         D::IncomeMultiplierRollPartGain};
     }
 
-    float Money = 15.0f;
-    float RollsValue = 0.0f;
+    double Money = 15.0;
+    double RollsValue = 0.0;
     int RollCount() const { return static_cast<int>(rolls.size()); }
 
     // One physics step, in the game's order: the output reel, the ring, then the speed.
@@ -156,7 +156,7 @@ private:
 
     struct Roll
     {
-        std::array<float, CustomRoll::MaxParts> Parts{};
+        std::array<double, CustomRoll::MaxParts> Parts{};
         int PartCount = 0;
         int ActiveIndex = 0;
         bool IsFilled = false;
@@ -190,7 +190,7 @@ private:
 
     void AddPart(Roll& roll) const
     {
-        const float part = Utility::Formulas::SumOfGains(rollPartGain, levels, IncomeLevel);
+        const double part = Utility::Formulas::SumOfGains(rollPartGain, levels, IncomeLevel);
         if (roll.PartCount < CustomRoll::MaxParts)
             roll.Parts[static_cast<std::size_t>(roll.PartCount++)] = part;
         else
@@ -199,9 +199,9 @@ private:
         roll.IsFilled = roll.IsFilled || roll.PartCount == CustomRoll::MaxParts;
     }
 
-    static float RollValue(const Roll& roll)
+    static double RollValue(const Roll& roll)
     {
-        float value = 0.0f;
+        double value = 0.0;
         for (int part = 0; part < roll.PartCount; ++part)
             value += roll.Parts[static_cast<std::size_t>(part)];
         return value;
@@ -335,7 +335,7 @@ void BM_FullRingHour(benchmark::State& state)
     {
         BenchGame game({"DefaultRotatingSpeed=3500"});
         StepCounter& counter = game.Get().GetEngine().ActiveScene().CreateGameObject("Steps").AddComponent<StepCounter>();
-        const float moneyBefore = CoinManager::Instance->Money;
+        const double moneyBefore = CoinManager::Instance->Money;
         // The line's first step comes with the frame that starts the counter.
         const auto bareHour = [&](long steps) {
             const auto start = std::chrono::steady_clock::now();

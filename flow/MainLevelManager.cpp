@@ -111,7 +111,7 @@ bool MainLevelManager::IsMapUnlockable(int map) const
 {
     if (!IsNextMapToUnlock(map))
         return false;
-    const float price = GameConfigManager::Instance->MapUnlockPrice(map);
+    const double price = GameConfigManager::Instance->MapUnlockPrice(map);
     return std::isfinite(price) && price <= CoinManager::Instance->Money;
 }
 
@@ -121,7 +121,7 @@ bool MainLevelManager::UnlockMap(int map)
         return false;
     // Stored, then paid for: a crash between the two leaves the map unlocked, never the
     // money spent for nothing. A price that cannot be stored locks it again.
-    const float price = GameConfigManager::Instance->MapUnlockPrice(map);
+    const double price = GameConfigManager::Instance->MapUnlockPrice(map);
     if (!Utility::PrefUtility::SetMapUnlocked(map, true) || !CoinManager::Instance->Spend(price))
     {
         Utility::PrefUtility::SetMapUnlocked(map, false);

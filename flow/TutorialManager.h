@@ -13,7 +13,7 @@ public:
     static inline TutorialManager* Instance = nullptr;
 
     // The sell button appears once the stored money reaches this.
-    static constexpr float SellShowMoney = 10.0f;
+    static constexpr double SellShowMoney = 10.0;
     // How often the money is looked at before the sell button shows.
     static constexpr float MoneyPollSeconds = 0.25f;
     // How long the tap hint stays up beside the newly shown sell button.

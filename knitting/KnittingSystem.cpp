@@ -104,7 +104,7 @@ float KnittingSystem::HeldSecondsNow() const
     return HeldSeconds + static_cast<float>(Time().GameTime() - holdStart);
 }
 
-float KnittingSystem::SellPrice() const
+double KnittingSystem::SellPrice() const
 {
     // A pleasant extra, never a better way to earn than tapping the line. A complete piece
     // pays at most KnitSellSeconds of the line's idle income, its points sharing that out by
@@ -114,18 +114,18 @@ float KnittingSystem::SellPrice() const
     const GameConfigManager& config = *GameConfigManager::Instance;
     const auto* levels = LevelSystem::MainLevelManager::Instance;
     if (KnittedLevels.empty() || levels == nullptr || levels->ActiveRopeSystem == nullptr || MItem == nullptr)
-        return 0.0f;
+        return 0.0;
     const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     const Utility::Formulas::GainTerms terms = config.RollPartGainTerms();
-    const float idle = levels->ActiveRopeSystem->IdleIncomePerSecond();
-    const float whole = static_cast<float>(config.KnitSellSeconds) * idle;
-    const float top = Utility::Formulas::SingleRopeGain(terms, config.SpecialRopeLevel(), incomeLevel) *
-                      static_cast<float>(MItem->MPoints.size());
-    if (!(whole > 0.0f) || !(top > 0.0f))
-        return 0.0f;
-    const float share = Utility::Formulas::SumOfGains(terms, KnittedLevels, incomeLevel) / top;
-    const float held = HeldSecondIncomeShare * idle * HeldSecondsNow();
-    return std::min(whole * std::clamp(share, 0.0f, 1.0f), held);
+    const double idle = levels->ActiveRopeSystem->IdleIncomePerSecond();
+    const double whole = config.KnitSellSeconds * idle;
+    const double top = Utility::Formulas::SingleRopeGain(terms, config.SpecialRopeLevel(), incomeLevel) *
+                       static_cast<double>(MItem->MPoints.size());
+    if (!(whole > 0.0) || !(top > 0.0))
+        return 0.0;
+    const double share = Utility::Formulas::SumOfGains(terms, KnittedLevels, incomeLevel) / top;
+    const double held = HeldSecondIncomeShare * idle * HeldSecondsNow();
+    return std::min(whole * std::clamp(share, 0.0, 1.0), held);
 }
 
 bool KnittingSystem::IsSellable() const
@@ -137,7 +137,7 @@ void KnittingSystem::Sell()
 {
     if (!IsSellable())
         return;
-    const float price = SellPrice();
+    const double price = SellPrice();
     StopKnitting();
     MItem->Restart();
     KnittedLevels.clear();

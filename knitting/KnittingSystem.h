@@ -54,7 +54,7 @@ public:
     // KnitSellSeconds of it, times the share of its points' gains (at the stored income
     // level) in what a whole piece of the top colour's would make; and HeldSecondIncomeShare
     // of it for each second the piece was held, a hold still running included.
-    float SellPrice() const;
+    double SellPrice() const;
     bool IsSellable() const;
     // Pays the price of a complete piece and starts a fresh one.
     void Sell();

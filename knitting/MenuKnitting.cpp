@@ -15,7 +15,7 @@ namespace UI
 {
 namespace
 {
-float Shown(float price)
+double Shown(double price)
 {
     return Utility::TextUtility::ShownDown(price, MenuKnitting::PricePattern);
 }
@@ -32,7 +32,7 @@ void MenuKnitting::Initialize()
     if (ColorsParent != nullptr)
         UIKnitItemColors = ColorsParent->GetGameObject().GetComponentsInChildren<UIKnitItemColor>(true);
     RefreshColors();
-    SetSellPrice(0.0f);
+    SetSellPrice(0.0);
     SetSellPriceButtonStatus(false);
 }
 
@@ -52,7 +52,7 @@ void MenuKnitting::RefreshColors()
         UIKnitItemColors[i]->Initialize(static_cast<int>(i));
 }
 
-void MenuKnitting::SetSellPrice(float price)
+void MenuKnitting::SetSellPrice(double price)
 {
     TxtSellPrice->Value = priceText.For(Shown(price));
 }
@@ -63,7 +63,7 @@ void MenuKnitting::SetSellPriceButtonStatus(bool status)
     BtnSellDeactive->SetActive(!status);
 }
 
-void MenuKnitting::ShowSold(float price)
+void MenuKnitting::ShowSold(double price)
 {
     MainSceneMenuTransition::ShowMessage(
         std::string("+").append(Utility::TextUtility::Dollars(Shown(price), PricePattern)));

@@ -40,10 +40,10 @@ public:
     void RefreshColors();
     // Shows the price rounded down to the last digit its text shows, as the header shows the
     // money: the label never reads more than the sale pays ("$5.35k" for $5,355).
-    void SetSellPrice(float price);
+    void SetSellPrice(double price);
     void SetSellPriceButtonStatus(bool status);
     // The "+$" message of a sale, its amount shown as the label shows the price.
-    static void ShowSold(float price);
+    static void ShowSold(double price);
 
     void OnClick_Home();
     void OnTouchDown_Color() {}

@@ -70,14 +70,14 @@ void CustomRoll::KeepPreviousRollsOldestPart()
     PreviousRoll = nullptr;
 }
 
-float CustomRoll::GetPriceValue() const
+double CustomRoll::GetPriceValue() const
 {
     return GetPriceValue(Utility::PrefUtility::GetIncomeLevel());
 }
 
-float CustomRoll::GetPriceValue(int incomeLevel) const
+double CustomRoll::GetPriceValue(int incomeLevel) const
 {
-    float value = 0.0f;
+    double value = 0.0;
     for (const CustomRollPart* part : Parts)
         value += part->GetMoneyValue(incomeLevel);
     return value;

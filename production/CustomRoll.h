@@ -37,9 +37,9 @@ public:
     void Initialize(RopeSystemController& system, CustomRoll* previousRoll);
     // Adds one part; the argument is not used.
     void AddFill(int type = 0);
-    float GetPriceValue() const;
+    double GetPriceValue() const;
     // The same with the income level already read.
-    float GetPriceValue(int incomeLevel) const;
+    double GetPriceValue(int incomeLevel) const;
     // The rope type and materials of its oldest part: the next to be replaced once full.
     int GetLastRollType() const;
     std::vector<std::shared_ptr<Material>> GetLastRollMaterials() const;

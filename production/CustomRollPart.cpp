@@ -29,12 +29,12 @@ const std::vector<std::shared_ptr<Material>>& CustomRollPart::Materials() const
     return MRenderer->SharedMaterials;
 }
 
-float CustomRollPart::GetMoneyValue() const
+double CustomRollPart::GetMoneyValue() const
 {
     return GetMoneyValue(Utility::PrefUtility::GetIncomeLevel());
 }
 
-float CustomRollPart::GetMoneyValue(int incomeLevel) const
+double CustomRollPart::GetMoneyValue(int incomeLevel) const
 {
     if (incomeLevel != valuedAtIncomeLevel)
     {

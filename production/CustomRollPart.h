@@ -31,15 +31,15 @@ public:
     // The sum over its slots of the roll gain of the slot material's level, at the current
     // income level. Kept once worked out: a part's strands never change, so only a new
     // income level makes it work the sum out again.
-    float GetMoneyValue() const;
+    double GetMoneyValue() const;
     // The same with the income level already read (a sum over many parts reads it once).
-    float GetMoneyValue(int incomeLevel) const;
+    double GetMoneyValue(int incomeLevel) const;
 
 private:
     static constexpr int NotValued = std::numeric_limits<int>::min();
 
     // The rope level of each slot's material, in slot order.
     std::vector<int> strandLevels;
-    mutable float value = 0.0f;
+    mutable double value = 0.0;
     mutable int valuedAtIncomeLevel = NotValued;
 };

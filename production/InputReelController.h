@@ -45,7 +45,7 @@ private:
     Routine IAppear();
 
     // What the label shows: the gain of pricedRopeLevel at pricedAtIncomeLevel.
-    float price = 0.0f;
+    double price = 0.0;
     int pricedRopeLevel = 0;
     int pricedAtIncomeLevel = std::numeric_limits<int>::min();
     Utility::MoneyText priceText{"0.0"};

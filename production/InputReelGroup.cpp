@@ -281,7 +281,7 @@ std::vector<int> InputReelGroup::GetCurrentRopeLevels() const
     return levels;
 }
 
-float InputReelGroup::IncomePerSecond()
+double InputReelGroup::IncomePerSecond()
 {
     return Utility::Formulas::IncomePerSecond(MSystem->GetSpeedRegulated(), MMoneyPoint->CalculateMoney(LevelsNow()));
 }
@@ -317,7 +317,7 @@ void InputReelGroup::Rotate(float amount)
 
 void InputReelGroup::Payout()
 {
-    const float money = MMoneyPoint->Collect(LevelsNow());
+    const double money = MMoneyPoint->Collect(LevelsNow());
     CoinManager::Instance->AddCoin(money);
     MObserver->OnMoneyAdd();
     const glm::vec3 at = MMoneyPoint->GetTransform().Position() + 0.35f * Up + 0.5f * glm::vec3(1.0f, 0.0f, 0.0f);

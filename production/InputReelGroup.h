@@ -106,7 +106,7 @@ public:
     std::vector<int> GetCurrentRopeLevels() const;
     // What the income label shows: the payouts per second at the line's regulated speed, for
     // the reels now, double money counted.
-    float IncomePerSecond();
+    double IncomePerSecond();
     // Every physics step: `amount` degrees.
     void Rotate(float amount);
     void ClearFill();

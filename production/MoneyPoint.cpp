@@ -32,7 +32,7 @@ void MoneyPoint::ShowOnlyFirst()
         Scale.front()->GetGameObject().SetActive(true);
 }
 
-float MoneyPoint::Collect(const std::vector<int>& ropeLevels)
+double MoneyPoint::Collect(const std::vector<int>& ropeLevels)
 {
     StopAllRoutines();
     for (Transform* entry : Scale)
@@ -40,10 +40,10 @@ float MoneyPoint::Collect(const std::vector<int>& ropeLevels)
     return CalculateMoney(ropeLevels);
 }
 
-float MoneyPoint::CalculateMoney(const std::vector<int>& ropeLevels) const
+double MoneyPoint::CalculateMoney(const std::vector<int>& ropeLevels) const
 {
-    const float value = Utility::Formulas::SumOfGains(GameConfigManager::Instance->MoneyPointGainTerms(), ropeLevels,
-                                                      Utility::PrefUtility::GetIncomeLevel());
+    const double value = Utility::Formulas::SumOfGains(GameConfigManager::Instance->MoneyPointGainTerms(), ropeLevels,
+                                                       Utility::PrefUtility::GetIncomeLevel());
     return GlobalVariables::Is2XActive ? value + value : value;
 }
 

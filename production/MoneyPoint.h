@@ -23,10 +23,10 @@ public:
     void Activate2XMoneyPoint();
     void Deactivate2XMoneyPoint();
     // Restarts the pulse of every entry and returns CalculateMoney(ropeLevels).
-    float Collect(const std::vector<int>& ropeLevels);
+    double Collect(const std::vector<int>& ropeLevels);
     // One payout for these reels: their money point gains at the current income level,
     // doubled during double money.
-    float CalculateMoney(const std::vector<int>& ropeLevels) const;
+    double CalculateMoney(const std::vector<int>& ropeLevels) const;
 
 private:
     void ShowOnlyFirst();

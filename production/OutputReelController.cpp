@@ -112,7 +112,7 @@ std::vector<int> OutputReelController::RollPartCounts() const
     return counts;
 }
 
-float OutputReelController::CalculateMoney() const
+double OutputReelController::CalculateMoney() const
 {
     const int count = RollCount();
     const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
@@ -130,9 +130,9 @@ void OutputReelController::RefreshMoneyText()
         TxtCurrentMoney->Value = moneyText.For(CalculateMoney());
 }
 
-float OutputReelController::SellRolls(float multiplier)
+double OutputReelController::SellRolls(float multiplier)
 {
-    const float money = CalculateMoney();
+    const double money = CalculateMoney();
     ClearRolls();
     CoinManager::Instance->AddCoin(money * multiplier);
     RefreshMoneyText();

@@ -79,10 +79,10 @@ public:
     void AddRoll();
     // The sum of every roll's value, in creation order. Costs the rolls still being wound,
     // not every roll.
-    float CalculateMoney() const;
+    double CalculateMoney() const;
     void RefreshMoneyText();
     // Sells every roll for its value times `multiplier`; returns the value.
-    float SellRolls(float multiplier);
+    double SellRolls(float multiplier);
     void ClearRolls();
     // The average world position of the rolls; the origin when there are none.
     glm::vec3 GetRollsMiddleWorldPoint() const;

@@ -14,7 +14,7 @@ public:
     // The sum over rolls 0 .. rollCount - 1 of rollValue(i). Rolls below `firstWinding` must
     // not have changed since they were below it, unless the income level has: a new
     // `incomeLevel` values every roll afresh.
-    template <class RollValue> float Total(int rollCount, int firstWinding, int incomeLevel, RollValue rollValue)
+    template <class RollValue> double Total(int rollCount, int firstWinding, int incomeLevel, RollValue rollValue)
     {
         if (incomeLevel != settledIncomeLevel || settledCount > rollCount)
         {
@@ -23,7 +23,7 @@ public:
         }
         for (; settledCount < firstWinding; ++settledCount)
             settled += rollValue(settledCount);
-        float total = settled;
+        double total = settled;
         for (int i = settledCount; i < rollCount; ++i)
             total += rollValue(i);
         return total;
@@ -32,7 +32,7 @@ public:
     // Forgets every roll: after a sale.
     void Reset()
     {
-        settled = 0.0f;
+        settled = 0.0;
         settledCount = 0;
         settledIncomeLevel = NoIncomeLevel;
     }
@@ -40,7 +40,7 @@ public:
 private:
     static constexpr int NoIncomeLevel = std::numeric_limits<int>::min();
 
-    float settled = 0.0f;
+    double settled = 0.0;
     int settledCount = 0;
     int settledIncomeLevel = NoIncomeLevel;
 };

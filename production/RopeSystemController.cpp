@@ -213,20 +213,20 @@ float RopeSystemController::GetSpeedRegulated() const
     return GlobalVariables::IsSpeedUp ? speed * 2.0f : speed;
 }
 
-float RopeSystemController::IdleIncomePerSecond() const
+double RopeSystemController::IdleIncomePerSecond() const
 {
     return IdleIncomeOf(GetCurrentRopeLevels());
 }
 
-float RopeSystemController::SavedIdleIncomePerSecond() const
+double RopeSystemController::SavedIdleIncomePerSecond() const
 {
     return IdleIncomeOf(BuildSaveRecord().ReelLevels());
 }
 
-float RopeSystemController::IdleIncomeOf(const std::vector<int>& levels)
+double RopeSystemController::IdleIncomeOf(const std::vector<int>& levels)
 {
     const GameConfigManager& config = *GameConfigManager::Instance;
-    const float payout = Utility::Formulas::SumOfGains(config.MoneyPointGainTerms(), levels, Utility::PrefUtility::GetIncomeLevel());
+    const double payout = Utility::Formulas::SumOfGains(config.MoneyPointGainTerms(), levels, Utility::PrefUtility::GetIncomeLevel());
     return Utility::Formulas::IncomePerSecond(config.DefaultRotatingSpeed * config.IdleRotatingSpeedMultiplier, payout);
 }
 

@@ -111,10 +111,10 @@ public:
     // What the ring's reels earn per second at the idle speed and the stored income level, as
     // the income label shows it, with no bonus counted but the reels on the ring now (the
     // special rope's too, while it runs).
-    float IdleIncomePerSecond() const;
+    double IdleIncomePerSecond() const;
     // The same for the saved ring (BuildSaveRecord's reels): what the line earns once every
     // timed bonus has run out, as a start-up rebuilds it.
-    float SavedIdleIncomePerSecond() const;
+    double SavedIdleIncomePerSecond() const;
 
     void Activate2XMoney();
     void Deactivate2XMoney();
@@ -148,7 +148,7 @@ private:
     // The result ropes and the upgrade buttons; then the layout saved: whether it was kept.
     bool Refresh();
     void RefreshRopes();
-    static float IdleIncomeOf(const std::vector<int>& levels);
+    static double IdleIncomeOf(const std::vector<int>& levels);
 
     float rotateSpeedMultiplier = 0.0f;
 };

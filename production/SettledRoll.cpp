@@ -18,11 +18,11 @@ SettledRoll::SettledRoll(const CustomRoll& roll)
     }
 }
 
-float SettledRoll::GetPriceValue(int incomeLevel) const
+double SettledRoll::GetPriceValue(int incomeLevel) const
 {
     const Utility::Formulas::GainTerms terms = GameConfigManager::Instance->RollPartGainTerms();
     const std::span<const int> levels(strandLevels);
-    float value = 0.0f;
+    double value = 0.0;
     std::size_t first = 0;
     for (int part = 0; part < partCount; ++part)
     {

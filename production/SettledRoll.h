@@ -24,7 +24,7 @@ public:
     int PartCount() const { return partCount; }
     // The sum of its parts' worth at `incomeLevel`, part by part in order, each part's
     // strands in slot order: the same sum, to the bit, as the roll's own while it was wound.
-    float GetPriceValue(int incomeLevel) const;
+    double GetPriceValue(int incomeLevel) const;
 
 private:
     glm::vec3 localPosition{0.0f};

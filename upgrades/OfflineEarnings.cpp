@@ -116,8 +116,8 @@ void OfflineEarnings::Offer(std::int64_t away)
     // The saved ring, as a start-up values it: a timed bonus that ran when the game left (the
     // special rope's reel) earns nothing while the game is away.
     const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
-    const float amount = line.SavedIdleIncomePerSecond() * static_cast<float>(counted) * config.OfflineEarningsFactor;
-    if (!std::isfinite(amount) || amount <= 0.0f)
+    const double amount = line.SavedIdleIncomePerSecond() * static_cast<double>(counted) * config.OfflineEarningsFactor;
+    if (!std::isfinite(amount) || amount <= 0.0)
         return;
 
     Away = total;
@@ -155,13 +155,13 @@ void OfflineEarnings::ClaimDouble(UIOfflineEarnings& popup)
             // The popup is modal, so nothing but this video can have paid in the meantime.
             if (IsCollected)
                 return;
-            Pay(Amount * 2.0f, offer.Get());
+            Pay(Amount * 2.0, offer.Get());
             Events().RewardedOfflineEarnings();
         },
         [] { Events().RewardedFailedOfflineEarnings(); });
 }
 
-void OfflineEarnings::Pay(float amount, UIOfflineEarnings* popup)
+void OfflineEarnings::Pay(double amount, UIOfflineEarnings* popup)
 {
     IsCollected = true;
     CoinManager::Instance->AddCoin(amount);

@@ -43,7 +43,7 @@ public:
     // absences it stands for, once it grew), seconds; 0 when nothing was offered.
     std::int64_t Away = 0;
     // What the offer pays without the video; 0 when nothing was offered.
-    float Amount = 0.0f;
+    double Amount = 0.0;
     // The offer was taken (collected, or doubled by a watched video).
     bool IsCollected = false;
 
@@ -83,7 +83,7 @@ private:
     // Offers `away` seconds of absence, when they are at least the minimum and earn anything;
     // while an offer is still open, it grows to stand for both absences.
     void Offer(std::int64_t away);
-    void Pay(float amount, UIOfflineEarnings* popup);
+    void Pay(double amount, UIOfflineEarnings* popup);
     void RememberNow();
     Routine IRememberLastSeen();
 

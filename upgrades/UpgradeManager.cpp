@@ -97,7 +97,7 @@ void UpgradeManager::Haptic()
     Utility::HapticUtility::Instance->Haptic(UpgradeHaptic, false, false);
 }
 
-bool UpgradeManager::CanPay(float price)
+bool UpgradeManager::CanPay(double price)
 {
     // A price that overflowed (huge levels or tuning values) cannot be paid, whatever the money.
     return std::isfinite(price) && price <= CoinManager::Instance->Money;
@@ -120,7 +120,7 @@ void UpgradeManager::OnAdd()
 {
     if (!CanAddRope())
         return;
-    const float price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
+    const double price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
     if (!CanPay(price))
         return;
     if (!AddRope(0, price))
@@ -131,7 +131,7 @@ void UpgradeManager::OnAdd()
     Events().AddRope();
 }
 
-bool UpgradeManager::AddRope(int level, float price)
+bool UpgradeManager::AddRope(int level, double price)
 {
     // Each step is stored as it is made, the price last: a crash between two of them leaves
     // the rope given (the layout file holds it) and at worst its count or price not yet
@@ -181,7 +181,7 @@ void UpgradeManager::OnMerge()
 {
     if (!CanMerge())
         return;
-    const float price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
+    const double price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
     if (!CanPay(price))
         return;
     if (!MergeRopes(price))
@@ -210,7 +210,7 @@ void UpgradeManager::OnFreeMergeRopes()
                 freeMergeCooldown.Stop();
                 IsMergeFreeAvailable = true;
             };
-            if (!MergeRopes(0.0f, putBack))
+            if (!MergeRopes(0.0, putBack))
             {
                 IsMergeFreeAvailable = true;
                 NotSaved("the free merge");
@@ -222,7 +222,7 @@ void UpgradeManager::OnFreeMergeRopes()
         [] { Events().RewardedFailedMergeRopes(); });
 }
 
-bool UpgradeManager::MergeRopes(float price, std::function<void()> putBackVariant)
+bool UpgradeManager::MergeRopes(double price, std::function<void()> putBackVariant)
 {
     const std::vector<int> ring = Line().GetCurrentRopeLevels();
     // The merged ring goes into the layout file as the merge starts, and only then is the
@@ -244,7 +244,7 @@ bool UpgradeManager::MergeRopes(float price, std::function<void()> putBackVarian
     return true;
 }
 
-void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, float price,
+void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, double price,
                               const std::function<void()>& putBackVariant)
 {
     const int mergeLevelBefore = PrefUtility::GetMergeLevel();
@@ -256,7 +256,7 @@ void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, float p
     {
         PrefUtility::SetMergeLevel(mergeLevelBefore);
         Line().PutBackReels(end.LevelsBefore);
-        if (price != 0.0f)
+        if (price != 0.0)
             CoinManager::Instance->AddCoin(price);
         if (putBackVariant)
             putBackVariant();
@@ -333,7 +333,7 @@ void UpgradeManager::OnIncomeUpgrade()
 {
     if (Line().IsMerging())
         return;
-    const float price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
+    const double price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
     if (!CanPay(price))
         return;
     if (!IncomeUpgrade(price))
@@ -366,7 +366,7 @@ void UpgradeManager::OnFreeIncome()
         [] { Events().RewardedFailedIncomeUpgrade(); });
 }
 
-bool UpgradeManager::IncomeUpgrade(float price)
+bool UpgradeManager::IncomeUpgrade(double price)
 {
     // The level first, then the price: a crash between them gives the upgrade, never takes
     // the money for nothing. A price that cannot be stored puts the level back.

@@ -89,18 +89,18 @@ protected:
 private:
     bool CanAddRope() const;
     // Whether `price` is a number the money covers.
-    static bool CanPay(float price);
+    static bool CanPay(double price);
     bool CanMerge() const;
     // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one); false,
     // with nothing changed, when that cannot be stored.
-    bool AddRope(int level, float price = 0.0f);
+    bool AddRope(int level, double price = 0.0);
     // Starts a merge and takes `price` for it (0 for a free one); false, with nothing changed,
     // when that cannot be stored. At the merge's end, one that cannot be stored is put back,
     // its price given back, and `putBackVariant` (if any) offers its free variant again.
-    bool MergeRopes(float price, std::function<void()> putBackVariant = nullptr);
-    void OnMerged(const RopeSystemController::MergeEnd& end, float price,
+    bool MergeRopes(double price, std::function<void()> putBackVariant = nullptr);
+    void OnMerged(const RopeSystemController::MergeEnd& end, double price,
                   const std::function<void()>& putBackVariant);
-    bool IncomeUpgrade(float price = 0.0f);
+    bool IncomeUpgrade(double price = 0.0);
     // The player told, and the buttons showing the upgrades as they still stand.
     void NotSaved(const std::string& purchase);
     void Haptic();

@@ -65,7 +65,7 @@ TEST_F(StartUpTest, TheFirstFrameInitialisesTheManagersAndTheSecondStartsTheGame
     EXPECT_FALSE(game.IsSystemInitialized);
     EXPECT_TRUE(game.IsFirstGame);
     EXPECT_FALSE(PrefUtility::GetIsFirstPlay()) << "cleared at once, however soon the game is closed";
-    EXPECT_EQ(CoinManager::Instance->Money, 15.0f);
+    EXPECT_EQ(CoinManager::Instance->Money, 15.0);
     EXPECT_TRUE(world.log.Contains("PopupPeriod:60"));
 
     world.Step();
@@ -80,13 +80,13 @@ TEST_F(StartUpTest, AReloadRepeatsTheStartUpAsALaterLaunch)
 {
     world.engine.LoadScene("Main");
     world.Step(2);
-    PrefUtility::SetMoney(42.0f);
+    PrefUtility::SetMoney(42.0);
     GameManager::Instance->Reload();
     EXPECT_EQ(GameManager::Instance->GameState, GameManager::eState::MENU);
     world.Step(2);
     EXPECT_FALSE(GameManager::Instance->IsFirstGame);
     EXPECT_EQ(GameManager::Instance->GameState, GameManager::eState::GAME);
-    EXPECT_EQ(CoinManager::Instance->Money, 42.0f);
+    EXPECT_EQ(CoinManager::Instance->Money, 42.0);
 }
 
 TEST_F(StartUpTest, InactiveSystemsAreFoundAndInitialisedWithTheirIndexAndOnlyOneRuns)

@@ -16,12 +16,12 @@ UI::MenuGame& Menu()
     return *UI::MenuGame::Instance;
 }
 
-void SetMoney(float amount)
+void SetMoney(double amount)
 {
     CoinManager::Instance->AddCoin(amount - CoinManager::Instance->Money);
 }
 
-float MergePrice()
+double MergePrice()
 {
     return GameConfigManager::Instance->GetMergePrice(Utility::PrefUtility::GetMergeLevel());
 }
@@ -35,14 +35,14 @@ TEST(TutorialManagerTest, ArrowsAndTheSellButtonFollowTheFirstMovesUntilTheFirst
     EXPECT_TRUE(Menu().ObjTutorialArrowAddRope->ActiveSelf());
     EXPECT_FALSE(Menu().ObjSellButton->ActiveSelf());
 
-    SetMoney(4.0f);
+    SetMoney(4.0);
     line.AddReels({0});
     line.Step();
     EXPECT_FALSE(Menu().ObjTutorialArrowAddRope->ActiveSelf());
     EXPECT_TRUE(Utility::PrefUtility::GetIsTutorialDone()) << "stored as done with the first reel";
     line.Step(60 * 2);
     EXPECT_FALSE(Menu().ObjSellButton->ActiveSelf()) << "the stored money is below 10";
-    SetMoney(10.0f);
+    SetMoney(10.0);
     line.Step(16);
     EXPECT_TRUE(Menu().ObjSellButton->ActiveSelf()) << "within a quarter second of reaching 10";
 
@@ -52,7 +52,7 @@ TEST(TutorialManagerTest, ArrowsAndTheSellButtonFollowTheFirstMovesUntilTheFirst
     SetMoney(MergePrice());
     line.Step(60 * 3);
     EXPECT_TRUE(Menu().ObjTutorialArrowMerge->ActiveSelf());
-    SetMoney(MergePrice() - 1.0f);
+    SetMoney(MergePrice() - 1.0);
     line.Step(10);
     EXPECT_FALSE(Menu().ObjTutorialArrowMerge->ActiveSelf());
     EXPECT_TRUE(tutorial.IsTutorialActive);
@@ -94,7 +94,7 @@ TEST(TutorialManagerTest, LeavingTheFirstMapEndsTheTutorialForGoodAndTheSaleGoes
     for (const Case& c : cases)
     {
         LineWorld line(true);
-        SetMoney(4.0f);
+        SetMoney(4.0);
         line.AddReels(c.reels);
         line.Step();
         if (c.mergeAffordable)
@@ -115,7 +115,7 @@ TEST(TutorialManagerTest, LeavingTheFirstMapEndsTheTutorialForGoodAndTheSaleGoes
 
         // On map 1, with money for its merge: no arrow comes back.
         line.AddReels({0, 0, 0});
-        SetMoney(10000.0f);
+        SetMoney(10000.0);
         line.Step(60 * 2);
         EXPECT_FALSE(tutorial.IsTutorialActive) << c.what;
         EXPECT_TRUE(Utility::PrefUtility::GetIsTutorialDone()) << c.what << ": stored as done";

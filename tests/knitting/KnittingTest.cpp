@@ -90,7 +90,7 @@ TEST(KnittingTest, TheKnittingButtonSwitchesMenuCameraAndWorldAndHomeSwitchesBac
     EXPECT_EQ(CameraSystem::CameraManager::Instance->CurrentView(), eCameraView::KNITTING);
     EXPECT_EQ(Knitting().MItem->MPoints.size(), static_cast<std::size_t>(Points)) << "collected on the way in";
 
-    const float before = CoinManager::Instance->Money;
+    const double before = CoinManager::Instance->Money;
     line.Step(60 * 4);
     EXPECT_TRUE(coins.InFlight().empty()) << "every coin arrives";
     line.Step(60 * 16);
@@ -188,22 +188,22 @@ TEST(KnittingTest, UndoTakesBackTheLastPointAndAFinishedPieceSellsForItsPointsGa
     EXPECT_THAT(Knitting().KnittedLevels, ElementsAre(3));
     EXPECT_FALSE(Knitting().MItem->MPoints[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Menu().BtnSell->Interactable) << "an unfinished piece does not sell";
-    const float money = CoinManager::Instance->Money;
+    const double money = CoinManager::Instance->Money;
     Menu().OnClick_Sell();
     EXPECT_EQ(CoinManager::Instance->Money, money);
 
     line.AddReels({0, 1});
     KnitAll(line, 3);
-    const float price = Knitting().SellPrice();
-    ASSERT_GT(price, 0.0f);
+    const double price = Knitting().SellPrice();
+    ASSERT_GT(price, 0.0);
     EXPECT_TRUE(Menu().BtnSell->Interactable);
     EXPECT_FALSE(Menu().BtnSellDeactive->ActiveSelf());
     EXPECT_EQ(Menu().TxtSellPrice->Value, std::string("$").append(std::to_string(static_cast<int>(price))))
         << "whole dollars, rounded down";
 
-    const float before = CoinManager::Instance->Money;
+    const double before = CoinManager::Instance->Money;
     Menu().OnClick_Sell();
-    EXPECT_NEAR(CoinManager::Instance->Money - before, price, price * 1e-4f);
+    EXPECT_NEAR(CoinManager::Instance->Money - before, price, price * 1e-9);
     EXPECT_EQ(Knitting().MItem->CurrentIndex, 0) << "a fresh piece";
     EXPECT_TRUE(Knitting().KnittedLevels.empty());
     EXPECT_FALSE(Knitting().MItem->MPoints.back()->GetGameObject().ActiveSelf());
@@ -228,7 +228,7 @@ TEST(KnittingTest, APiecePaysItsLevelsShareOfItsSecondsOfIdleIncomeButNoMoreThan
         // The bound that sets the price.
         eBound bound;
         // The growth per level of a roll part's gain; 0: the shipped one.
-        float rollPartGrowth = 0.0f;
+        double rollPartGrowth = 0.0;
         int knitSellSeconds = GameConfigManager::Defaults::KnitSellSeconds;
     };
     const Case cases[] = {
@@ -239,15 +239,15 @@ TEST(KnittingTest, APiecePaysItsLevelsShareOfItsSecondsOfIdleIncomeButNoMoreThan
         // Fewer seconds than a whole piece's holding is worth: the levels share them out, and
         // the top colour pays them whole. The stitches are roll parts: a designer's own
         // growth for them shares the price out, whatever the money point's.
-        {"a later line, the special rope, 4 s to sell for", {0, 3, 5, 7}, 2, -1, eBound::LEVELS, 0.0f, 4},
-        {"a later line, a middle colour, roll parts tuned apart, 4 s", {0, 3, 5, 7}, 2, 4, eBound::LEVELS, 1.5f, 4},
+        {"a later line, the special rope, 4 s to sell for", {0, 3, 5, 7}, 2, -1, eBound::LEVELS, 0.0, 4},
+        {"a later line, a middle colour, roll parts tuned apart, 4 s", {0, 3, 5, 7}, 2, 4, eBound::LEVELS, 1.5, 4},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         LineWorld line;
         GameConfigManager& config = *GameConfigManager::Instance;
-        if (c.rollPartGrowth > 0.0f)
+        if (c.rollPartGrowth > 0.0)
             config.ExponentialRollPartGain = c.rollPartGrowth;
         config.KnitSellSeconds = c.knitSellSeconds;
         line.AddReels(c.reels);
@@ -258,20 +258,20 @@ TEST(KnittingTest, APiecePaysItsLevelsShareOfItsSecondsOfIdleIncomeButNoMoreThan
         EXPECT_NEAR(Knitting().HeldSeconds, (Points - 1) * KnittingSystem::KnitPeriod, 1.0f / 60.0f)
             << "held from the first point, knitted at once, to the last";
 
-        const float idle = line.Line().IdleIncomePerSecond();
-        const float seconds = static_cast<float>(config.KnitSellSeconds) * idle;
+        const double idle = line.Line().IdleIncomePerSecond();
+        const double seconds = config.KnitSellSeconds * idle;
         const int level = Knitting().KnittedLevels.front();
-        const float share = config.GetRollSingleRopeGain(level, c.incomeLevel) /
-                            config.GetRollSingleRopeGain(config.SpecialRopeLevel(), c.incomeLevel);
-        const float held = KnittingSystem::HeldSecondIncomeShare * idle * Knitting().HeldSeconds;
-        const float price = Knitting().SellPrice();
-        EXPECT_LE(price, seconds * (1.0f + 1e-5f)) << "never more than its seconds of idle income";
-        EXPECT_LE(price, held * (1.0f + 1e-5f)) << "never more than half the idle income of its time held";
-        const float expected = c.bound == eBound::LEVELS ? seconds * share : held;
-        EXPECT_NEAR(price, expected, expected * 1e-5f + 1e-6f) << "the smaller bound sets it";
+        const double share = config.GetRollSingleRopeGain(level, c.incomeLevel) /
+                             config.GetRollSingleRopeGain(config.SpecialRopeLevel(), c.incomeLevel);
+        const double held = KnittingSystem::HeldSecondIncomeShare * idle * Knitting().HeldSeconds;
+        const double price = Knitting().SellPrice();
+        EXPECT_LE(price, seconds * (1.0 + 1e-12)) << "never more than its seconds of idle income";
+        EXPECT_LE(price, held * (1.0 + 1e-12)) << "never more than half the idle income of its time held";
+        const double expected = c.bound == eBound::LEVELS ? seconds * share : held;
+        EXPECT_NEAR(price, expected, expected * 1e-12 + 1e-12) << "the smaller bound sets it";
         if (c.colour < 0 && c.bound == eBound::LEVELS)
         {
-            EXPECT_NEAR(price, seconds, seconds * 1e-5f) << "the top colour pays the whole";
+            EXPECT_NEAR(price, seconds, seconds * 1e-12) << "the top colour pays the whole";
         }
     }
 }
@@ -285,12 +285,12 @@ TEST(KnittingTest, TenMinutesOfKnittingInAnyColourEarnLessThanTenMinutesOfTappin
     // What the line has earned: the money and its rolls' value.
     auto worth = [](LineWorld& line) { return CoinManager::Instance->Money + line.Output().CalculateMoney(); };
 
-    float tapped = 0.0f;
+    double tapped = 0.0;
     {
         LineWorld line;
         line.AddReels(ring);
         Utility::PrefUtility::SetIncomeLevel(IncomeLevel);
-        const float start = worth(line);
+        const double start = worth(line);
         for (int frame = 0; frame < Frames; ++frame)
         {
             if (frame % 15 == 0)
@@ -316,10 +316,10 @@ TEST(KnittingTest, TenMinutesOfKnittingInAnyColourEarnLessThanTenMinutesOfTappin
         Utility::PrefUtility::SetIncomeLevel(IncomeLevel);
         Enter(line);
         const int colour = c.colour >= 0 ? c.colour : static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
-        const float idle = line.Line().IdleIncomePerSecond();
-        const float start = worth(line);
+        const double idle = line.Line().IdleIncomePerSecond();
+        const double start = worth(line);
         // Held piece after piece, each sold as soon as it is finished.
-        float knitted = 0.0f;
+        double knitted = 0.0;
         int pieces = 0;
         for (int frame = 0; frame < Frames;)
         {
@@ -349,7 +349,7 @@ TEST(KnittingTest, UndoTakesBackPointsNotTimeAndKnittingThemAgainIsHeldAgain)
     line.AddReels({0, 3, 5, 7});
     Enter(line);
     const int special = static_cast<int>(Menu().UIKnitItemColors.size()) - 1;
-    const float idle = line.Line().IdleIncomePerSecond();
+    const double idle = line.Line().IdleIncomePerSecond();
     const float start = line.world.engine.GetClock().TimeSinceLevelLoad();
     // Knitted, undone to the first point and knitted again, three times over.
     KnitAll(line, special);
@@ -431,17 +431,17 @@ TEST(KnittingTest, ThePriceShownIsWhatTheSalePaysWhateverChangedTheLineSinceTheL
         c.before(ads);
         Enter(ads);
         KnitAll(ads, 4);
-        const float knitted = Knitting().SellPrice();
+        const double knitted = Knitting().SellPrice();
         c.change(ads);
         ads.Step();
         ASSERT_NE(Knitting().SellPrice(), knitted) << "the change is one of the price";
 
         const std::string shown = Menu().TxtSellPrice->Value;
-        const float price = Knitting().SellPrice();
+        const double price = Knitting().SellPrice();
         CoinManager::Instance->AddCoin(-CoinManager::Instance->Money);
         Menu().OnClick_Sell();
-        const float paid = CoinManager::Instance->Money;
-        ASSERT_GT(paid, 0.0f);
+        const double paid = CoinManager::Instance->Money;
+        ASSERT_GT(paid, 0.0);
         EXPECT_EQ(paid, price) << "the price is paid whole, not as shown";
         EXPECT_EQ(shown, Utility::TextUtility::Dollars(Utility::TextUtility::ShownDown(paid, "0"), "0"))
             << "the label reads what SELL pays, as the header reads the money";
@@ -452,11 +452,11 @@ TEST(KnittingTest, ThePriceShownIsWhatTheSalePaysWhateverChangedTheLineSinceTheL
 TEST(KnittingTest, APriceReadsRoundedDownToItsLastDigitOnTheLabelAndInTheSalesMessage)
 {
     AdsWorld ads;
-    Menu().SetSellPrice(5355.0f);
+    Menu().SetSellPrice(5355.0);
     EXPECT_EQ(Menu().TxtSellPrice->Value, "$5.35k") << "not $5.36k: no more than is paid";
-    Menu().SetSellPrice(99.9f);
+    Menu().SetSellPrice(99.9);
     EXPECT_EQ(Menu().TxtSellPrice->Value, "$99");
-    UI::MenuKnitting::ShowSold(5355.0f);
+    UI::MenuKnitting::ShowSold(5355.0);
     EXPECT_TRUE(ads.MessageShown("+$5.35k"));
     EXPECT_FALSE(ads.MessageShown("+$5.36k"));
 }

@@ -183,11 +183,11 @@ TEST(InputReelGroupTest, APayoutComesOnTheFirstStepAboveHalfATurnAndAtMostOncePe
     ring.Rotate(90.0f);
     EXPECT_EQ(CoinManager::Instance->Money, before) << "exactly 180 is not above it";
     ring.Rotate(0.5f);
-    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + 4.1f) << "1 + 1 + 2.1";
+    EXPECT_DOUBLE_EQ(CoinManager::Instance->Money, before + 4.1) << "1 + 1 + 2.1";
     EXPECT_EQ(ring.MoneyTotalRotate, 0.0f);
 
     ring.Rotate(700.0f);
-    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + 8.2f) << "one payout, the rest dropped";
+    EXPECT_DOUBLE_EQ(CoinManager::Instance->Money, before + 8.2) << "one payout, the rest dropped";
     EXPECT_EQ(ring.MoneyTotalRotate, 0.0f);
     EXPECT_FLOAT_EQ(ring.TotalRotate, 880.5f);
     EXPECT_EQ(line.haptics.PulsesPlayed(), 1) << "the second pulse came while the first series ran";

@@ -17,13 +17,13 @@ TEST(MoneyPointTest, APayoutIsTheSumOfTheReelsGainsDoubledDuringDoubleMoney)
 {
     LineWorld line;
     const MoneyPoint& point = *line.Ring().MMoneyPoint;
-    EXPECT_EQ(point.CalculateMoney({}), 0.0f);
-    EXPECT_FLOAT_EQ(point.CalculateMoney({0, 0, 1}), 4.1f);
+    EXPECT_EQ(point.CalculateMoney({}), 0.0);
+    EXPECT_DOUBLE_EQ(point.CalculateMoney({0, 0, 1}), 4.1);
     Utility::PrefUtility::SetIncomeLevel(1);
-    EXPECT_FLOAT_EQ(point.CalculateMoney({0, 1}), 2.0f + 4.2f);
+    EXPECT_DOUBLE_EQ(point.CalculateMoney({0, 1}), 2.0 + 4.2);
     GlobalVariables::Is2XActive = true;
-    EXPECT_FLOAT_EQ(point.CalculateMoney({0, 1}), 2.0f * (2.0f + 4.2f));
-    EXPECT_EQ(point.CalculateMoney({}), 0.0f);
+    EXPECT_DOUBLE_EQ(point.CalculateMoney({0, 1}), 2.0 * (2.0 + 4.2));
+    EXPECT_EQ(point.CalculateMoney({}), 0.0);
 }
 
 TEST(MoneyPointTest, APulseRestartedMidwayStillEndsAtExactlyOne)

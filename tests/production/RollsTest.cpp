@@ -48,7 +48,7 @@ TEST(RollsTest, TheFirstRollComesOnTheStepThatStartsAbove15AndHoldsOnePart)
     ASSERT_EQ(line.Output().RollCount(), 1);
     EXPECT_EQ(line.Output().Rolls[0]->Parts.size(), 1u);
     EXPECT_FALSE(line.Output().Rolls[0]->Parts[0]->MRenderer->IsClosed) << "its inside shows until it is wound all round";
-    EXPECT_FLOAT_EQ(line.Output().CalculateMoney(), 4.1f) << "three strands: 1 + 1 + 2.1";
+    EXPECT_DOUBLE_EQ(line.Output().CalculateMoney(), 4.1) << "three strands: 1 + 1 + 2.1";
     EXPECT_EQ(line.Output().TxtCurrentMoney->Value, "$4");
 }
 
@@ -172,16 +172,16 @@ TEST(RollsTest, ASaleIsRefusedAtAValueOfExactlyOneAndOtherwiseEmptiesTheReel)
     LineWorld line;
     line.AddReels({0});
     Turn(line, 68.0f, 2);
-    ASSERT_FLOAT_EQ(line.Output().CalculateMoney(), 1.0f);
-    const float before = CoinManager::Instance->Money;
+    ASSERT_DOUBLE_EQ(line.Output().CalculateMoney(), 1.0);
+    const double before = CoinManager::Instance->Money;
     line.Line().OnSell();
     EXPECT_EQ(line.Output().RollCount(), 1) << "worth exactly 1: refused";
 
     Turn(line, 244.0f);
-    ASSERT_FLOAT_EQ(line.Output().CalculateMoney(), 2.0f);
+    ASSERT_DOUBLE_EQ(line.Output().CalculateMoney(), 2.0);
     line.Line().SellRolls(3.0f);
     EXPECT_EQ(line.Output().RollCount(), 0);
-    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + 6.0f);
+    EXPECT_DOUBLE_EQ(CoinManager::Instance->Money, before + 6.0);
     EXPECT_EQ(line.Output().TxtCurrentMoney->Value, "$0");
     EXPECT_EQ(line.Output().RotationToRoll, 0.0f);
     EXPECT_EQ(line.Output().GetRollsMiddleWorldPoint(), glm::vec3(0.0f));
@@ -201,7 +201,7 @@ TEST(RollsTest, APartIsWorthTheRollGainOfEveryStrandItShows)
     LineWorld line;
     line.AddReels({0, 0, 0});
     Turn(line, 68.0f, 2);
-    EXPECT_FLOAT_EQ(line.Output().Rolls[0]->Parts[0]->GetMoneyValue(), 3.0f);
+    EXPECT_DOUBLE_EQ(line.Output().Rolls[0]->Parts[0]->GetMoneyValue(), 3.0);
 }
 
 TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpAndTheIncomeLevelChanges)
@@ -234,13 +234,13 @@ TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpA
     // The design's walk: every roll, every part, every strand, at the income level of now.
     const auto everyStrand = [&] {
         const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
-        float money = 0.0f;
+        double money = 0.0;
         for (const auto& roll : strands)
         {
-            float rollValue = 0.0f;
+            double rollValue = 0.0;
             for (const auto& part : roll)
             {
-                float partValue = 0.0f;
+                double partValue = 0.0;
                 for (const int level : part)
                     partValue += config.GetRollSingleRopeGain(level, incomeLevel);
                 rollValue += partValue;
@@ -266,7 +266,7 @@ TEST(RollsTest, TheRollsValueIsEveryPartsWorthSummedInOrderExactlyAsRollsPileUpA
 
     line.Line().OnSell();
     ASSERT_EQ(output.RollCount(), 0);
-    EXPECT_EQ(output.CalculateMoney(), 0.0f);
+    EXPECT_EQ(output.CalculateMoney(), 0.0);
     strands.clear();
     turn(12);
     EXPECT_EQ(output.CalculateMoney(), everyStrand()) << "the rolls after a sale start from nothing";
@@ -300,10 +300,10 @@ TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClea
     EXPECT_EQ(output.SettledRollCopies->GroupCount(), 10);
     EXPECT_EQ(output.SettledRollCopies->Copies().size(), 10u * 6u) << "six parts a roll";
 
-    const float value = output.CalculateMoney();
-    const float before = CoinManager::Instance->Money;
-    EXPECT_FLOAT_EQ(output.SellRolls(1.0f), value);
-    EXPECT_FLOAT_EQ(CoinManager::Instance->Money, before + value);
+    const double value = output.CalculateMoney();
+    const double before = CoinManager::Instance->Money;
+    EXPECT_EQ(output.SellRolls(1.0f), value);
+    EXPECT_EQ(CoinManager::Instance->Money, before + value);
     EXPECT_EQ(output.RollCount(), 0);
     EXPECT_TRUE(output.SettledRolls.empty());
     EXPECT_EQ(output.SettledRollCopies->GroupCount(), 0);

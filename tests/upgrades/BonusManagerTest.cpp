@@ -345,8 +345,8 @@ TEST(BonusManagerTest, TheFiveTimesSaleGrowsWhenDeclinedAndAWatchedOneDuringAMer
     EXPECT_EQ(Menu().Sell5XButtonText->Value, "X3 SELL");
 
     // Watched while a merge runs: the sale waits for the merge, then pays three times.
-    const float value = ads.Output().CalculateMoney();
-    const float before = CoinManager::Instance->Money;
+    const double value = ads.Output().CalculateMoney();
+    const double before = CoinManager::Instance->Money;
     ads.Network().VideoSeconds = 0.05;
     ads.Line().MergeInputReel(nullptr);
     ASSERT_TRUE(ads.Line().IsMerging());
@@ -357,7 +357,7 @@ TEST(BonusManagerTest, TheFiveTimesSaleGrowsWhenDeclinedAndAWatchedOneDuringAMer
     FinishMerge(ads);
     ads.Step(2);
     EXPECT_EQ(ads.Line().RollCount(), 0);
-    EXPECT_GE(CoinManager::Instance->Money - before, 3.0f * value * 0.999f) << "three times (the rolls may have grown)";
+    EXPECT_GE(CoinManager::Instance->Money - before, 3.0 * value * 0.999) << "three times (the rolls may have grown)";
     EXPECT_FALSE(Menu().GetSell5xButtonVisibility());
     EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 2) << "taken: back to 2";
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX3", "watched_rewarded", "RW_SellX3"));
@@ -375,14 +375,14 @@ TEST(BonusManagerTest, AFiveTimesVideoEndingAfterItsWindowSellsAtTheNextMultipli
     // declined (the multiplier one higher then).
     ads.Step(60 * 12);
     ads.Network().VideoSeconds = 8.0;
-    const float value = ads.Output().CalculateMoney();
-    const float before = CoinManager::Instance->Money;
+    const double value = ads.Output().CalculateMoney();
+    const double before = CoinManager::Instance->Money;
     Bonuses().On5xSell();
     StepWhile(ads, [] { return Menu().GetSell5xButtonVisibility(); }, 4.0);
     ASSERT_TRUE(ads.Network().IsShowingRewarded());
     EXPECT_EQ(Bonuses().X5SellCurrentMultiplier, 3);
     ads.WatchVideo();
-    EXPECT_GE(CoinManager::Instance->Money - before, 3.0f * value * 0.999f) << "sold at three times";
+    EXPECT_GE(CoinManager::Instance->Money - before, 3.0 * value * 0.999) << "sold at three times";
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX2", "watched_rewarded", "RW_SellX3"));
     ASSERT_TRUE(Bonuses().X5selled) << "the taken offer is still to be closed";
 
@@ -490,8 +490,8 @@ TEST(BonusManagerTest, AFiveTimesSaleWaitingForAMergeIsMadeOnTheLineLeftWhenTheP
     WindTo(ads, 3);
     ads.Step(60 * 2);
     ASSERT_TRUE(Menu().GetSell5xButtonVisibility());
-    const float value = ads.Output().CalculateMoney();
-    const float before = CoinManager::Instance->Money;
+    const double value = ads.Output().CalculateMoney();
+    const double before = CoinManager::Instance->Money;
     ads.Network().VideoSeconds = 0.05;
     ads.Line().MergeInputReel(nullptr);
     Bonuses().On5xSell();
@@ -503,7 +503,7 @@ TEST(BonusManagerTest, AFiveTimesSaleWaitingForAMergeIsMadeOnTheLineLeftWhenTheP
     ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
     EXPECT_FALSE(left.IsMerging()) << "the merge was completed";
     EXPECT_EQ(left.RollCount(), 0);
-    EXPECT_GE(CoinManager::Instance->Money - before, 2.0f * value * 0.999f) << "sold at twice, not once";
+    EXPECT_GE(CoinManager::Instance->Money - before, 2.0 * value * 0.999) << "sold at twice, not once";
     ads.Step(2);
     EXPECT_EQ(ads.Line().Index, 1);
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_SellX2", "watched_rewarded", "RW_SellX2", "Map_Travel"));

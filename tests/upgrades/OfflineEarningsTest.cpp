@@ -69,9 +69,9 @@ const UIOfflineEarnings* WelcomeBack()
     return last != nullptr ? last->GetComponent<UIOfflineEarnings>() : nullptr;
 }
 
-float SavedReelsOffer(LineWorld& line, std::int64_t counted)
+double SavedReelsOffer(LineWorld& line, std::int64_t counted)
 {
-    return line.Line().SavedIdleIncomePerSecond() * static_cast<float>(counted) *
+    return line.Line().SavedIdleIncomePerSecond() * static_cast<double>(counted) *
            GameConfigManager::Instance->OfflineEarningsFactor;
 }
 } // namespace
@@ -147,7 +147,7 @@ TEST(OfflineEarningsTest, TheWelcomeBackPopupShowsItsAmountRoundedDownAndGrowsWi
     const UIOfflineEarnings* popup = WelcomeBack();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(OfflineEarnings::Instance->Amount, SavedReelsOffer(line, 300));
-    EXPECT_NEAR(OfflineEarnings::Instance->Amount, 21.875f, 0.001f);
+    EXPECT_NEAR(OfflineEarnings::Instance->Amount, 21.875, 0.001);
     EXPECT_EQ(popup->TxtAmount->Value, "$21")
         << "rounded down, as the header shows money: it never reads more than it pays";
     EXPECT_EQ(popup->TxtAway->Value, "AWAY 5 min");
@@ -160,6 +160,6 @@ TEST(OfflineEarningsTest, TheWelcomeBackPopupShowsItsAmountRoundedDownAndGrowsWi
     EXPECT_EQ(popup->TxtAway->Value, "AWAY 4 h 5 min (MAX 4 h)");
     EXPECT_EQ(popup->TxtAmount->Value, "$1.05k");
 
-    const GameObject& thousands = FactoryPopup::Instance->OfflineEarningsPopup(3600, 4 * 3600, 5355.0f);
+    const GameObject& thousands = FactoryPopup::Instance->OfflineEarningsPopup(3600, 4 * 3600, 5355.0);
     EXPECT_EQ(thousands.GetComponent<UIOfflineEarnings>()->TxtAmount->Value, "$5.35k") << "not $5.36k";
 }

@@ -150,7 +150,7 @@ struct Purchase
 {
     const char* what;
     std::vector<int> ring;
-    float money;
+    double money;
     std::function<void(AdsWorld&)> buy;
     // Each write in order, and what a game started again after a crash right after it shows.
     std::vector<std::pair<std::string, std::string>> writes;
@@ -166,7 +166,7 @@ std::vector<Purchase> Purchases()
     return {
         {"a rope",
          {},
-         15.0f,
+         15.0,
          [](AdsWorld&) { Upgrades().OnAdd(); },
          {{"layout [0]", "[0] add 0, merge 0, income 0, $15"},
           {"PREF_ADD_ROPE_LEVEL 1", "[0] add 1, merge 0, income 0, $15"},
@@ -174,7 +174,7 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[] add 0, merge 0, income 0, $15; free rope merge income new-colour"}},
         {"a merge",
          {0, 0, 0},
-         60.0f,
+         60.0,
          [](AdsWorld& ads) {
              Upgrades().OnMerge();
              FinishMerge(ads);
@@ -187,14 +187,14 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[0 0 0] add 0, merge 0, income 0, $60; free rope merge income new-colour"}},
         {"an income upgrade",
          {0},
-         110.0f,
+         110.0,
          [](AdsWorld&) { Upgrades().OnIncomeUpgrade(); },
          {{"PREF_INCOME_UPGRADE_LEVEL 1", "[0] add 0, merge 0, income 1, $110"},
           {"PREF_MONEY 10", "[0] add 0, merge 0, income 1, $10"}},
          {"a store fails", "[0] add 0, merge 0, income 0, $110; free rope merge income new-colour"}},
         {"a free rope",
          {},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              Upgrades().OnFreeAddRope();
              ads.WatchVideo();
@@ -204,7 +204,7 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[] add 0, merge 0, income 0, $15; free rope merge income new-colour"}},
         {"a free merge",
          {0, 0, 0},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              Upgrades().OnFreeMergeRopes();
              ads.WatchVideo();
@@ -216,7 +216,7 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[0 0 0] add 0, merge 0, income 0, $15; free rope merge income new-colour"}},
         {"a free income upgrade",
          {0},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              Upgrades().OnFreeIncome();
              ads.WatchVideo();
@@ -225,7 +225,7 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[0] add 0, merge 0, income 0, $15; free rope merge income new-colour"}},
         {"the extra rope offered after a merge",
          {0},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              FactoryPopup::Instance->ExtraRopeOfferAfterMerge(4)
                  .GetComponent<UIExtraRopeOfferAfterMerge>()
@@ -238,7 +238,7 @@ std::vector<Purchase> Purchases()
           "[0] add 0, merge 0, income 0, $15; free rope merge income extra-rope new-colour"}},
         {"the new-colour rope",
          {0},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              BonusManager::Instance->OnAddNewColorRope();
              ads.WatchVideo();
@@ -247,7 +247,7 @@ std::vector<Purchase> Purchases()
          {"a store fails", "[0] add 0, merge 0, income 0, $15; free rope merge income new-colour"}},
         {"a sale of the rolls (never stored: a restart begins with none)",
          {0},
-         15.0f,
+         15.0,
          [](AdsWorld& ads) {
              // Four parts' worth of rolls (winding them stores nothing).
              for (int part = 0; part < 4; ++part)
@@ -414,7 +414,7 @@ TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyOrNothingAndTravelS
         RemoteConfig::GetInstance().Activate({{"DefaultRotatingSpeed", "0"}, {"MapUnlockPrice1", "10000"}});
         GameConfigManager::Instance->Initialize();
         ads.Line().AddNewInputReel(0);
-        CoinManager::Instance->AddCoin(15000.0f - CoinManager::Instance->Money);
+        CoinManager::Instance->AddCoin(15000.0 - CoinManager::Instance->Money);
     };
     for (const Step& step : steps)
     {

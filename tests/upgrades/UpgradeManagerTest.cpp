@@ -32,7 +32,7 @@ UpgradeManager& Upgrades()
     return *UpgradeManager::Instance;
 }
 
-void SetMoney(float amount)
+void SetMoney(double amount)
 {
     CoinManager::Instance->AddCoin(amount - CoinManager::Instance->Money);
 }
@@ -67,9 +67,9 @@ TEST(UpgradeManagerTest, APaidRopeCostsItsPriceRaisesTheLevelAndSaves)
         EXPECT_EQ(level, 0);
         ++ropeAdds;
     });
-    SetMoney(10.0f);
+    SetMoney(10.0);
     Upgrades().OnAdd();
-    EXPECT_EQ(CoinManager::Instance->Money, 0.0f) << "money equal to the price is enough";
+    EXPECT_EQ(CoinManager::Instance->Money, 0.0) << "money equal to the price is enough";
     EXPECT_EQ(PrefUtility::GetAddLevel(), 1);
     EXPECT_THAT(ads.Levels(), ElementsAre(0));
     EXPECT_EQ(ropeAdds, 1);
@@ -82,10 +82,10 @@ TEST(UpgradeManagerTest, NothingIsBoughtOrChargedWhileAMergeRuns)
 {
     AdsWorld ads;
     ads.AddReels({0, 0, 0});
-    SetMoney(100000.0f);
+    SetMoney(100000.0);
     Upgrades().OnMerge();
     ASSERT_TRUE(ads.Line().IsMerging());
-    const float during = CoinManager::Instance->Money;
+    const double during = CoinManager::Instance->Money;
     Upgrades().OnAdd();
     Upgrades().OnMerge();
     Upgrades().OnIncomeUpgrade();
@@ -102,7 +102,7 @@ TEST(UpgradeManagerTest, AMergeThatMakesNoNewHighestLevelIsNoHighScore)
 {
     AdsWorld ads;
     ads.AddReels({2, 1, 1, 1});
-    SetMoney(1000.0f);
+    SetMoney(1000.0);
     Upgrades().OnMerge();
     FinishMerge(ads);
     EXPECT_FALSE(ads.world.log.Contains("HIGH SCORE!!"));
@@ -177,7 +177,7 @@ TEST(UpgradeManagerTest, AFreeUpgradeLeavesItsButtonWithItsVideoAndASecondPressG
         PrefUtility::SetAddLevel(6);
         PrefUtility::SetMergeLevel(2);
         PrefUtility::SetIncomeLevel(1);
-        SetMoney(0.0f);
+        SetMoney(0.0);
         UI::MenuGame::Instance->RefreshUpgrades();
         UIUpgradeItem& button = *UI::MenuGame::Instance->UpgradeButtons[c.button];
         ASSERT_EQ(button.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED);
@@ -231,7 +231,7 @@ TEST(UpgradeManagerTest, AFullRingIsMergedForMoneyOrAVideoOnlyWhenTheMergeWouldC
             ASSERT_FALSE(ads.Line().IsReelAddable()) << "the ring is full";
             // Money for the paid merge, or none and a merge level at which the free one is offered.
             PrefUtility::SetMergeLevel(paid ? 0 : 2);
-            SetMoney(paid ? 1000.0f : 0.0f);
+            SetMoney(paid ? 1000.0 : 0.0);
             UI::MenuGame::Instance->RefreshUpgrades();
             using eStatus = UIUpgradeItem::eStatus;
             const eStatus offered = paid ? eStatus::READY : eStatus::LOCKED_AD_ENABLED;
@@ -239,9 +239,9 @@ TEST(UpgradeManagerTest, AFullRingIsMergedForMoneyOrAVideoOnlyWhenTheMergeWouldC
             EXPECT_EQ(merge.Status, c.mergeable ? offered : eStatus::LOCKED)
                 << "the button offers the merge exactly when there is one";
 
-            const float money = CoinManager::Instance->Money;
+            const double money = CoinManager::Instance->Money;
             (Upgrades().*(paid ? &UpgradeManager::OnMerge : &UpgradeManager::OnFreeMergeRopes))();
-            const float charged = paid && c.mergeable ? GameConfigManager::Instance->GetMergePrice(0) : 0.0f;
+            const double charged = paid && c.mergeable ? GameConfigManager::Instance->GetMergePrice(0) : 0.0;
             EXPECT_EQ(CoinManager::Instance->Money, money - charged) << "charged only for a merge made";
             ads.WatchVideo();
             FinishMerge(ads);
@@ -303,7 +303,7 @@ TEST(UpgradeManagerTest, AFreeVideoThatEndsWithNothingLeftToGiveSaysWhyAndLeaves
         // Levels at which each free variant is offered, and no money for the paid ones.
         PrefUtility::SetAddLevel(6);
         PrefUtility::SetMergeLevel(2);
-        SetMoney(0.0f);
+        SetMoney(0.0);
         const std::vector<int> ringAfter = c.ring(ads);
         for (int frame = 0; frame < 600 && !ads.Network().IsRewardedAvailable(); ++frame)
             ads.Step();
@@ -331,7 +331,7 @@ TEST(UpgradeManagerTest, AFreeRopeRaisesTheLevelLikeAPaidOneAndTheMenuOffersIt)
 {
     AdsWorld ads;
     PrefUtility::SetAddLevel(6);
-    SetMoney(0.0f);
+    SetMoney(0.0);
     UI::MenuGame::Instance->RefreshUpgrades();
     UIUpgradeItem& add = *UI::MenuGame::Instance->UpgradeButtons[0];
     EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED_AD_ENABLED);
@@ -366,10 +366,10 @@ TEST(UpgradeManagerTest, NoVideoShowsTheMessageAndACancelledOneSendsOnlyItsFailu
 TEST(UpgradeManagerTest, TheIncomeUpgradeRaisesTheLevelWithItsRing)
 {
     AdsWorld ads;
-    SetMoney(100.0f);
+    SetMoney(100.0);
     Upgrades().OnIncomeUpgrade();
     EXPECT_EQ(PrefUtility::GetIncomeLevel(), 1);
-    EXPECT_EQ(CoinManager::Instance->Money, 0.0f);
+    EXPECT_EQ(CoinManager::Instance->Money, 0.0);
     EXPECT_THAT(ads.Events(), ElementsAre("Bt_IncomeUpgrade"));
 }
 
@@ -408,7 +408,7 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferIsPutOffWhileTheWelcomeBackPopupIsOpen
     PrefUtility::SetMergeLevel(10);
     for (int done = 0; done < 3; ++done)
         FreeMergeOfThree(ads);
-    const Ref<GameObject> welcome(FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 5.0f));
+    const Ref<GameObject> welcome(FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 5.0));
     FreeMergeOfThree(ads);
     EXPECT_TRUE(FactoryPopup::Instance->IsHoldingPopupsOff()) << "the fourth merge's offer did not open over it";
     EXPECT_TRUE(Upgrades().TryExstraRopeOfferNextMerge) << "it is put off to the next merge";
@@ -439,25 +439,25 @@ TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
     AdsWorld ads;
     GameConfigManager& config = *GameConfigManager::Instance;
     UIUpgradeItem& add = *UI::MenuGame::Instance->UpgradeButtons[0];
-    SetMoney(1000.0f);
+    SetMoney(1000.0);
 
     // A price that overflows (a wild tuning value) cannot be paid and shows no number.
-    config.ExponentialAddRopePrice = 1e30f;
+    config.ExponentialAddRopePrice = 1e200;
     PrefUtility::SetAddLevel(2);
     UI::MenuGame::Instance->RefreshUpgrades();
     EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED);
     EXPECT_EQ(add.TxtPrice->Value, "---");
     Upgrades().OnAdd();
-    EXPECT_EQ(CoinManager::Instance->Money, 1000.0f) << "nothing paid";
+    EXPECT_EQ(CoinManager::Instance->Money, 1000.0) << "nothing paid";
     EXPECT_TRUE(ads.Levels().empty()) << "nothing bought";
 
     // A change that would make the money no number is refused, and no label shows one.
     const int errorsBefore = ads.world.log.ErrorCount();
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    for (const float wild : {infinity, -infinity, std::numeric_limits<float>::quiet_NaN()})
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double wild : {infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
         CoinManager::Instance->AddCoin(wild);
-    EXPECT_EQ(CoinManager::Instance->Money, 1000.0f);
-    EXPECT_EQ(PrefUtility::GetMoney(), 1000.0f);
+    EXPECT_EQ(CoinManager::Instance->Money, 1000.0);
+    EXPECT_EQ(PrefUtility::GetMoney(), 1000.0);
     EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 3);
     const double largest = std::numeric_limits<double>::max();
     CoinManager::Instance->AddCoin(largest);
@@ -503,7 +503,7 @@ TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPl
             PrefUtility::SetAddLevel(6);
             PrefUtility::SetMergeLevel(2);
             PrefUtility::SetIncomeLevel(1);
-            SetMoney(0.0f);
+            SetMoney(0.0);
             if (!use)
                 return;
             (Upgrades().*c.use)();
