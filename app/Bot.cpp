@@ -42,10 +42,10 @@ constexpr std::array<const char*, 6> OfferButtons = {"OnClick_2X",      "OnClick
 // The upgrade buttons in the menu's order, as scripts name them.
 constexpr std::array<const char*, 3> UpgradeButtons = {"add", "merge", "income"};
 // A sale is worth making once the rolls are worth this share of the money.
-constexpr float SellShare = 0.2f;
+constexpr double SellShare = 0.2;
 
 // The price of the next step of each upgrade, in the menu's order.
-std::array<float, 3> UpgradePrices()
+std::array<double, 3> UpgradePrices()
 {
     const GameConfigManager& config = *GameConfigManager::Instance;
     return {config.GetAddRopePrice(PrefUtility::GetAddLevel()), config.GetMergePrice(PrefUtility::GetMergeLevel()),
@@ -218,15 +218,15 @@ bool Bot::UseMaps()
 bool Bot::BuyUpgrade()
 {
     const UI::MenuGame& menu = *UI::MenuGame::Instance;
-    const std::array<float, 3> prices = UpgradePrices();
+    const std::array<double, 3> prices = UpgradePrices();
     const bool cheapest = profile.Choice == eChoice::CHEAPEST || (profile.Choice == eChoice::EITHER && Random() < 0.5);
     int chosen = -1;
     for (int i = 0; i < static_cast<int>(UpgradeButtons.size()); ++i)
     {
         if (menu.UpgradeButtons[static_cast<std::size_t>(i)]->Status != UIUpgradeItem::eStatus::READY)
             continue;
-        const float price = prices[static_cast<std::size_t>(i)];
-        const float best = chosen < 0 ? price : prices[static_cast<std::size_t>(chosen)];
+        const double price = prices[static_cast<std::size_t>(i)];
+        const double best = chosen < 0 ? price : prices[static_cast<std::size_t>(chosen)];
         if (chosen < 0 || (cheapest ? price < best : price > best))
             chosen = i;
     }
@@ -238,19 +238,19 @@ bool Bot::Sell()
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     if (line == nullptr || !CanPress("OnClick_Sell"))
         return false;
-    const float value = line->MOutputReelController->CalculateMoney();
-    const float money = CoinManager::Instance->Money;
+    const double value = line->MOutputReelController->CalculateMoney();
+    const double money = CoinManager::Instance->Money;
     // Worth it once the rolls are a good share of the money, or when they make up what the
     // cheapest upgrade still lacks.
-    float next = std::numeric_limits<float>::infinity();
+    double next = std::numeric_limits<double>::infinity();
     const UI::MenuGame& menu = *UI::MenuGame::Instance;
-    const std::array<float, 3> prices = UpgradePrices();
+    const std::array<double, 3> prices = UpgradePrices();
     for (std::size_t i = 0; i < prices.size(); ++i)
     {
         if (menu.UpgradeButtons[i]->Status != UIUpgradeItem::eStatus::MAX)
             next = std::min(next, prices[i]);
     }
-    const bool worth = value > 1.0f && (value >= SellShare * money || (money < next && money + value >= next));
+    const bool worth = value > 1.0 && (value >= SellShare * money || (money < next && money + value >= next));
     if (!worth || !Press("OnClick_Sell"))
         return false;
     record.Sold();

@@ -120,7 +120,7 @@ std::string BotPlot::Svg(const BotReport::Run& run, const BotRecord& record)
     double largest = 10.0;
     for (const BotRecord::Point& point : points)
     {
-        for (const double value : {static_cast<double>(point.Money), static_cast<double>(point.IncomePerSecond)})
+        for (const double value : {point.Money, point.IncomePerSecond})
         {
             if (value > 0.0 && std::isfinite(value))
             {

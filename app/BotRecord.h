@@ -21,8 +21,8 @@ public:
     struct Point
     {
         double Time = 0.0;
-        float Money = 0.0f;
-        float IncomePerSecond = 0.0f;
+        double Money = 0.0;
+        double IncomePerSecond = 0.0;
     };
     // The minutes at which the report gives the money and the income.
     static constexpr std::array<int, 5> CheckMinutes = {1, 5, 10, 30, 60};
@@ -31,11 +31,11 @@ public:
     // The add-rope levels and amounts of money that are milestones.
     struct MoneyMark
     {
-        float Amount;
+        double Amount;
         const char* Name;
     };
     static constexpr std::array<int, 3> AddLevels = {5, 10, 20};
-    static constexpr std::array<MoneyMark, 4> MoneyMarks = {{{1e3f, "$1k"}, {1e4f, "$10k"}, {1e5f, "$100k"}, {1e6f, "$1m"}}};
+    static constexpr std::array<MoneyMark, 4> MoneyMarks = {{{1e3, "$1k"}, {1e4, "$10k"}, {1e5, "$100k"}, {1e6, "$1m"}}};
     // The milestones' names.
     static constexpr const char* FirstMerge = "first merge";
     static std::string AddLevelMilestone(int level) { return "add-rope level " + std::to_string(level); }
@@ -78,7 +78,7 @@ public:
     // The map being played.
     int Map = 0;
     int Rolls = 0;
-    float RollValue = 0.0f;
+    double RollValue = 0.0;
 
 private:
     void Reach(const std::string& what, double time);

@@ -11,12 +11,12 @@
 
 namespace
 {
-std::string Money(float amount)
+std::string Money(double amount)
 {
     return Utility::TextUtility::Dollars(amount, "0");
 }
 
-std::string PerSecond(float amount)
+std::string PerSecond(double amount)
 {
     return Utility::TextUtility::Dollars(amount, "0.0").append("/s");
 }

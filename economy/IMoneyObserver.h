@@ -6,5 +6,5 @@ class IMoneyObserver
 {
 public:
     virtual ~IMoneyObserver() = default;
-    virtual void OnMoneyChanged(float money) = 0;
+    virtual void OnMoneyChanged(double money) = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace Utility
 {
-const std::string& MoneyText::For(float amount)
+const std::string& MoneyText::For(double amount)
 {
     // Compared as numbers: equal amounts give equal texts (and a NaN is never equal, so it is
     // formatted each time, as "NaN").

@@ -16,12 +16,12 @@ public:
     explicit MoneyText(std::string_view pattern, std::string_view suffix = {}) : pattern(pattern), suffix(suffix) {}
 
     // The text for `amount`.
-    const std::string& For(float amount);
+    const std::string& For(double amount);
 
 private:
     std::string_view pattern;
     std::string_view suffix;
-    std::optional<float> shownAmount;
+    std::optional<double> shownAmount;
     std::string text;
 };
 } // namespace Utility

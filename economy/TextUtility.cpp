@@ -19,7 +19,7 @@ struct ShortStep
 constexpr ShortStep ShortSteps[] = {{1000000000.0f, "b"}, {1000000.0f, "m"}, {1000.0f, "k"}};
 
 // The step `money` shows in, or none below 1000.
-const ShortStep* ShortStepOf(float money)
+const ShortStep* ShortStepOf(double money)
 {
     for (const ShortStep& step : ShortSteps)
     {
@@ -30,17 +30,17 @@ const ShortStep* ShortStepOf(float money)
 }
 
 // The value of the last digit MoneyToString shows for `money` with `pattern`.
-float ShownStep(float money, std::string_view pattern)
+double ShownStep(double money, std::string_view pattern)
 {
     if (const ShortStep* step = ShortStepOf(money))
-        return step->Threshold * 0.01f;
+        return step->Threshold * 0.01;
     const std::size_t point = pattern.find('.');
     const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
-    return decimals == 0 ? 1.0f : (decimals == 1 ? 0.1f : 0.01f);
+    return decimals == 0 ? 1.0 : (decimals == 1 ? 0.1 : 0.01);
 }
 } // namespace
 
-std::string TextUtility::MoneyToString(float money, std::string_view defaultStringfy)
+std::string TextUtility::MoneyToString(double money, std::string_view defaultStringfy)
 {
     // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
     if (!std::isfinite(money))
@@ -52,30 +52,30 @@ std::string TextUtility::MoneyToString(float money, std::string_view defaultStri
         std::replace(text.begin(), text.end(), ',', '.');
         return text + step->Suffix;
     }
-    const float fraction = std::fmod(money, 1.0f);
-    return format.Format(money, fraction < 0.01f ? std::string_view("0") : defaultStringfy);
+    const double fraction = std::fmod(money, 1.0);
+    return format.Format(money, fraction < 0.01 ? std::string_view("0") : defaultStringfy);
 }
 
-std::string TextUtility::Dollars(float money, std::string_view defaultStringfy)
+std::string TextUtility::Dollars(double money, std::string_view defaultStringfy)
 {
     std::string text = "$";
     text += MoneyToString(money, defaultStringfy);
     return text;
 }
 
-float TextUtility::ShownDown(float money, std::string_view defaultStringfy)
+double TextUtility::ShownDown(double money, std::string_view defaultStringfy)
 {
     if (!std::isfinite(money))
         return money;
-    const float step = ShownStep(money, defaultStringfy);
+    const double step = ShownStep(money, defaultStringfy);
     return std::floor(money / step) * step;
 }
 
-float TextUtility::ShownUp(float money, std::string_view defaultStringfy)
+double TextUtility::ShownUp(double money, std::string_view defaultStringfy)
 {
     if (!std::isfinite(money))
         return money;
-    const float step = ShownStep(money, defaultStringfy);
+    const double step = ShownStep(money, defaultStringfy);
     return std::ceil(money / step) * step;
 }
 

@@ -18,16 +18,16 @@ public:
     // fractional part is under 0.01, otherwise formatted with `defaultStringfy` ("0", "0.0"
     // or "0.00") in the device's number format (7.5 with "0.0" -> "7.5", or "7,5").
     // An amount that is not a finite number gives NoAmount.
-    static std::string MoneyToString(float money, std::string_view defaultStringfy);
+    static std::string MoneyToString(double money, std::string_view defaultStringfy);
     // The label form: "$" and the short text.
-    static std::string Dollars(float money, std::string_view defaultStringfy);
+    static std::string Dollars(double money, std::string_view defaultStringfy);
     // `money` rounded down, or up, to the last digit its short text shows with that pattern
     // (ten dollars from 1000 up, a cent with "0.00" below). MoneyToString rounds to the
     // nearest, so a header at 29.90 and a price of 30.20 would both read "$30": the header
     // shows the money rounded down and a price is shown rounded up, so that a price that
     // reads no more than the money can be paid.
-    static float ShownDown(float money, std::string_view defaultStringfy);
-    static float ShownUp(float money, std::string_view defaultStringfy);
+    static double ShownDown(double money, std::string_view defaultStringfy);
+    static double ShownUp(double money, std::string_view defaultStringfy);
     // Hours and whole minutes, the units left out where they are 0: "2 h 13 min", "4 h",
     // "45 min"; under a minute, the seconds ("30 s"). A negative span reads as "0 s".
     static std::string Duration(std::int64_t seconds);

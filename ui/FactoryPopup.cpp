@@ -69,7 +69,7 @@ GameObject& FactoryPopup::ExtraRopeOfferAfterMerge(int ropeLevel)
     return popup;
 }
 
-GameObject& FactoryPopup::OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount)
+GameObject& FactoryPopup::OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount)
 {
     GameObject& popup = Create(PrfOfflineEarnings);
     popup.GetComponent<UIOfflineEarnings>()->Initialize(awaySeconds, maxSeconds, amount);

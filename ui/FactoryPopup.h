@@ -45,7 +45,7 @@ public:
     // Method names match the classes they create, so those classes are named with ::.
     void RateUs();
     GameObject& ExtraRopeOfferAfterMerge(int ropeLevel);
-    GameObject& OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount);
+    GameObject& OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount);
     GameObject& x2MoneyFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
                                        ::BonusFirstOfferPopUp::CloseCallback closeCb);
     GameObject& AutoClickFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,

@@ -74,13 +74,13 @@ void MenuGame::RefreshUpgrades()
     RefreshBonusUI();
     const GameConfigManager& config = *GameConfigManager::Instance;
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
-    const float money = Utility::PrefUtility::GetMoney();
+    const double money = Utility::PrefUtility::GetMoney();
     const UpgradeManager* upgrades = UpgradeManager::Instance;
     // The free variant is offered only when money is short, its level is reached and it is
     // not cooling down.
     auto shortOfMoney = [](bool freeOffered) { return freeOffered ? eStatus::LOCKED_AD_ENABLED : eStatus::LOCKED; };
 
-    const float addPrice = config.GetAddRopePrice(Utility::PrefUtility::GetAddLevel());
+    const double addPrice = config.GetAddRopePrice(Utility::PrefUtility::GetAddLevel());
     UpgradeButtons[0]->SetPrice(addPrice);
     if (line == nullptr || !line->IsReelAddable())
         UpgradeButtons[0]->SetStatus(eStatus::MAX);
@@ -89,7 +89,7 @@ void MenuGame::RefreshUpgrades()
                                                        : shortOfMoney(config.IsFreeRopeAddUpgradeReadyToEnable() &&
                                                                       upgrades && upgrades->IsAddRopeFreeAvailable));
 
-    const float mergePrice = config.GetMergePrice(Utility::PrefUtility::GetMergeLevel());
+    const double mergePrice = config.GetMergePrice(Utility::PrefUtility::GetMergeLevel());
     UpgradeButtons[1]->SetPrice(mergePrice);
     if (line == nullptr || !line->IsMergable())
         UpgradeButtons[1]->SetStatus(eStatus::LOCKED);
@@ -98,7 +98,7 @@ void MenuGame::RefreshUpgrades()
                                                          : shortOfMoney(config.IsFreeMergeUpgradeReadyToEnable() &&
                                                                         upgrades && upgrades->IsMergeFreeAvailable));
 
-    const float incomePrice = config.GetIncomePrice(Utility::PrefUtility::GetIncomeLevel());
+    const double incomePrice = config.GetIncomePrice(Utility::PrefUtility::GetIncomeLevel());
     UpgradeButtons[2]->SetPrice(incomePrice);
     UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY
                                                       : shortOfMoney(config.IsFreeIncomeUpgradeReadyToEnable() &&

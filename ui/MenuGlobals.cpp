@@ -11,13 +11,13 @@ void MenuGlobals::OnDestroy()
         Instance = nullptr;
 }
 
-void MenuGlobals::SetGold(float gold)
+void MenuGlobals::SetGold(double gold)
 {
     if (txtGold != nullptr)
         txtGold->Value = Utility::TextUtility::Dollars(Utility::TextUtility::ShownDown(gold, "0"), "0");
 }
 
-void MenuGlobals::SetRope(float rope)
+void MenuGlobals::SetRope(double rope)
 {
     if (txtRope != nullptr)
         txtRope->Value = Utility::TextUtility::Dollars(rope, "0");

@@ -17,9 +17,9 @@ public:
     Text* txtRope = nullptr;
 
     // "$" and the short form of the amount.
-    void SetGold(float gold);
-    void SetRope(float rope);
-    void OnMoneyChanged(float money) override { SetGold(money); }
+    void SetGold(double gold);
+    void SetRope(double rope);
+    void OnMoneyChanged(double money) override { SetGold(money); }
 
 protected:
     void Awake() override { Instance = this; }

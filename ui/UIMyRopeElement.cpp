@@ -21,7 +21,7 @@ void UIMyRopeElement::Refresh(int currentMaxRopeLevel)
     // In the colours of the map being played.
     ImgFrontImage->SourceSprite = GameConfigManager::Instance->GetRopeReelLevelElement(ReelIndex).MaterialSprite;
     Locked->SetActive(currentMaxRopeLevel < ReelIndex);
-    const float gain =
+    const double gain =
         GameConfigManager::Instance->GetMoneyPointSingleRopeGain(ReelIndex, Utility::PrefUtility::GetIncomeLevel());
     TxtPrice->Value = Utility::TextUtility::Dollars(gain, "0.0");
 }

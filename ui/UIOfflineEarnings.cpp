@@ -10,7 +10,7 @@
 
 using Utility::TextUtility;
 
-void UIOfflineEarnings::Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount)
+void UIOfflineEarnings::Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount)
 {
     std::string away = std::string("AWAY ").append(TextUtility::Duration(awaySeconds));
     if (awaySeconds > maxSeconds)

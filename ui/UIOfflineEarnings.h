@@ -17,7 +17,7 @@ public:
 
     // Shows the absence (marked when it is longer than the `maxSeconds` paid for) and the
     // amount; called again when the offer grows.
-    void Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, float amount);
+    void Initialize(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount);
     // Adds the amount.
     void OnClick_Collect();
     // Twice the amount for a rewarded video.

@@ -22,7 +22,7 @@ void UIUpgradeItem::Start()
         Btn->onClick.AddListener([this] { OnClick_Upgrade(); });
 }
 
-void UIUpgradeItem::SetPrice(float newPrice)
+void UIUpgradeItem::SetPrice(double newPrice)
 {
     price = newPrice;
     RefreshPriceLabel();

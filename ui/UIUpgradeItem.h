@@ -46,7 +46,7 @@ public:
     // Replaces whatever the two events held by exactly these callbacks.
     void Initialize(OnClick paid, OnClick advertisement);
     // The price of the next step; shown unless the status is MAX.
-    void SetPrice(float price);
+    void SetPrice(double price);
     // Setting the status it already has changes nothing (a badge delay runs on).
     void SetStatus(eStatus status);
     // Btn's click.
@@ -61,5 +61,5 @@ private:
     void RefreshPriceLabel();
     Routine IActivateAds();
 
-    float price = 0.0f;
+    double price = 0.0;
 };

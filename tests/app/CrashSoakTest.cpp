@@ -15,7 +15,7 @@
 
 namespace
 {
-// Prices that stay the same at every level, in whole dollars, so the float money holds every
+// Prices that stay the same at every level, in whole dollars, so the money holds every
 // sum exactly: the money left tells to the dollar what was charged.
 constexpr int AddPrice = 10;
 constexpr int MergePrice = 20;

@@ -327,14 +327,14 @@ TEST(HeadlessRunTest, ASavedLineOfThreeReelsEarnsAndWindsAsTheArithmeticSaysInTh
     // Idle at 26.25 degrees per second once the multiplier settles (0.3 s from 0 to 0.15):
     // 0.525 degrees a step, a payout every 343 steps, four of them in 30 s, each 1 + 1 + 2.1.
     const auto& after = run.Dumps[1];
-    EXPECT_FLOAT_EQ(after["money"].get<float>(), 15.0f + 4.1f + 4.1f + 4.1f + 4.1f);
+    EXPECT_DOUBLE_EQ(after["money"].get<double>(), 15.0 + 4.1 + 4.1 + 4.1 + 4.1);
     EXPECT_EQ(after["haptics"]["pulses"], 4);
     EXPECT_NEAR(after["line"]["speedMultiplier"].get<double>(), 0.15, 1e-6);
     // A quarter of that for the rolls: the first after more than 15 degrees, then a part
     // every 60, so one roll of four parts, each part worth 4.1.
     EXPECT_EQ(after["line"]["rolls"], 1);
     EXPECT_EQ(after["line"]["rollParts"], nlohmann::json::array({4}));
-    EXPECT_FLOAT_EQ(after["line"]["rollValue"].get<float>(), 4.0f * 4.1f);
+    EXPECT_DOUBLE_EQ(after["line"]["rollValue"].get<double>(), 4.0 * 4.1);
     EXPECT_EQ(after["texts"]["TxtCurrentMoney"], "$16");
     EXPECT_EQ(after["texts"]["TxtPerSec"], "$0.6/s");
     EXPECT_EQ(after["visible"]["ObjPerSec"], true);
@@ -496,6 +496,26 @@ TEST(HeadlessRunTest, FrameStatsCountEveryFrameOfTheRunInOneLineAtExit)
     EXPECT_LE(std::stol(figures[3]), std::stol(figures[4]));
 
     EXPECT_EQ(game.Run("frames 3\n").Out.find("FRAMES"), std::string::npos) << "only when asked for";
+}
+
+TEST(HeadlessRunTest, AWalletOfBillionsStoredByAGameOfThirtyTwoBitMoneyReadsAsItWasAndEveryPayoutCounts)
+{
+    const GameProcess game;
+    ASSERT_EQ(game.Run("quit\n").ExitCode, 0);
+    // As such a game stored it: the float's value as the store's real.
+    constexpr float stored = 2.58e10f;
+    game.StoreReal("PREF_MONEY", stored);
+    std::ofstream(game.DataDir() + "/InputReelSave0.json")
+        << R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":0,"RotY":120},)"
+        << R"({"ReelLevel":1,"RotY":240}]}]})";
+    const auto run = game.Run("frames 2\ndump\nwait 30\ndump\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    ASSERT_EQ(run.Dumps.size(), 2u);
+    EXPECT_EQ(run.Dumps[0]["money"].get<double>(), static_cast<double>(stored)) << "exactly the amount it was";
+    // Four payouts of 1 + 1 + 2.1, as a fresh wallet takes them: a 32-bit wallet of $25.8b
+    // took none of them.
+    EXPECT_NEAR(run.Dumps[1]["money"].get<double>() - stored, 4 * 4.1, 1e-4) << "none is swallowed";
+    EXPECT_EQ(run.Dumps[1]["prefs"]["PREF_MONEY"], run.Dumps[1]["money"]) << "and the store holds it whole";
 }
 
 TEST(HeadlessRunTest, StoredValuesThatAreNoNumbersAreRefusedAtStartWithAnErrorLineEach)

@@ -19,7 +19,7 @@ using D = GameConfigManager::Defaults;
 
 // What one reel of the first level earns per second at idle on a fresh game, as the income
 // label shows it.
-float OneReelIdleIncome()
+double OneReelIdleIncome()
 {
     const Utility::Formulas::GainTerms gain{
         {D::ExponentialMoneyPointGain, D::IncrementalMoneyPointGain, D::BaseMoneyPointGain},
@@ -40,9 +40,9 @@ int LastSeen(const json& dump)
 }
 
 // What the welcome-back popup offers for `counted` seconds of one first-level reel.
-float OneReelOffer(long long counted)
+double OneReelOffer(long long counted)
 {
-    return OneReelIdleIncome() * static_cast<float>(counted) * D::OfflineEarningsFactor;
+    return OneReelIdleIncome() * static_cast<double>(counted) * D::OfflineEarningsFactor;
 }
 
 // Makes `dir` the data directory of a later game of one first-level reel, last seen now.
@@ -63,7 +63,7 @@ void ExpectOffered(const json& dump, long long away, const std::string& what)
     EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}})) << what;
     EXPECT_EQ(dump["offline"]["away"], away) << what;
     const long long counted = std::min<long long>(away, D::OfflineEarningsMaxSeconds);
-    EXPECT_EQ(dump["offline"]["amount"].get<float>(), OneReelOffer(counted)) << what;
+    EXPECT_EQ(dump["offline"]["amount"].get<double>(), OneReelOffer(counted)) << what;
 }
 
 // A later game of one first-level reel, its absences offered so far taken by nobody.
@@ -115,8 +115,8 @@ TEST_F(OfflineEarningsRunTest, AnAbsenceIsOfferedOnceAtHalfTheIdleIncomeOfItsTim
     {
         SCOPED_TRACE("away " + std::to_string(c.away) + (c.more.empty() ? "" : " " + c.more.back()));
         const json dump = StartAway(c.away, c.more);
-        const float factor = c.more.size() == 4 ? 1.0f : D::OfflineEarningsFactor;
-        const float expected = OneReelIdleIncome() * static_cast<float>(c.counted) * factor;
+        const double factor = c.more.size() == 4 ? 1.0 : D::OfflineEarningsFactor;
+        const double expected = OneReelIdleIncome() * static_cast<double>(c.counted) * factor;
         if (c.counted == 0)
         {
             EXPECT_EQ(dump["popups"], json::array());
@@ -126,22 +126,22 @@ TEST_F(OfflineEarningsRunTest, AnAbsenceIsOfferedOnceAtHalfTheIdleIncomeOfItsTim
         {
             EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}}));
             EXPECT_EQ(dump["offline"]["away"], c.away);
-            EXPECT_EQ(dump["offline"]["amount"].get<float>(), expected);
+            EXPECT_EQ(dump["offline"]["amount"].get<double>(), expected);
         }
         // Stored as soon as start-up has read it, so the same absence is not offered again; a
         // clock that went back leaves the stored time where it was.
         EXPECT_EQ(LastSeen(dump), lastSeen + std::max(c.away, 0LL));
         lastSeen = LastSeen(dump);
     }
-    EXPECT_NEAR(OneReelIdleIncome() * 3600.0f * 0.5f, 262.5f, 0.01f) << "the label's idle income";
+    EXPECT_NEAR(OneReelIdleIncome() * 3600.0 * 0.5, 262.5, 0.01) << "the label's idle income";
 }
 
 TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
 {
-    const float amount = OneReelIdleIncome() * 3600.0f * D::OfflineEarningsFactor;
+    const double amount = OneReelIdleIncome() * 3600.0 * D::OfflineEarningsFactor;
     const auto collect = game.Run("frames 3\ndump\npress OnClick_Collect\ndump\nframes 2\ndump\n", Away(3600));
     ASSERT_EQ(collect.Dumps.size(), 3u) << collect.Err;
-    EXPECT_EQ(collect.Dumps[1]["money"].get<float>(), collect.Dumps[0]["money"].get<float>() + amount);
+    EXPECT_EQ(collect.Dumps[1]["money"].get<double>(), collect.Dumps[0]["money"].get<double>() + amount);
     EXPECT_EQ(collect.Dumps[2]["popups"], json::array()) << "collecting closes the popup";
     EXPECT_EQ(collect.Dumps[2]["offline"]["collected"], true);
 
@@ -160,7 +160,7 @@ TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
         {"none", false, {"RW_Click_OfflineEarnings"}},
         {"finished", true, {"RW_Click_OfflineEarnings", shown[0], shown[1], "watched_rewarded", "RW_OfflineEarnings"}},
     };
-    float unpaidMoney = 0.0f;
+    double unpaidMoney = 0.0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.video);
@@ -177,9 +177,9 @@ TEST_F(OfflineEarningsRunTest, CollectPaysTheAmountAndAWatchedVideoPaysItTwice)
         const std::vector<std::string> events = game.AnalyticsEvents(true);
         const auto click = std::find(events.begin() + static_cast<std::ptrdiff_t>(before), events.end(), c.events[0]);
         EXPECT_EQ(std::vector<std::string>(click, events.end()), c.events);
-        const float earned = after["money"].get<float>() - run.Dumps[0]["money"].get<float>();
+        const double earned = after["money"].get<double>() - run.Dumps[0]["money"].get<double>();
         if (c.paid)
-            EXPECT_NEAR(earned - unpaidMoney, 2.0f * amount, 0.01f);
+            EXPECT_NEAR(earned - unpaidMoney, 2.0 * amount, 0.01);
         else
             unpaidMoney = earned;
         if (std::string(c.video) == "none")
@@ -267,7 +267,7 @@ TEST_F(OfflineEarningsRunTest, TimeInTheBackgroundIsPaidOnReturnAsAnAbsenceAndNe
         }
         EXPECT_EQ(dump["popups"], json::array({{{"kind", "PopupOfflineEarnings"}, {"exitButton", false}}}));
         EXPECT_EQ(dump["offline"]["away"], c.away);
-        EXPECT_EQ(dump["offline"]["amount"].get<float>(), OneReelIdleIncome() * 3600.0f * D::OfflineEarningsFactor);
+        EXPECT_EQ(dump["offline"]["amount"].get<double>(), OneReelIdleIncome() * 3600.0 * D::OfflineEarningsFactor);
         EXPECT_EQ(StartAway(0)["popups"], json::array()) << "the next start-up does not offer it again";
     }
 }
@@ -403,23 +403,23 @@ TEST_F(OfflineEarningsRunTest, AnAbsenceWhileTheWelcomeBackOfferIsOpenAddsToItUp
         long long more;
         // After it: what pays the offer, and how many times its amount (0: nothing).
         const char* pay;
-        float times;
+        double times;
     };
     const char* const leaveDuringTheVideo = "press OnClick_Claim\nwait 1\n";
     const Case cases[] = {
-        {"collected", "", 600, "press OnClick_Collect\nframes 1\n", 1.0f},
-        {"collected, over the maximum", "", 14400, "press OnClick_Collect\nframes 1\n", 1.0f},
+        {"collected", "", 600, "press OnClick_Collect\nframes 1\n", 1.0},
+        {"collected, over the maximum", "", 14400, "press OnClick_Collect\nframes 1\n", 1.0},
         // The player leaves while the video plays; it ends after the return. Skipped, it
         // shows what the line itself earns meanwhile.
-        {"a video skipped", leaveDuringTheVideo, 14400, "wait 6\n", 0.0f},
-        {"doubled by a video", leaveDuringTheVideo, 14400, "wait 6\n", 2.0f},
+        {"a video skipped", leaveDuringTheVideo, 14400, "wait 6\n", 0.0},
+        {"doubled by a video", leaveDuringTheVideo, 14400, "wait 6\n", 2.0},
     };
-    float lineEarned = 0.0f;
+    double lineEarned = 0.0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         StartAway(0);
-        const auto run = game.Run(std::string(c.times == 0.0f ? "ads rewarded skipped\n" : "")
+        const auto run = game.Run(std::string(c.times == 0.0 ? "ads rewarded skipped\n" : "")
                                       .append("wait 3\n")
                                       .append(c.before)
                                       .append("dump\nbackground ")
@@ -432,16 +432,17 @@ TEST_F(OfflineEarningsRunTest, AnAbsenceWhileTheWelcomeBackOfferIsOpenAddsToItUp
         ExpectOffered(run.Dumps[0], 300, "the start-up's offer");
         ExpectOffered(run.Dumps[1], 300 + c.more, "the same popup, now for both absences");
         const json& after = run.Dumps[2];
-        EXPECT_EQ(after["offline"]["collected"], c.times > 0.0f);
-        EXPECT_EQ(after["popups"].size(), c.times > 0.0f ? 0u : 1u);
-        const float amount = run.Dumps[1]["offline"]["amount"].get<float>();
-        const float earned = after["money"].get<float>() - run.Dumps[1]["money"].get<float>();
-        if (c.times == 0.0f)
+        EXPECT_EQ(after["offline"]["collected"], c.times > 0.0);
+        EXPECT_EQ(after["popups"].size(), c.times > 0.0 ? 0u : 1u);
+        const double amount = run.Dumps[1]["offline"]["amount"].get<double>();
+        const double before = run.Dumps[1]["money"].get<double>();
+        const double earned = after["money"].get<double>() - before;
+        if (c.times == 0.0)
             lineEarned = earned;
-        else if (c.times == 1.0f)
-            EXPECT_EQ(earned, amount) << "collecting pays the grown amount";
+        else if (c.times == 1.0)
+            EXPECT_EQ(after["money"].get<double>(), before + amount) << "collecting pays the grown amount";
         else
-            EXPECT_NEAR(earned - lineEarned, c.times * amount, 0.01f) << "the video pays twice the grown amount";
+            EXPECT_NEAR(earned - lineEarned, c.times * amount, 0.01) << "the video pays twice the grown amount";
     }
 }
 
@@ -477,7 +478,7 @@ TEST_F(OfflineEarningsRunTest, AReturnFromTheBackgroundOpensTheWelcomeBackPopupA
         ExpectOffered(run.Dumps[1], 3600, "the offer due meanwhile waits");
         EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << "COLLECT is never covered";
         EXPECT_EQ(run.Dumps[2]["offline"]["collected"], true);
-        EXPECT_EQ(run.Dumps[2]["money"].get<float>(), run.Dumps[1]["money"].get<float>() + OneReelOffer(3600));
+        EXPECT_EQ(run.Dumps[2]["money"].get<double>(), run.Dumps[1]["money"].get<double>() + OneReelOffer(3600));
         EXPECT_EQ(run.Dumps[2]["popups"], json::array({{{"kind", c.next}, {"exitButton", false}}}))
             << "collected, the offer that was due opens at once";
     }

@@ -146,7 +146,7 @@ TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTake
         WindowDriver driver(game, display, nullptr, clock.Timing());
         driver.RunFrames(3);
         if (c.cover == eCover::POPUP)
-            FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 10.0f);
+            FactoryPopup::Instance->OfflineEarningsPopup(3600, 14400, 10.0);
         else if (c.cover == eCover::KNITTING)
             LevelSystem::MainLevelManager::Instance->ToKnittingSystem();
         driver.RunFrames(2);

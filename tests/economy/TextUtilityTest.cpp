@@ -75,8 +75,8 @@ TEST(TextUtilityTest, TheMoneyShownRoundedDownAndAPriceShownRoundedUpNeverShowAn
     };
     for (const Case& c : cases)
     {
-        const float money = TextUtility::ShownDown(c.money, "0");
-        const float price = TextUtility::ShownUp(c.price, "0");
+        const double money = TextUtility::ShownDown(c.money, "0");
+        const double price = TextUtility::ShownUp(c.price, "0");
         EXPECT_EQ(TextUtility::Dollars(money, "0"), c.shownMoney) << c.money;
         EXPECT_EQ(TextUtility::Dollars(price, "0"), c.shownPrice) << c.price;
         EXPECT_LE(money, c.money);

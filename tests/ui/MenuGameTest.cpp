@@ -53,7 +53,7 @@ TEST(MenuGameTest, StatusesFollowMoneyAndTheLine)
 {
     LineWorld line;
     CoinManager& coins = *CoinManager::Instance;
-    coins.AddCoin(100.0f - coins.Money);
+    coins.AddCoin(100.0 - coins.Money);
     line.AddReels({0, 0, 0});
     Menu().RefreshUpgrades();
     EXPECT_EQ(StatusOf(2), eStatus::READY) << "money equal to the price is enough";
@@ -61,7 +61,7 @@ TEST(MenuGameTest, StatusesFollowMoneyAndTheLine)
 
     line.Ring().RemoveInputReel(0);
     line.AddReels({0, 1, 2});
-    coins.AddCoin(10000.0f);
+    coins.AddCoin(10000.0);
     Menu().RefreshUpgrades();
     EXPECT_EQ(StatusOf(1), eStatus::LOCKED) << "nothing to merge: locked, not MAX, whatever the money";
 
@@ -75,7 +75,7 @@ TEST(MenuGameTest, StatusesFollowMoneyAndTheLine)
 TEST(MenuGameTest, TheHeaderShowsEveryChangeOfMoney)
 {
     LineWorld line;
-    CoinManager::Instance->AddCoin(1485.0f);
+    CoinManager::Instance->AddCoin(1485.0);
     EXPECT_EQ(UI::MenuGlobals::Instance->txtGold->Value, "$1.50k");
 }
 

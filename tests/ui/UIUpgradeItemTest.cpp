@@ -88,11 +88,11 @@ TEST_F(UIUpgradeItemTest, LeavingTheFreeVariantWithinTheSecondNeverShowsTheBadge
 
 TEST_F(UIUpgradeItemTest, MaxShowsOnTheLabelAndThePriceSetLastReturnsAfterIt)
 {
-    item->SetPrice(10.0f);
+    item->SetPrice(10.0);
     EXPECT_EQ(item->TxtPrice->Value, "$10");
     item->SetStatus(eStatus::MAX);
     EXPECT_EQ(item->TxtPrice->Value, "MAX");
-    item->SetPrice(1500.0f);
+    item->SetPrice(1500.0);
     EXPECT_EQ(item->TxtPrice->Value, "MAX");
     item->SetStatus(eStatus::LOCKED);
     EXPECT_EQ(item->TxtPrice->Value, "$1.50k");
