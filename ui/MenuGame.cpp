@@ -80,29 +80,39 @@ void MenuGame::RefreshUpgrades()
     // not cooling down.
     auto shortOfMoney = [](bool freeOffered) { return freeOffered ? eStatus::LOCKED_AD_ENABLED : eStatus::LOCKED; };
 
-    const double addPrice = config.GetAddRopePrice(Utility::PrefUtility::GetAddLevel());
+    // A step that cannot be had at all (a price past every number, a level at its last) is
+    // MAX: the income button too, which otherwise never is.
+    const int addLevel = Utility::PrefUtility::GetAddLevel();
+    const double addPrice = config.GetAddRopePrice(addLevel);
     UpgradeButtons[0]->SetPrice(addPrice);
-    if (line == nullptr || !line->IsReelAddable())
+    if (line == nullptr || !line->IsReelAddable() || !UpgradeManager::IsStepPossible(addLevel, addPrice))
         UpgradeButtons[0]->SetStatus(eStatus::MAX);
     else
         UpgradeButtons[0]->SetStatus(money >= addPrice ? eStatus::READY
                                                        : shortOfMoney(config.IsFreeRopeAddUpgradeReadyToEnable() &&
                                                                       upgrades && upgrades->IsAddRopeFreeAvailable));
 
-    const double mergePrice = config.GetMergePrice(Utility::PrefUtility::GetMergeLevel());
+    const int mergeLevel = Utility::PrefUtility::GetMergeLevel();
+    const double mergePrice = config.GetMergePrice(mergeLevel);
     UpgradeButtons[1]->SetPrice(mergePrice);
-    if (line == nullptr || !line->IsMergable())
+    if (!UpgradeManager::IsStepPossible(mergeLevel, mergePrice))
+        UpgradeButtons[1]->SetStatus(eStatus::MAX);
+    else if (line == nullptr || !line->IsMergable())
         UpgradeButtons[1]->SetStatus(eStatus::LOCKED);
     else
         UpgradeButtons[1]->SetStatus(money >= mergePrice ? eStatus::READY
                                                          : shortOfMoney(config.IsFreeMergeUpgradeReadyToEnable() &&
                                                                         upgrades && upgrades->IsMergeFreeAvailable));
 
-    const double incomePrice = config.GetIncomePrice(Utility::PrefUtility::GetIncomeLevel());
+    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
+    const double incomePrice = config.GetIncomePrice(incomeLevel);
     UpgradeButtons[2]->SetPrice(incomePrice);
-    UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY
-                                                      : shortOfMoney(config.IsFreeIncomeUpgradeReadyToEnable() &&
-                                                                     upgrades && upgrades->IsIncomeUpgradeFreeAvailable));
+    if (!UpgradeManager::IsStepPossible(incomeLevel, incomePrice))
+        UpgradeButtons[2]->SetStatus(eStatus::MAX);
+    else
+        UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY
+                                                          : shortOfMoney(config.IsFreeIncomeUpgradeReadyToEnable() &&
+                                                                         upgrades && upgrades->IsIncomeUpgradeFreeAvailable));
 }
 
 void MenuGame::RefreshOtherUI()

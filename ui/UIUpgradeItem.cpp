@@ -1,7 +1,5 @@
 #include "ui/UIUpgradeItem.h"
 
-#include <cmath>
-
 #include "economy/TextUtility.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
@@ -34,8 +32,6 @@ void UIUpgradeItem::RefreshPriceLabel()
         return;
     if (Status == eStatus::MAX)
         TxtPrice->Value = "MAX";
-    else if (!std::isfinite(price))
-        TxtPrice->Value = Utility::TextUtility::NoAmount; // a price that overflowed: no "$" in front
     else
         TxtPrice->Value = Utility::TextUtility::Dollars(Utility::TextUtility::ShownUp(price, "0"), "0");
 }

@@ -45,6 +45,25 @@ GameConfigManager& Config()
 {
     return *GameConfigManager::Instance;
 }
+
+// Whether each upgrade's next step on the map played can be had at all.
+bool IsAddStepPossible()
+{
+    const int level = PrefUtility::GetAddLevel();
+    return UpgradeManager::IsStepPossible(level, Config().GetAddRopePrice(level));
+}
+
+bool IsMergeStepPossible()
+{
+    const int level = PrefUtility::GetMergeLevel();
+    return UpgradeManager::IsStepPossible(level, Config().GetMergePrice(level));
+}
+
+bool IsIncomeStepPossible()
+{
+    const int level = PrefUtility::GetIncomeLevel();
+    return UpgradeManager::IsStepPossible(level, Config().GetIncomePrice(level));
+}
 } // namespace
 
 void UpgradeManager::OnDestroy()
@@ -97,10 +116,15 @@ void UpgradeManager::Haptic()
     Utility::HapticUtility::Instance->Haptic(UpgradeHaptic, false, false);
 }
 
+bool UpgradeManager::IsStepPossible(int level, double price)
+{
+    // A price that overflowed (huge levels or tuning values) is no price, whatever the money.
+    return std::isfinite(price) && MathUtility::Increment(level) != level;
+}
+
 bool UpgradeManager::CanPay(double price)
 {
-    // A price that overflowed (huge levels or tuning values) cannot be paid, whatever the money.
-    return std::isfinite(price) && price <= CoinManager::Instance->Money;
+    return price <= CoinManager::Instance->Money;
 }
 
 void UpgradeManager::ShowNotSaved(const std::string& purchase)
@@ -118,7 +142,7 @@ void UpgradeManager::NotSaved(const std::string& purchase)
 
 void UpgradeManager::OnAdd()
 {
-    if (!CanAddRope())
+    if (!CanAddRope() || !IsAddStepPossible())
         return;
     const double price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
     if (!CanPay(price))
@@ -156,7 +180,7 @@ bool UpgradeManager::AddRope(int level, double price)
 
 void UpgradeManager::OnFreeAddRope()
 {
-    if (!CanAddRope())
+    if (!CanAddRope() || !IsAddStepPossible())
         return;
     RewardedRequest::Show([this] {
         // The guard is read again: a ring that filled while the video played gets the
@@ -179,7 +203,7 @@ void UpgradeManager::OnFreeAddRope()
 
 void UpgradeManager::OnMerge()
 {
-    if (!CanMerge())
+    if (!CanMerge() || !IsMergeStepPossible())
         return;
     const double price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
     if (!CanPay(price))
@@ -194,7 +218,7 @@ void UpgradeManager::OnMerge()
 
 void UpgradeManager::OnFreeMergeRopes()
 {
-    if (!CanMerge())
+    if (!CanMerge() || !IsMergeStepPossible())
         return;
     Events().RewardedClickMergeRopes();
     RewardedRequest::Show(
@@ -331,7 +355,7 @@ void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int of
 
 void UpgradeManager::OnIncomeUpgrade()
 {
-    if (Line().IsMerging())
+    if (Line().IsMerging() || !IsIncomeStepPossible())
         return;
     const double price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
     if (!CanPay(price))
@@ -346,7 +370,7 @@ void UpgradeManager::OnIncomeUpgrade()
 
 void UpgradeManager::OnFreeIncome()
 {
-    if (Line().IsMerging())
+    if (Line().IsMerging() || !IsIncomeStepPossible())
         return;
     Events().RewardedClickIncomeUpgrade();
     RewardedRequest::Show(

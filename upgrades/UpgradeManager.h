@@ -60,6 +60,11 @@ public:
     // Becomes the menu's upgrades observer.
     void Initialize();
 
+    // Whether an upgrade at `level` has a next step that can be had at all: its price is a
+    // number, and a step raises the level (the largest integer is the last). One that has
+    // not shows MAX, and neither money nor a video buys it.
+    static bool IsStepPossible(int level, double price);
+
     void OnAdd() override;
     void OnFreeAddRope() override;
     void OnMerge() override;
@@ -88,7 +93,7 @@ protected:
 
 private:
     bool CanAddRope() const;
-    // Whether `price` is a number the money covers.
+    // Whether the money covers `price`.
     static bool CanPay(double price);
     bool CanMerge() const;
     // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one); false,

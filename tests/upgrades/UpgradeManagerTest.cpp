@@ -434,23 +434,70 @@ TEST(UpgradeManagerTest, ClaimingTheExtraRopeAddsItsLevelAndClosesThePopup)
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_AddRope", "watched_rewarded", "RW_AddRope"));
 }
 
-TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
+TEST(UpgradeManagerTest, AStepPastEveryNumberOrPastTheLastLevelShowsMaxAndNeitherMoneyNorAVideoBuysIt)
+{
+    constexpr int Last = std::numeric_limits<int>::max();
+    struct Case
+    {
+        const char* what;
+        std::size_t button;
+        double GameConfigManager::*exponential;
+        // 1e200: the price overflows at level 2; 1: it stays a number at every level.
+        double growth;
+        int level;
+        bool (*setLevel)(int);
+        int (*getLevel)();
+        void (UpgradeManager::*paid)();
+        void (UpgradeManager::*free)();
+    };
+    const Case cases[] = {
+        {"a rope whose price overflows", 0, &GameConfigManager::ExponentialAddRopePrice, 1e200, 2, &PrefUtility::SetAddLevel,
+         &PrefUtility::GetAddLevel, &UpgradeManager::OnAdd, &UpgradeManager::OnFreeAddRope},
+        {"a merge whose price overflows", 1, &GameConfigManager::ExponentialMergePrice, 1e200, 2,
+         &PrefUtility::SetMergeLevel, &PrefUtility::GetMergeLevel, &UpgradeManager::OnMerge,
+         &UpgradeManager::OnFreeMergeRopes},
+        {"an income upgrade whose price overflows", 2, &GameConfigManager::ExponentialIncomePrice, 1e200, 2,
+         &PrefUtility::SetIncomeLevel, &PrefUtility::GetIncomeLevel, &UpgradeManager::OnIncomeUpgrade,
+         &UpgradeManager::OnFreeIncome},
+        {"a rope at the last level", 0, &GameConfigManager::ExponentialAddRopePrice, 1.0, Last, &PrefUtility::SetAddLevel,
+         &PrefUtility::GetAddLevel, &UpgradeManager::OnAdd, &UpgradeManager::OnFreeAddRope},
+        {"a merge at the last level", 1, &GameConfigManager::ExponentialMergePrice, 1.0, Last, &PrefUtility::SetMergeLevel,
+         &PrefUtility::GetMergeLevel, &UpgradeManager::OnMerge, &UpgradeManager::OnFreeMergeRopes},
+        {"an income upgrade at the last level", 2, &GameConfigManager::ExponentialIncomePrice, 1.0, Last,
+         &PrefUtility::SetIncomeLevel, &PrefUtility::GetIncomeLevel, &UpgradeManager::OnIncomeUpgrade,
+         &UpgradeManager::OnFreeIncome},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        GameConfigManager& config = *GameConfigManager::Instance;
+        // Money for any price that is a number, and every free variant offered.
+        SetMoney(1e300);
+        config.FreeAddRopeEnablingLevel = 0;
+        config.*c.exponential = c.growth;
+        c.setLevel(c.level);
+        ads.AddReels({0, 0, 0});
+        UI::MenuGame::Instance->RefreshUpgrades();
+        const UIUpgradeItem& button = *UI::MenuGame::Instance->UpgradeButtons[c.button];
+        EXPECT_EQ(button.Status, UIUpgradeItem::eStatus::MAX) << "no price to pay, and no step to make";
+        EXPECT_EQ(button.TxtPrice->Value, "MAX");
+
+        (Upgrades().*c.paid)();
+        (Upgrades().*c.free)();
+        ads.WatchVideo();
+        FinishMerge(ads);
+        EXPECT_EQ(CoinManager::Instance->Money, 1e300) << "nothing paid";
+        EXPECT_EQ(ads.Network().RewardedShown(), 0) << "no video asked for";
+        EXPECT_EQ(ads.Levels(), std::vector<int>({0, 0, 0})) << "nothing given";
+        EXPECT_EQ(c.getLevel(), c.level);
+    }
+}
+
+TEST(UpgradeManagerTest, MoneyStaysANumber)
 {
     AdsWorld ads;
-    GameConfigManager& config = *GameConfigManager::Instance;
-    UIUpgradeItem& add = *UI::MenuGame::Instance->UpgradeButtons[0];
     SetMoney(1000.0);
-
-    // A price that overflows (a wild tuning value) cannot be paid and shows no number.
-    config.ExponentialAddRopePrice = 1e200;
-    PrefUtility::SetAddLevel(2);
-    UI::MenuGame::Instance->RefreshUpgrades();
-    EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED);
-    EXPECT_EQ(add.TxtPrice->Value, "---");
-    Upgrades().OnAdd();
-    EXPECT_EQ(CoinManager::Instance->Money, 1000.0) << "nothing paid";
-    EXPECT_TRUE(ads.Levels().empty()) << "nothing bought";
-
     // A change that would make the money no number is refused, and no label shows one.
     const int errorsBefore = ads.world.log.ErrorCount();
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -464,12 +511,6 @@ TEST(UpgradeManagerTest, MoneyPricesAndLevelsStayNumbersAtTheirLimits)
     CoinManager::Instance->AddCoin(largest);
     EXPECT_EQ(CoinManager::Instance->Money, largest) << "the second would overflow";
     EXPECT_EQ(Utility::TextUtility::Dollars(infinity, "0"), "$---");
-
-    // Levels at the integer limit stay there.
-    PrefUtility::SetIncomeLevel(std::numeric_limits<int>::max());
-    Upgrades().OnFreeIncome();
-    ads.WatchVideo();
-    EXPECT_EQ(PrefUtility::GetIncomeLevel(), std::numeric_limits<int>::max());
 }
 
 TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPlayed)
