@@ -1,9 +1,11 @@
 #include "economy/CoinManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "economy/Formulas.h"
 #include "economy/IMoneyObserver.h"
 #include "economy/PrefUtility.h"
 
@@ -34,13 +36,19 @@ void CoinManager::Reset()
 
 bool CoinManager::AddCoin(double value)
 {
-    // Money stays a finite number: a gain or price that overflowed is refused, not stored.
-    if (!std::isfinite(Money + value))
+    // Money stays a finite number. A gain too large for it is held at the largest amount,
+    // not refused: a sale clears its rolls before it pays, and a sale whose total overflows
+    // then still pays all the wallet can hold instead of nothing. What is no number, or an
+    // infinite price, changes nothing.
+    const double money = Money + value;
+    if (std::isnan(money) || (std::isinf(money) && money < 0.0))
     {
         Log::Error("AddCoin: the money would not be a finite number; left as it is");
         return false;
     }
-    Money += value;
+    if (money > Utility::Formulas::MaxAmount && Money < Utility::Formulas::MaxAmount)
+        Log::Info("AddCoin: the money reaches the largest amount it can hold and stays there");
+    Money = std::min(money, Utility::Formulas::MaxAmount);
     const bool stored = Utility::PrefUtility::SetMoney(Money);
     Show();
     return stored;

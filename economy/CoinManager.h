@@ -13,8 +13,9 @@ class CoinManager : public Component
 public:
     static inline CoinManager* Instance = nullptr;
 
-    // 0 until Initialize; no bounds (spenders check the amount first). A 64-bit real: a
-    // payout of cents still counts on a wallet of trillions.
+    // 0 until Initialize; no lower bound (spenders check the amount first), and at most
+    // Formulas::MaxAmount. A 64-bit real: a payout of cents still counts on a wallet of
+    // trillions.
     double Money = 0.0;
     // Shows the money; handed in by the start-up sequence before Initialize. May stay null.
     IMoneyObserver* MObserver = nullptr;
@@ -24,8 +25,9 @@ public:
     // Money = the stored amount.
     void Reset();
     // Adds `value` (negative to spend) and stores the new amount; whether it was stored (a
-    // payout that cannot be is kept in memory all the same). A change that would make the
-    // money infinite or NaN is refused (false, nothing changed).
+    // payout that cannot be is kept in memory all the same). A gain that would take the money
+    // past the largest amount fills the wallet to it; a change to no number or to minus
+    // infinity is refused (false, nothing changed).
     bool AddCoin(double value);
     // A purchase's price: taken only when the new amount can be stored; otherwise the money
     // stays exactly what it was, in memory and in the store, and false is returned. A price

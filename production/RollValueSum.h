@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "economy/Formulas.h"
+
 // The value of the rolls on an output reel: the rolls' values added up in creation order from
 // 0, exactly as a walk over every roll adds them, but paying only for the rolls still being
 // wound. Rolls take parts only while they are among the newest of the reel; an older roll's
@@ -11,9 +13,9 @@
 class RollValueSum
 {
 public:
-    // The sum over rolls 0 .. rollCount - 1 of rollValue(i). Rolls below `firstWinding` must
-    // not have changed since they were below it, unless the income level has: a new
-    // `incomeLevel` values every roll afresh.
+    // The sum over rolls 0 .. rollCount - 1 of rollValue(i), held at the largest amount as
+    // every sum of gains is. Rolls below `firstWinding` must not have changed since they were
+    // below it, unless the income level has: a new `incomeLevel` values every roll afresh.
     template <class RollValue> double Total(int rollCount, int firstWinding, int incomeLevel, RollValue rollValue)
     {
         if (incomeLevel != settledIncomeLevel || settledCount > rollCount)
@@ -26,7 +28,7 @@ public:
         double total = settled;
         for (int i = settledCount; i < rollCount; ++i)
             total += rollValue(i);
-        return total;
+        return Utility::Formulas::Held(total);
     }
 
     // Forgets every roll: after a sale.

@@ -247,7 +247,7 @@ void RopeSystemController::SellRollsWithMultiplier(float multiplier)
 
 void RopeSystemController::SellRolls(float multiplier)
 {
-    if (IsMerging() || MOutputReelController->CalculateMoney() <= 1.0f)
+    if (IsMerging() || MOutputReelController->CalculateMoney() <= 1.0)
         return;
     const glm::vec3 middle = MOutputReelController->GetRollsMiddleWorldPoint();
     const int rollCount = RollCount();

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
+#include "economy/Formulas.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
@@ -12,7 +14,10 @@
 #include "engine/ui/Text.h"
 #include "production/CustomRoll.h"
 #include "production/CustomRollPart.h"
+#include "support/AdsWorld.h"
 #include "support/LineWorld.h"
+#include "ui/MenuGame.h"
+#include "upgrades/BonusManager.h"
 
 using ::testing::Contains;
 using ::testing::Each;
@@ -308,4 +313,47 @@ TEST(RollsTest, ABarOfThousandsOfRollsKeepsOnlyTheWoundOnesAsObjectsAndASaleClea
     EXPECT_TRUE(output.SettledRolls.empty());
     EXPECT_EQ(output.SettledRollCopies->GroupCount(), 0);
     EXPECT_EQ(output.GetRollsMiddleWorldPoint(), glm::vec3(0.0f));
+}
+
+TEST(RollsTest, ASaleWhoseTotalOverflowsFillsTheWalletToTheLargestAmountAndNoSaleLosesItsRolls)
+{
+    using Utility::Formulas;
+    struct Case
+    {
+        const char* what;
+        std::function<void(AdsWorld&)> sell;
+    };
+    const Case cases[] = {
+        {"the sell button", [](AdsWorld&) { UI::MenuGame::Instance->OnClick_Sell(); }},
+        {"the five-times sale", [](AdsWorld& ads) {
+             UI::MenuGame::Instance->OnClick_Sell5X();
+             ads.WatchVideo();
+         }},
+        {"a travel to another map", [](AdsWorld&) {
+             Utility::PrefUtility::SetMapUnlocked(1, true);
+             ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AdsWorld ads;
+        // Every strand worth nearly the most there is: the rolls' value is held at the largest
+        // amount, and on a wallet of 1e308 no sale of them fits.
+        GameConfigManager::Instance->BaseRollPartGain = 1e308;
+        ads.AddReels({0});
+        WindTo(ads, 1);
+        OutputReelController& output = ads.Output();
+        ASSERT_EQ(output.CalculateMoney(), Formulas::MaxAmount) << "the rolls' value is held, not infinite";
+        Utility::PrefUtility::SetMoney(1e308);
+        CoinManager::Instance->Reset();
+        const int errorsBefore = ads.world.log.ErrorCount();
+
+        c.sell(ads);
+        EXPECT_EQ(output.RollCount(), 0) << "the rolls are sold";
+        EXPECT_EQ(CoinManager::Instance->Money, Formulas::MaxAmount) << "for all the wallet holds, not for nothing";
+        EXPECT_EQ(Utility::PrefUtility::GetMoney(), Formulas::MaxAmount) << "and it is stored";
+        EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore) << "a full wallet is no fault";
+        EXPECT_TRUE(ads.world.log.Contains("the money reaches the largest amount it can hold"));
+    }
 }

@@ -494,23 +494,31 @@ TEST(UpgradeManagerTest, AStepPastEveryNumberOrPastTheLastLevelShowsMaxAndNeithe
     }
 }
 
-TEST(UpgradeManagerTest, MoneyStaysANumber)
+TEST(UpgradeManagerTest, MoneyStaysANumberAndAGainPastTheLargestAmountFillsTheWallet)
 {
     AdsWorld ads;
     SetMoney(1000.0);
     // A change that would make the money no number is refused, and no label shows one.
     const int errorsBefore = ads.world.log.ErrorCount();
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    for (const double wild : {infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
-        CoinManager::Instance->AddCoin(wild);
+    for (const double wild : {-infinity, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(CoinManager::Instance->AddCoin(wild));
     EXPECT_EQ(CoinManager::Instance->Money, 1000.0);
     EXPECT_EQ(PrefUtility::GetMoney(), 1000.0);
-    EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 3);
+    EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 2);
+    EXPECT_EQ(Utility::TextUtility::Dollars(infinity, "0"), "$---");
+
+    // A gain past the largest amount is held there, as every sum of gains is.
     const double largest = std::numeric_limits<double>::max();
     CoinManager::Instance->AddCoin(largest);
-    CoinManager::Instance->AddCoin(largest);
-    EXPECT_EQ(CoinManager::Instance->Money, largest) << "the second would overflow";
-    EXPECT_EQ(Utility::TextUtility::Dollars(infinity, "0"), "$---");
+    EXPECT_TRUE(CoinManager::Instance->AddCoin(largest));
+    EXPECT_EQ(CoinManager::Instance->Money, largest) << "the second fills the wallet";
+    EXPECT_TRUE(CoinManager::Instance->AddCoin(infinity));
+    EXPECT_EQ(CoinManager::Instance->Money, largest);
+    EXPECT_EQ(PrefUtility::GetMoney(), largest);
+    EXPECT_EQ(ads.world.log.ErrorCount(), errorsBefore + 2) << "a full wallet is no fault";
+    EXPECT_TRUE(CoinManager::Instance->Spend(1e308));
+    EXPECT_EQ(CoinManager::Instance->Money, largest - 1e308) << "a full wallet spends as any other";
 }
 
 TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPlayed)
