@@ -1,7 +1,11 @@
 #include "economy/TextUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "engine/platform/Services.h"
 
@@ -9,34 +13,90 @@ namespace Utility
 {
 namespace
 {
-// The steps of the short text from 1000 up: an amount at or above Threshold shows in units
-// of it, with two decimals and the suffix. Largest first.
+// The steps of the short form, smallest first: an amount at or above a step's unit shows in
+// units of it, with two decimals and the step's suffix.
 struct ShortStep
 {
-    float Threshold;
-    const char* Suffix;
+    double Unit = 0.0;
+    char Suffix[3] = {};
 };
-constexpr ShortStep ShortSteps[] = {{1000000000.0f, "b"}, {1000000.0f, "m"}, {1000.0f, "k"}};
+// k, m, b and t, then the letter pairs aa (1e15) to dt (1e306), the last unit a double holds.
+constexpr const char* NamedSuffixes[] = {"k", "m", "b", "t"};
+constexpr int NamedSteps = 4;
+constexpr int StepCount = NamedSteps + 98;
+// From trillions up, an amount that would read 1000.00 reads 1.00 of the next step, which
+// keeps a letter pair's text within eight characters; the steps below keep the "1000.00k"
+// and "1000.00b" they always showed.
+constexpr int FirstStepUp = 3;
 
-// The step `money` shows in, or none below 1000.
-const ShortStep* ShortStepOf(double money)
+const std::array<ShortStep, StepCount>& ShortSteps()
 {
-    for (const ShortStep& step : ShortSteps)
+    static const std::array<ShortStep, StepCount> steps = []
     {
-        if (money >= step.Threshold)
-            return &step;
-    }
-    return nullptr;
+        std::array<ShortStep, StepCount> table{};
+        for (int i = 0; i < StepCount; ++i)
+        {
+            ShortStep& step = table[static_cast<std::size_t>(i)];
+            // Read from its decimal text: the double nearest the power of ten.
+            step.Unit = std::strtod(("1e" + std::to_string(3 * (i + 1))).c_str(), nullptr);
+            if (i < NamedSteps)
+            {
+                std::strcpy(step.Suffix, NamedSuffixes[i]);
+                continue;
+            }
+            step.Suffix[0] = static_cast<char>('a' + (i - NamedSteps) / 26);
+            step.Suffix[1] = static_cast<char>('a' + (i - NamedSteps) % 26);
+        }
+        return table;
+    }();
+    return steps;
+}
+
+// The step `amount` shows in, or -1 below 1000 (and for NaN).
+int ShortStepOf(double amount)
+{
+    const std::array<ShortStep, StepCount>& steps = ShortSteps();
+    if (!(amount >= steps[0].Unit))
+        return -1;
+    int step = 0;
+    while (step + 1 < StepCount && amount >= steps[static_cast<std::size_t>(step) + 1].Unit)
+        ++step;
+    return step;
+}
+
+// The quotient's two decimals, always with a point.
+std::string TwoDecimals(double quotient)
+{
+    std::string text = Services::Numbers().Format(quotient, "0.00");
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
 }
 
 // The value of the last digit MoneyToString shows for `money` with `pattern`.
 double ShownStep(double money, std::string_view pattern)
 {
-    if (const ShortStep* step = ShortStepOf(money))
-        return step->Threshold * 0.01;
+    if (const int step = ShortStepOf(money); step >= 0)
+        return ShortSteps()[static_cast<std::size_t>(step)].Unit / 100.0;
     const std::size_t point = pattern.find('.');
     const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
     return decimals == 0 ? 1.0 : (decimals == 1 ? 0.1 : 0.01);
+}
+
+// `money` rounded down or up to the last digit shown; `largest` is the largest amount the
+// caller's type holds.
+double Shown(double money, std::string_view pattern, bool up, double largest)
+{
+    if (!std::isfinite(money))
+        return money;
+    const double step = ShownStep(money, pattern);
+    // The quotient is rounded before it is cut, so an amount a hair above a digit could come
+    // back a hair above itself: it is held to its own side.
+    if (up)
+    {
+        const double shown = std::ceil(money / step) * step;
+        return shown > largest ? money : std::max(shown, money);
+    }
+    return std::min(std::floor(money / step) * step, money);
 }
 } // namespace
 
@@ -45,15 +105,23 @@ std::string TextUtility::MoneyToString(double money, std::string_view defaultStr
     // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
     if (!std::isfinite(money))
         return std::string(NoAmount);
-    const NumberFormat& format = Services::Numbers();
-    if (const ShortStep* step = ShortStepOf(money))
-    {
-        std::string text = format.Format(money / step->Threshold, "0.00");
-        std::replace(text.begin(), text.end(), ',', '.');
-        return text + step->Suffix;
-    }
+    if (std::string text = ShortForm(money); !text.empty())
+        return text;
     const double fraction = std::fmod(money, 1.0);
-    return format.Format(money, fraction < 0.01 ? std::string_view("0") : defaultStringfy);
+    return Services::Numbers().Format(money, fraction < 0.01 ? std::string_view("0") : defaultStringfy);
+}
+
+std::string TextUtility::ShortForm(double amount)
+{
+    int step = std::isfinite(amount) ? ShortStepOf(amount) : -1;
+    if (step < 0)
+        return {};
+    const std::array<ShortStep, StepCount>& steps = ShortSteps();
+    std::string text = TwoDecimals(amount / steps[static_cast<std::size_t>(step)].Unit);
+    if (step >= FirstStepUp && step + 1 < StepCount && text == "1000.00")
+        text = TwoDecimals(amount / steps[static_cast<std::size_t>(++step)].Unit);
+    text += steps[static_cast<std::size_t>(step)].Suffix;
+    return text;
 }
 
 std::string TextUtility::Dollars(double money, std::string_view defaultStringfy)
@@ -65,18 +133,15 @@ std::string TextUtility::Dollars(double money, std::string_view defaultStringfy)
 
 double TextUtility::ShownDown(double money, std::string_view defaultStringfy)
 {
-    if (!std::isfinite(money))
-        return money;
-    const double step = ShownStep(money, defaultStringfy);
-    return std::floor(money / step) * step;
+    // Back in the amount's own type, whose largest value bounds the rounding.
+    return static_cast<decltype(money)>(
+        Shown(money, defaultStringfy, false, std::numeric_limits<decltype(money)>::max()));
 }
 
 double TextUtility::ShownUp(double money, std::string_view defaultStringfy)
 {
-    if (!std::isfinite(money))
-        return money;
-    const double step = ShownStep(money, defaultStringfy);
-    return std::ceil(money / step) * step;
+    return static_cast<decltype(money)>(
+        Shown(money, defaultStringfy, true, std::numeric_limits<decltype(money)>::max()));
 }
 
 std::string TextUtility::Duration(std::int64_t seconds)
