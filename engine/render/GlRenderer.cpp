@@ -809,7 +809,6 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
 void GlRenderer::DrawWorldTexts(const Camera& camera)
 {
     // The farthest first, so that nearer labels are drawn over them.
-    const float focal = Canvas::ReferenceSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
     worldTextOrder.clear();
     for (const Text* text : contents.WorldTexts)
     {
@@ -821,13 +820,12 @@ void GlRenderer::DrawWorldTexts(const Camera& camera)
                      [](const auto& a, const auto& b) { return a.first.z > b.first.z; });
     for (const auto& [screen, text] : worldTextOrder)
     {
-        const float fontSize = text->FontSize * text->GetTransform().LossyScale().y * focal / screen.z;
-        if (text->Plate.a > 0.0f && !text->Value.empty() && fontSize > 0.5f)
-        {
-            const float width = font->Measure(text->Value) * fontSize / font->LineHeight();
-            DrawRect(glm::vec2(screen), {width + fontSize * 0.5f, fontSize * 1.15f}, text->Plate);
-        }
-        DrawTextLabel(*text, glm::vec2(screen), fontSize);
+        const std::optional<TextLayout> layout = LayoutWorldText(*text, camera);
+        if (!layout)
+            continue;
+        if (text->Plate.a > 0.0f && !text->Value.empty() && layout->FontSize > 0.5f)
+            DrawRect((layout->Plate.Min + layout->Plate.Max) * 0.5f, layout->Plate.Max - layout->Plate.Min, text->Plate);
+        DrawTextLabel(*text, *layout);
     }
 }
 
@@ -836,15 +834,50 @@ void GlRenderer::DrawCanvas(const Canvas& canvas)
     for (const Widget* widget : canvas.WidgetsInDrawOrder())
     {
         if (const auto* image = dynamic_cast<const Image*>(widget))
-        {
             DrawImage(*image);
-        }
         else if (const auto* text = dynamic_cast<const Text*>(widget))
-        {
-            const Widget::Rect rect = text->CanvasRect();
-            DrawTextLabel(*text, (rect.Min + rect.Max) * 0.5f, text->FontSize * std::abs(text->GetTransform().LossyScale().y));
-        }
+            DrawTextLabel(*text, LayoutCanvasText(*text));
     }
+}
+
+GlRenderer::TextLayout GlRenderer::LayoutCanvasText(const Text& text) const
+{
+    return Fit(text, text.CanvasRect(), text.FontSize * std::abs(text.GetTransform().LossyScale().y), true);
+}
+
+std::optional<GlRenderer::TextLayout> GlRenderer::LayoutWorldText(const Text& text, const Camera& camera) const
+{
+    const glm::vec3 screen = camera.WorldToScreenPoint(text.GetTransform().Position(), Canvas::ReferenceSize);
+    if (screen.z <= camera.NearClip)
+        return std::nullopt;
+    const float focal = Canvas::ReferenceSize.y / (2.0f * std::tan(glm::radians(camera.FieldOfView) * 0.5f));
+    const float pixels = focal / screen.z;
+    const glm::vec3 scale = text.GetTransform().LossyScale();
+    const glm::vec2 centre(screen);
+    const glm::vec2 half = glm::abs(text.Size * glm::vec2(scale.x, scale.y)) * pixels * 0.5f;
+    TextLayout layout = Fit(text, {centre - half, centre + half}, text.FontSize * scale.y * pixels, false);
+    const float width = layout.Line.Max.x - layout.Line.Min.x;
+    const glm::vec2 plate = glm::vec2(width + layout.FontSize * PlateMargin, layout.FontSize * 1.15f) * 0.5f;
+    layout.Plate = {centre - plate, centre + plate};
+    return layout;
+}
+
+GlRenderer::TextLayout GlRenderer::Fit(const Text& text, const Widget::Rect& box, float fontSize, bool aligned) const
+{
+    // The line's width per pixel of line height.
+    const float natural = font->Measure(text.Value) / font->LineHeight();
+    TextLayout layout;
+    layout.FontSize = Text::FittedFontSize(fontSize, natural * fontSize, box.Max - box.Min);
+    const float width = natural * layout.FontSize;
+    const glm::vec2 centre = (box.Min + box.Max) * 0.5f;
+    float x = centre.x - width * 0.5f;
+    if (aligned && text.Alignment == Text::eAlignment::LEFT)
+        x = box.Min.x;
+    else if (aligned && text.Alignment == Text::eAlignment::RIGHT)
+        x = box.Max.x - width;
+    layout.Line = {{x, centre.y - layout.FontSize * 0.5f}, {x + width, centre.y + layout.FontSize * 0.5f}};
+    layout.Plate = layout.Line;
+    return layout;
 }
 
 void GlRenderer::DrawImage(const Image& image)
@@ -893,19 +926,11 @@ void GlRenderer::DrawImage(const Image& image)
     }
 }
 
-void GlRenderer::DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize)
+void GlRenderer::DrawTextLabel(const Text& text, const TextLayout& layout)
 {
-    if (text.Value.empty() || text.TextColor.a <= 0.0f || fontSize <= 0.5f)
+    if (text.Value.empty() || text.TextColor.a <= 0.0f || layout.FontSize <= 0.5f)
         return;
-    const float scale = fontSize / font->LineHeight();
-    const float width = font->Measure(text.Value) * scale;
-    float x = centre.x - width * 0.5f;
-    const Widget::Rect rect = text.CanvasRect();
-    if (text.GetCanvas() != nullptr && text.Alignment == Text::eAlignment::LEFT)
-        x = rect.Min.x;
-    else if (text.GetCanvas() != nullptr && text.Alignment == Text::eAlignment::RIGHT)
-        x = rect.Max.x - width;
-    QueueText(text.Value, {x, centre.y - fontSize * 0.5f}, scale, text.TextColor);
+    QueueText(text.Value, layout.Line.Min, layout.FontSize / font->LineHeight(), text.TextColor);
 }
 
 void GlRenderer::QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/ui/Widget.h"
 
 class Camera;
 class Canvas;
@@ -23,7 +25,6 @@ class Image;
 class Scene;
 class Text;
 class TextAtlas;
-class Widget;
 
 // Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): over the
 // sky of the scene's environment (Environment), every active mesh renderer with its
@@ -57,6 +58,21 @@ public:
     void FlushOverlay();
     // How wide DrawText draws `text` at `fontSize`, in canvas pixels.
     float TextWidth(const std::string& text, float fontSize) const;
+
+    // Where a text label is drawn, in canvas pixels: its line height once fitted to its
+    // rectangle (Text::FittedFontSize), the rectangle its line covers and, for a world label,
+    // the plate around the line (drawn when its Plate colour is not transparent; a canvas
+    // text's plate is its line).
+    struct TextLayout
+    {
+        float FontSize = 0.0f;
+        Widget::Rect Line;
+        Widget::Rect Plate;
+    };
+    TextLayout LayoutCanvasText(const Text& text) const;
+    // A world label is drawn at the projection of its place, sized by its depth (its
+    // rectangle too); nothing when it lies behind `camera`.
+    std::optional<TextLayout> LayoutWorldText(const Text& text, const Camera& camera) const;
 
     // The logical canvas point under a framebuffer pixel (origin top left).
     glm::vec2 FramebufferToCanvas(glm::vec2 pixel, glm::ivec2 framebufferSize) const;
@@ -133,6 +149,10 @@ private:
         glm::vec2 Max{1.0f};
     };
 
+    // How much wider than its line a world label's plate is, in line heights (half of it on
+    // either side); the plate is 1.15 line heights tall.
+    static constexpr float PlateMargin = 0.5f;
+
     // What a frame draws, found in one walk over the scene.
     struct Contents
     {
@@ -168,7 +188,10 @@ private:
     void DrawWorldTexts(const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
     void DrawImage(const Image& image);
-    void DrawTextLabel(const Text& text, glm::vec2 centre, float fontSize);
+    // The line of `text` at `fontSize` fitted into `box`, placed in it by its alignment
+    // when `aligned`, else centred.
+    TextLayout Fit(const Text& text, const Widget::Rect& box, float fontSize, bool aligned) const;
+    void DrawTextLabel(const Text& text, const TextLayout& layout);
     // One line of text from its top left, at `scale` times the atlas's size.
     void QueueText(const std::string& value, glm::vec2 topLeft, float scale, Color color);
     // Texture coordinates uvMin..uvMax (0 to 1) within `region` of the canvas texture; a

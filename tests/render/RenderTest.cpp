@@ -346,9 +346,8 @@ TEST(RenderTest, AWaitingRollCostsAtMostAHundredVerticesAndOnlyTheRollsThatShowA
 }
 
 // The smallest line height in canvas pixels that is still readable in a small phone's
-// 360 x 640 window: it shows the 540 x 960 canvas at two thirds, and a capital or a digit of
-// the font is about 0.63 of its line height, so this gives capitals nine pixels tall there.
-constexpr float SmallestReadableFont = 9.0f * 540.0f / 360.0f / 0.63f;
+// 360 x 640 window (capitals nine pixels tall there), which labels shrink to at most.
+constexpr float SmallestReadableFont = Text::SmallestFontSize;
 
 TEST(RenderTest, EveryScreenTextOfTheGameItsPopupsAndTheKnittingViewIsNineCapitalPixelsTallInASmallPhonesWindow)
 {
