@@ -1,5 +1,10 @@
 #include "production/InputReelController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "effects/RotationFixer.h"
@@ -17,6 +22,7 @@ void InputReelController::Initialize(InputReelGroup& group, int level, bool with
     MRopeRenderer->SetSharedMaterial(material);
     MReelRenderer->SetSharedMaterial(material);
     RopeLevel = level;
+    ring = &group;
 
     // The top tips of all reels lie in the plane of the top rotator and turn with it.
     TopTip->SetParent(group.TopRotatorParent);
@@ -61,6 +67,24 @@ void InputReelController::Destroy()
     scene.DestroyImmediate(TopTip->GetGameObject());
     scene.DestroyImmediate(BottomTip->GetGameObject());
     scene.DestroyImmediate(GetGameObject());
+}
+
+void InputReelController::OnWillRender()
+{
+    Transform& label = MRotationFixer->GetTransform();
+    if (!label.GetGameObject().ActiveSelf())
+        return;
+    // How far round from the front (+z, toward the camera) the reel is, positive to the
+    // right, and how many seats that is.
+    const glm::vec3 facing = GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float degrees = glm::degrees(std::atan2(facing.x, facing.z));
+    const float seats = std::abs(degrees) * static_cast<float>(ring->ReelSitPoints.size()) / 360.0f;
+    // Two reels on neighbouring seats need a full rise between them; reels at least two
+    // seats apart, half of it a seat.
+    const bool neighbours = ring->Ropes.size() * 2 > ring->ReelSitPoints.size();
+    const float x = LabelTrackWidth * std::clamp(2.0f * std::sin(glm::radians(degrees)), -1.0f, 1.0f);
+    const float y = LabelTrackLowest + LabelTrackRise * seats / (neighbours ? 1.0f : 2.0f);
+    label.SetPosition(GetTransform().Position() + glm::vec3(x, y, 0.0f));
 }
 
 Routine InputReelController::IAppear()

@@ -43,16 +43,15 @@ Template LineTemplates::InputReel()
         rope.To = reel.TopTip;
         reel.MRopeRenderer = &rope;
 
-        // Outside the ring; on a full ring the labels behind rise above those in front, and
-        // each has a plate, so that all twelve stay readable.
-        GameObject& label = Child(root, "PriceLabel", {0.0f, 1.05f, RingRadius + 0.35f});
+        // On a plate, on the ring's track of labels (where the reel puts it before each drawn
+        // frame), so that all twelve of a full ring stay readable.
+        GameObject& label = Child(root, "PriceLabel", {0.0f, InputReelController::LabelTrackLowest, 0.0f});
         auto& text = label.AddComponent<Text>();
-        text.Size = {1.0f, 0.3f};
-        text.FontSize = 0.29f;
+        text.Size = {InputReelController::LabelWidth, 0.3f};
+        text.FontSize = InputReelController::LabelFontSize;
         text.Plate = Color(0.08f, 0.09f, 0.14f, 0.75f);
         reel.MRotationFixer = &label.AddComponent<RotationFixer>();
         reel.MRotationFixer->TextLabel = &text;
-        reel.MRotationFixer->DepthLift = 0.75f;
     });
 }
 

@@ -151,7 +151,7 @@ private:
 
     // How much wider than its line a world label's plate is, in line heights (half of it on
     // either side); the plate is 1.15 line heights tall.
-    static constexpr float PlateMargin = 0.5f;
+    static constexpr float PlateMargin = 0.3f;
 
     // What a frame draws, found in one walk over the scene.
     struct Contents

@@ -157,38 +157,6 @@ TEST_F(FeedbackTest, AnUprightLabelKeepsFacingTheSameWayUnderASpinningParent)
     EXPECT_NEAR(std::abs(rotation.w), 1.0f, 1e-5f) << "upright when drawn";
 }
 
-TEST_F(FeedbackTest, ALabelCarriedToTheBackOfItsCircleRisesByItsDepthLiftInTheWorld)
-{
-    // The circle turned and scaled, as a reel on the ring is, the label out to one side.
-    GameObject& circle = world.Create("Reel");
-    circle.GetTransform().SetLocalScale(glm::vec3(2.0f, 0.5f, 2.0f));
-    GameObject& label = world.Create("Label", &circle.GetTransform());
-    label.GetTransform().SetLocalPosition({0.0f, 1.0f, 1.0f});
-    auto& fixer = label.AddComponent<RotationFixer>();
-    fixer.DepthLift = 0.75f;
-    const struct
-    {
-        float yaw;
-        float rise;
-    } cases[] = {{0.0f, 0.0f}, {90.0f, 0.375f}, {180.0f, 0.75f}, {270.0f, 0.375f}};
-    for (const auto& c : cases)
-    {
-        circle.GetTransform().SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
-        world.Step();
-        world.GetScene().RunWillRender();
-        const glm::vec3 resting = circle.GetTransform().TransformPoint({0.0f, 1.0f, 1.0f});
-        const glm::vec3 at = label.GetTransform().Position();
-        EXPECT_NEAR(at.x, resting.x, 1e-5f) << c.yaw;
-        EXPECT_NEAR(at.y, resting.y + c.rise, 1e-5f) << c.yaw;
-        EXPECT_NEAR(at.z, resting.z, 1e-5f) << c.yaw;
-    }
-    // A circle shrunk to nothing (a reel growing into view) lifts nothing and breaks nothing.
-    circle.GetTransform().SetLocalScale(glm::vec3(0.0f));
-    world.Step();
-    world.GetScene().RunWillRender();
-    EXPECT_EQ(label.GetTransform().LocalPosition(), glm::vec3(0.0f, 1.0f, 1.0f));
-}
-
 TEST_F(FeedbackTest, TheTwoColourTextureHasItsRowsAndPointFiltering)
 {
     const auto texture = TextureUtility::GenarateTexture(Color(1, 0, 0, 1), Color(0, 0, 1, 1));

@@ -6,9 +6,12 @@
 
 #include "app/Display.h"
 #include "economy/TextUtility.h"
+#include "effects/RotationFixer.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "knitting/MenuKnitting.h"
+#include "production/InputReelController.h"
 #include "support/LineWorld.h"
 #include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
@@ -42,6 +45,19 @@ std::string Print(const Rect& rect)
 Rect RectOf(const Transform& node)
 {
     return node.GetGameObject().GetComponent<Widget>()->CanvasRect();
+}
+
+const Camera* MainCamera(Scene& scene)
+{
+    for (GameObject* root : scene.RootObjects())
+    {
+        for (const Camera* camera : root->GetComponentsInChildren<Camera>())
+        {
+            if (camera->IsMain)
+                return camera;
+        }
+    }
+    return nullptr;
 }
 
 // The label form of an amount of any size.
@@ -141,5 +157,53 @@ TEST_F(TextFitTest, EveryMoneyLabelShrinksIntoItsButtonOrPanelAtEveryWidthAndSta
         const Transform& window = *offline->TxtAmount->GetTransform().Parent();
         ExpectFits(*offline->TxtAmount, money, RectOf(window),
                    {window.Find("TxtEarned"), window.Find("BtnCollect"), window.Find("BtnClaim")});
+    }
+}
+
+TEST(PricePlateTest, NoTwoPricePlatesOfAnyRingOverlapAtAnyTurnWithLabelsOfAnyWidth)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    // Seven characters, then the two widest texts there are.
+    const std::string values[] = {"$145.3k", Dollars(999999999.0), Dollars(999.99e285)};
+    for (int reels = 1; reels <= 12; ++reels)
+    {
+        LineWorld line;
+        line.AddReels(std::vector<int>(static_cast<std::size_t>(reels), 0));
+        line.Step(2);
+        const Camera* camera = MainCamera(line.world.GetScene());
+        ASSERT_NE(camera, nullptr);
+        // Between the header and the sell button, across the screen.
+        const Rect room{{0.0f, RectOf(*UI::MenuGlobals::Instance->txtGold->GetTransform().Parent()).Max.y},
+                        {Canvas::ReferenceSize.x, RectOf(UI::MenuGame::Instance->ObjSellButton->GetTransform()).Min.y}};
+        for (int degrees = 0; degrees < 360; degrees += 2)
+        {
+            line.Ring().BottomRotatorParent->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), 2.0f);
+            line.world.GetScene().RunWillRender();
+            for (const std::string& value : values)
+            {
+                std::vector<Rect> plates;
+                for (const InputReelController* reel : line.Ring().Ropes)
+                {
+                    reel->MRotationFixer->SetText(value);
+                    const auto layout = display->Renderer().LayoutWorldText(*reel->MRotationFixer->TextLabel, *camera);
+                    ASSERT_TRUE(layout.has_value());
+                    EXPECT_GE(layout->FontSize, Text::SmallestFontSize) << value << " on a ring of " << reels;
+                    EXPECT_TRUE(Inside(layout->Plate, room)) << value << " on a ring of " << reels << " turned "
+                                                             << degrees << " degrees: " << Print(layout->Plate);
+                    plates.push_back(layout->Plate);
+                }
+                for (std::size_t a = 0; a < plates.size(); ++a)
+                {
+                    for (std::size_t b = a + 1; b < plates.size(); ++b)
+                    {
+                        EXPECT_FALSE(Overlap(plates[a], plates[b]))
+                            << value << " on a ring of " << reels << " turned " << degrees << " degrees: plates " << a
+                            << " and " << b << " at " << Print(plates[a]) << " and " << Print(plates[b]);
+                    }
+                }
+            }
+        }
     }
 }
