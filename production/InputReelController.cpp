@@ -72,15 +72,16 @@ void InputReelController::Destroy()
 void InputReelController::OnWillRender()
 {
     Transform& label = MRotationFixer->GetTransform();
-    if (!label.GetGameObject().ActiveSelf())
+    if (ring == nullptr || !label.GetGameObject().ActiveSelf())
         return;
     // How far round from the front (+z, toward the camera) the reel is, positive to the
     // right, and how many seats that is.
     const glm::vec3 facing = GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     const float degrees = glm::degrees(std::atan2(facing.x, facing.z));
     const float seats = std::abs(degrees) * static_cast<float>(ring->ReelSitPoints.size()) / 360.0f;
-    // Two reels on neighbouring seats need a full rise between them; reels at least two
-    // seats apart, half of it a seat.
+    // A ring of more reels than half its seats has reels on neighbouring seats, whose labels
+    // need a full rise a seat; on a smaller one reels are two seats apart or more, and half
+    // of it a seat keeps them as far apart.
     const bool neighbours = ring->Ropes.size() * 2 > ring->ReelSitPoints.size();
     const float x = LabelTrackWidth * std::clamp(2.0f * std::sin(glm::radians(degrees)), -1.0f, 1.0f);
     const float y = LabelTrackLowest + LabelTrackRise * seats / (neighbours ? 1.0f : 2.0f);
