@@ -72,6 +72,24 @@ std::string TwoDecimals(double quotient)
     return text;
 }
 
+// The short form of `amount`, its quotients worked out in the amount's own type: a float's
+// in float, as the money text always was, a double's in double.
+template <class Amount> std::string ShortFormOf(Amount amount)
+{
+    int step = std::isfinite(amount) ? ShortStepOf(amount) : -1;
+    if (step < 0)
+        return {};
+    const std::array<ShortStep, StepCount>& steps = ShortSteps();
+    const auto inUnitsOf = [&](int at) {
+        return amount / static_cast<Amount>(steps[static_cast<std::size_t>(at)].Unit);
+    };
+    std::string text = TwoDecimals(inUnitsOf(step));
+    if (step >= FirstStepUp && step + 1 < StepCount && text == "1000.00")
+        text = TwoDecimals(inUnitsOf(++step));
+    text += steps[static_cast<std::size_t>(step)].Suffix;
+    return text;
+}
+
 // The value of the last digit MoneyToString shows for `money` with `pattern`.
 double ShownStep(double money, std::string_view pattern)
 {
@@ -105,7 +123,7 @@ std::string TextUtility::MoneyToString(double money, std::string_view defaultStr
     // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
     if (!std::isfinite(money))
         return std::string(NoAmount);
-    if (std::string text = ShortForm(money); !text.empty())
+    if (std::string text = ShortFormOf(money); !text.empty())
         return text;
     const double fraction = std::fmod(money, 1.0);
     return Services::Numbers().Format(money, fraction < 0.01 ? std::string_view("0") : defaultStringfy);
@@ -113,15 +131,7 @@ std::string TextUtility::MoneyToString(double money, std::string_view defaultStr
 
 std::string TextUtility::ShortForm(double amount)
 {
-    int step = std::isfinite(amount) ? ShortStepOf(amount) : -1;
-    if (step < 0)
-        return {};
-    const std::array<ShortStep, StepCount>& steps = ShortSteps();
-    std::string text = TwoDecimals(amount / steps[static_cast<std::size_t>(step)].Unit);
-    if (step >= FirstStepUp && step + 1 < StepCount && text == "1000.00")
-        text = TwoDecimals(amount / steps[static_cast<std::size_t>(++step)].Unit);
-    text += steps[static_cast<std::size_t>(step)].Suffix;
-    return text;
+    return ShortFormOf(amount);
 }
 
 std::string TextUtility::Dollars(double money, std::string_view defaultStringfy)

@@ -7,7 +7,8 @@
 namespace Utility
 {
 // The short texts the interface shows: an amount of money (without the "$") and a span of
-// time. The work is done in double, whatever type the amount arrives in.
+// time. An amount is divided into its step in its own type (a float's text reads as it always
+// did) and rounded to its shown digits in double, whatever type it arrives in.
 class TextUtility
 {
 public:
