@@ -28,6 +28,8 @@ constexpr int StepCount = NamedSteps + 98;
 // keeps a letter pair's text within eight characters; the steps below keep the "1000.00k"
 // and "1000.00b" they always showed.
 constexpr int FirstStepUp = 3;
+// Below it, texts are those of the 32-bit money of old: every step up to billions.
+constexpr double FloatTextBelow = 1e12;
 
 const std::array<ShortStep, StepCount>& ShortSteps()
 {
@@ -116,6 +118,15 @@ double Shown(double money, std::string_view pattern, bool up, double largest)
     }
     return std::min(std::floor(money / step) * step, money);
 }
+
+// The money text of a finite `amount`, worked out in the amount's own type.
+template <class Amount> std::string MoneyTextOf(Amount amount, std::string_view defaultStringfy)
+{
+    if (std::string text = ShortFormOf(amount); !text.empty())
+        return text;
+    const Amount fraction = std::fmod(amount, Amount{1});
+    return Services::Numbers().Format(amount, fraction < Amount{0.01} ? std::string_view("0") : defaultStringfy);
+}
 } // namespace
 
 std::string TextUtility::MoneyToString(double money, std::string_view defaultStringfy)
@@ -123,10 +134,12 @@ std::string TextUtility::MoneyToString(double money, std::string_view defaultStr
     // No label shows "NaN" or "Infinity": an amount that is no number shows as dashes.
     if (!std::isfinite(money))
         return std::string(NoAmount);
-    if (std::string text = ShortFormOf(money); !text.empty())
-        return text;
-    const double fraction = std::fmod(money, 1.0);
-    return Services::Numbers().Format(money, fraction < 0.01 ? std::string_view("0") : defaultStringfy);
+    // Below a trillion, where the 32-bit money of old had its texts, an amount reads as that
+    // money read it: as a float, divided and compared in floats, so that no text a player
+    // has seen changes (1065 reads "1.07k", as its float always did). Past it, in double.
+    if (std::abs(money) < FloatTextBelow)
+        return MoneyTextOf(static_cast<float>(money), defaultStringfy);
+    return MoneyTextOf(money, defaultStringfy);
 }
 
 std::string TextUtility::ShortForm(double amount)

@@ -7,8 +7,9 @@
 namespace Utility
 {
 // The short texts the interface shows: an amount of money (without the "$") and a span of
-// time. An amount is divided into its step in its own type (a float's text reads as it always
-// did) and rounded to its shown digits in double, whatever type it arrives in.
+// time. Below a trillion an amount's text is worked out as a float, as the 32-bit money of old
+// had it, so every such text reads as it always did; past it, and for rounding to the shown
+// digits, in double.
 class TextUtility
 {
 public:

@@ -38,6 +38,22 @@ TEST(TextUtilityTest, MoneyToStringShortensLargeAmountsAndFormatsSmallOnes)
         EXPECT_EQ(TextUtility::MoneyToString(c.money, c.pattern), c.expected) << c.money << " with " << c.pattern;
 }
 
+TEST(TextUtilityTest, BelowATrillionAnAmountReadsAsItsThirtyTwoBitMoneyAlwaysReadItPastItInDouble)
+{
+    TestWorld world;
+    // Each amount a float holds exactly, where dividing in double would read otherwise: the
+    // money of a game of 32-bit money shows the text it always showed.
+    const std::pair<double, const char*> cases[] = {
+        {1065.0, "1.07k"},
+        {256004992.0, "256.01m"},
+        {2.5e9 + 5e6, "2.50b"},
+        // Past a trillion no float text was ever shown: the amount is divided in double.
+        {1.065e12, "1.06t"},
+    };
+    for (const auto& [money, expected] : cases)
+        EXPECT_EQ(TextUtility::MoneyToString(money, "0"), expected) << money;
+}
+
 // Amounts are doubles here: the short form takes any amount a double holds, past what a
 // float holds (3.4e38) and up to the largest double, whatever type the money has; the money
 // text of a float amount is its short form (the tables above and below).
@@ -126,8 +142,8 @@ TEST(TextUtilityTest, TheMoneyShownRoundedDownAndAPriceShownRoundedUpNeverShowAn
     const TestWorld world;
     struct Case
     {
-        float money;
-        float price;
+        double money;
+        double price;
         const char* shownMoney;
         const char* shownPrice;
     };
@@ -144,7 +160,9 @@ TEST(TextUtilityTest, TheMoneyShownRoundedDownAndAPriceShownRoundedUpNeverShowAn
         {999.999e12f, 999.991e12f, "$999.99t", "$1.00aa"},
         {1.2349e15f, 1.2341e15f, "$1.23aa", "$1.24aa"},
         {7.77e21f, 7.77e21f, "$7.77ac", "$7.78ac"},
-        {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), "$340.28ah", "$340.28ah"},
+        {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), "$340.28ah", "$340.29ah"},
+        // A price that rounded up would pass the largest amount shows as it is.
+        {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), "$179.76dt", "$179.77dt"},
     };
     for (const Case& c : cases)
     {
