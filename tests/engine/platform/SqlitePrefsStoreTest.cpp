@@ -1,8 +1,6 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +15,7 @@
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "support/FileSizeLimit.h"
 
 namespace
 {
@@ -46,31 +45,6 @@ protected:
     fs::path directory;
     std::string problem;
     LogCapture log;
-};
-
-// While alive, no file of the process grows past `bytes`: a write that would is refused as on
-// a full disk (the signal the system sends for it ignored). Needs no privileges.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
 };
 } // namespace
 
