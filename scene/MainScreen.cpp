@@ -163,7 +163,7 @@ private:
         autoClick.RaycastTarget = false;
         menu->ObjBonusAutoClick = &autoClick.GetGameObject();
 
-        Text& hint = UiBuilder::Label(panel, "ObjTapToSpeedUp", At(270.0f, 440.0f), {420.0f, 50.0f}, "TAP TO SPEED UP!", 34.0f);
+        Text& hint = UiBuilder::Label(panel, "ObjTapToSpeedUp", At(270.0f, 330.0f), {420.0f, 50.0f}, "TAP TO SPEED UP!", 34.0f);
         menu->ObjTapToSpeedUp = &hint.GetGameObject();
     }
 
