@@ -109,6 +109,18 @@ std::optional<std::string> PlainNumber(std::string_view text, bool& negative)
         return std::nullopt;
     return plain;
 }
+
+// A real in any number style, read in the precision `parse` reads the plain decimal in.
+template <class Real>
+std::optional<Real> ParseReal(std::string_view text, std::optional<Real> (*parse)(std::string_view))
+{
+    bool negative = false;
+    const std::optional<std::string> plain = PlainNumber(text, negative);
+    const std::optional<Real> value = plain ? parse(*plain) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
 } // namespace
 
 std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
@@ -137,22 +149,12 @@ std::optional<int> RemoteValueParser::ParseInt(std::string_view text)
 
 std::optional<float> RemoteValueParser::ParseFloat(std::string_view text)
 {
-    bool negative = false;
-    const std::optional<std::string> plain = PlainNumber(text, negative);
-    const std::optional<float> value = plain ? NumberText::ParseFloat(*plain) : std::nullopt;
-    if (!value)
-        return std::nullopt;
-    return negative ? -*value : *value;
+    return ParseReal(text, &NumberText::ParseFloat);
 }
 
 std::optional<double> RemoteValueParser::ParseDouble(std::string_view text)
 {
-    bool negative = false;
-    const std::optional<std::string> plain = PlainNumber(text, negative);
-    const std::optional<double> value = plain ? NumberText::ParseDouble(*plain) : std::nullopt;
-    if (!value)
-        return std::nullopt;
-    return negative ? -*value : *value;
+    return ParseReal(text, &NumberText::ParseDouble);
 }
 
 std::optional<bool> RemoteValueParser::ParseBool(std::string_view text)
