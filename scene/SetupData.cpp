@@ -1,7 +1,9 @@
 #include "scene/SetupData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -27,11 +29,24 @@ std::optional<Color> ParseColor(const std::string& text)
     return Color(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f);
 }
 
+// Adds to `unknown` each key of `object` that is not among `known`, by its path in the file:
+// the reader ignores it, and a misspelt one would otherwise change nothing without a word.
+void NoteUnknownKeys(const json& object, std::initializer_list<std::string_view> known, const std::string& where,
+                     std::vector<std::string>& unknown)
+{
+    for (const auto& [key, value] : object.items())
+    {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            unknown.push_back(where.empty() ? key : where + "." + key);
+    }
+}
+
 // Throws std::runtime_error with the member's path when the entry is malformed.
-SetupData::MaterialEntry ParseMaterial(const json& entry, const std::string& where)
+SetupData::MaterialEntry ParseMaterial(const json& entry, const std::string& where, std::vector<std::string>& unknown)
 {
     if (!entry.is_object())
         throw std::runtime_error(where + " is not an object");
+    NoteUnknownKeys(entry, {"Description", "Color", "MergeColor"}, where, unknown);
     SetupData::MaterialEntry material;
     material.Description = entry.value("Description", "");
     const std::string colorText = entry.at("Color").get<std::string>();
@@ -52,19 +67,20 @@ SetupData::MaterialEntry ParseMaterial(const json& entry, const std::string& whe
     return material;
 }
 
-std::vector<SetupData::MaterialEntry> ParseMaterials(const json& list, const std::string& where)
+std::vector<SetupData::MaterialEntry> ParseMaterials(const json& list, const std::string& where,
+                                                     std::vector<std::string>& unknown)
 {
     if (!list.is_array() || list.empty())
         throw std::runtime_error(where + " must be a list of at least one entry");
     std::vector<SetupData::MaterialEntry> materials;
     for (std::size_t i = 0; i < list.size(); ++i)
-        materials.push_back(ParseMaterial(list[i], where + "[" + std::to_string(i) + "]"));
+        materials.push_back(ParseMaterial(list[i], where + "[" + std::to_string(i) + "]", unknown));
     return materials;
 }
 
 // Map 0's colours are the top-level table; each later map has a table of its own, as long,
 // so that a level is a level on every map and only its colour tells the map.
-std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t levels)
+std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t levels, std::vector<std::string>& unknown)
 {
     std::vector<SetupData::MapEntry> maps(SetupData::MapCount);
     if (!document.contains("Maps"))
@@ -81,12 +97,16 @@ std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t lev
         const std::string where = "Maps[" + std::to_string(i) + "]";
         if (!list[i].is_object())
             throw std::runtime_error(where + " is not an object");
+        // Map 0 draws with the top-level table: a table of its own here would be ignored.
+        NoteUnknownKeys(list[i], i == 0 ? std::initializer_list<std::string_view>{"Name"}
+                                        : std::initializer_list<std::string_view>{"Name", "RopeReelMaterials"},
+                        where, unknown);
         maps[i].Name = list[i].at("Name").get<std::string>();
         if (maps[i].Name.empty())
             throw std::runtime_error(where + ".Name is empty");
         if (i == 0)
             continue;
-        maps[i].RopeReelMaterials = ParseMaterials(list[i].at("RopeReelMaterials"), where + ".RopeReelMaterials");
+        maps[i].RopeReelMaterials = ParseMaterials(list[i].at("RopeReelMaterials"), where + ".RopeReelMaterials", unknown);
         if (maps[i].RopeReelMaterials.size() != levels)
             throw std::runtime_error(where + ".RopeReelMaterials has " + std::to_string(maps[i].RopeReelMaterials.size()) +
                                      " entries; it needs " + std::to_string(levels) + ", as many as RopeReelMaterials");
@@ -121,7 +141,12 @@ SetupData SetupData::Load(const std::string& path)
         return BuiltIn();
     }
     if (auto data = Parse(*text, problem))
+    {
+        for (const std::string& key : data->UnknownKeys)
+            Log::Error("Set-up file " + Log::Quoted(path) + ": the key " + Log::Quoted(key) +
+                       " is not one the game reads; ignored");
         return std::move(*data);
+    }
     Log::Error("Set-up file " + Log::Quoted(path) + " is malformed: " + problem + "; using the built-in set-up values");
     return BuiltIn();
 }
@@ -155,9 +180,15 @@ std::optional<SetupData> SetupData::Parse(std::string_view text, std::string& pr
         if (!document.is_object())
             throw std::runtime_error("the file is not a JSON object");
         SetupData data;
-        data.RopeReelMaterials = ParseMaterials(document.at("RopeReelMaterials"), "RopeReelMaterials");
-        data.Maps = ParseMaps(document, data.RopeReelMaterials.size());
-        data.SpecialRopeReelMaterial = ParseMaterial(document.at("SpecialRopeReelMaterial"), "SpecialRopeReelMaterial");
+        NoteUnknownKeys(document,
+                        {"RopeReelMaterials", "Maps", "SpecialRopeReelMaterial", "FreeAddRopeDisableTimeAfterUse",
+                         "FreeMergeRopesDisableTimeAfterUse", "FreeIncomeDisableTimeAfterUse", "IsAddNewColorRopeCanShow",
+                         "AdvertisingAppKey", "RateUsLink"},
+                        "", data.UnknownKeys);
+        data.RopeReelMaterials = ParseMaterials(document.at("RopeReelMaterials"), "RopeReelMaterials", data.UnknownKeys);
+        data.Maps = ParseMaps(document, data.RopeReelMaterials.size(), data.UnknownKeys);
+        data.SpecialRopeReelMaterial =
+            ParseMaterial(document.at("SpecialRopeReelMaterial"), "SpecialRopeReelMaterial", data.UnknownKeys);
         data.FreeAddRopeDisableTimeAfterUse = ParseSeconds(document, "FreeAddRopeDisableTimeAfterUse", 30);
         data.FreeMergeRopesDisableTimeAfterUse = ParseSeconds(document, "FreeMergeRopesDisableTimeAfterUse", 30);
         data.FreeIncomeDisableTimeAfterUse = ParseSeconds(document, "FreeIncomeDisableTimeAfterUse", 30);

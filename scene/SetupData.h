@@ -59,12 +59,16 @@ public:
     // Where the rate-us button goes (a link, or empty for nowhere); absent, the build's own
     // default (RateUs::DefaultLink).
     std::optional<std::string> RateUsLink;
+    // The keys of the text that the game does not read (a misspelt "Mapz"), each by its path
+    // there ("RopeReelMaterials[2].Descripton"): ignored, and named by Load in one error line each.
+    std::vector<std::string> UnknownKeys;
 
     // The compiled-in copy of assets/setup.json.
     static SetupData BuiltIn();
     // Reads the file at `path`. A missing file gives the built-in values quietly; one that
     // cannot be read or is malformed costs one error line naming the file and the problem,
-    // and gives the built-in values.
+    // and gives the built-in values. Each key the game does not read costs one error line
+    // naming the file and the key; the rest of the file serves.
     static SetupData Load(const std::string& path);
     // Loads the set-up file beside the executable in `executableDirectory`, or else the one in
     // its shared data directory. When neither is there, one line names both places and the
