@@ -13,6 +13,7 @@
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/MenuKnitting.h"
+#include "publisher/RemoteConfig.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
@@ -64,6 +65,8 @@ Routine GameManager::IStartLevel()
     UI::MenuGame::Instance->RefreshUpgrades();
     UI::MenuSettings::Instance->Initialize();
     UI::MenuKnitting::Instance->Initialize();
+    // Every manager has read its remote values: a key none of them read is named now.
+    RemoteConfig::GetInstance().ReportUnread();
     co_await NextFrame();
 
     // The active system rebuilds its layout here, while IsSystemInitialized still refuses

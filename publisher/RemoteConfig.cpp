@@ -121,6 +121,16 @@ std::string RemoteConfig::GetLink(std::string_view key, const std::string& defau
         "a link (scheme://...) or empty", "link");
 }
 
+void RemoteConfig::ReportUnread() const
+{
+    for (const auto& [key, text] : active)
+    {
+        if (!lookups.contains(key))
+            Log::Error("Remote key " + Log::Quoted(key) + " (" + SourceName(origin) +
+                       ") is not one the game reads; ignored, and kept with the configuration");
+    }
+}
+
 void RemoteConfig::Start(IDataFiles& files, const std::optional<Values>& fetched)
 {
     if (fetched)

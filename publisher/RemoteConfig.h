@@ -72,6 +72,10 @@ public:
     const Values& ActiveValues() const { return active; }
     // Every key the game has looked up since the start, with what the last lookup found.
     const std::map<std::string, Lookup, std::less<>>& Lookups() const { return lookups; }
+    // One error line for each active key that no lookup has read: a misspelt key, or one a
+    // later build reads. It changes nothing here and stays where it is, in the active values
+    // and the cache. For the start-up sequence, once the game has read its values.
+    void ReportUnread() const;
 
     // The object of values, and a list or object given as a value (skipped by its key); a
     // text that nests deeper is refused whole before it is parsed.
