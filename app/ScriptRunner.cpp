@@ -79,6 +79,15 @@ bool ScriptRunner::Ads(const std::string& what, const std::string& value)
     return false;
 }
 
+void ScriptRunner::Hold(const std::string& name, double seconds)
+{
+    WidgetPresser presser(driver);
+    if (!presser.Knows(name))
+        out << "NO SUCH WIDGET " << name << std::endl;
+    else if (!presser.Hold(name, seconds))
+        out << "IGNORED " << name << std::endl;
+}
+
 ScriptRunner::ScriptRunner(FrameDriver& driver, std::ostream& out) : driver(driver), out(out) {}
 
 bool ScriptRunner::Run(ScriptReader& script)
@@ -162,8 +171,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
     }
     if (command == "press" && arguments == 1)
     {
-        if (!WidgetPresser(driver).Press(words[1]))
-            out << "IGNORED " << words[1] << std::endl;
+        Hold(words[1], 0.0);
         return true;
     }
     if (command == "hold" && arguments == 2)
@@ -171,8 +179,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& words, int lineNumber
         const auto seconds = ParseSeconds(words[2]);
         if (!seconds)
             return fail("'hold' takes a number of seconds up to a week, not " + Log::Quoted(words[2]));
-        if (!WidgetPresser(driver).Hold(words[1], *seconds))
-            out << "IGNORED " << words[1] << std::endl;
+        Hold(words[1], *seconds);
         return true;
     }
     if (command == "key" && arguments == 1)

@@ -13,7 +13,9 @@ class ScriptReader;
 //   frames N    run N frames
 //   tap [N]     N presses on the play area at the screen centre (default 1)
 //   press NAME  press a widget as a player would; "IGNORED NAME" when it cannot be pressed
-//   hold NAME S pointer down on a widget, S seconds, pointer up
+//               (hidden, not interactable, covered), "NO SUCH WIDGET NAME" when no widget
+//               has the name
+//   hold NAME S pointer down on a widget, S seconds, pointer up; the same two replies
 //   ads rewarded finished|skipped|failed|none    what the next rewarded videos do
 //   ads interstitial ready|none                  whether an interstitial is ready when asked
 //   ads video S                                  length of a rewarded video
@@ -42,6 +44,9 @@ public:
 private:
     // Returns false on "quit".
     bool RunLine(const std::vector<std::string>& words, int lineNumber);
+    // Presses the widget `name` for `seconds` (0: a press); says so when no widget has the
+    // name, and when the widget cannot be pressed now.
+    void Hold(const std::string& name, double seconds);
     // Directs the test-ad network; false when the words make no ads command.
     bool Ads(const std::string& what, const std::string& value);
 

@@ -43,6 +43,11 @@ glm::vec2 CentreOf(const Button& button)
 }
 } // namespace
 
+bool WidgetPresser::Knows(const std::string& name) const
+{
+    return PopupButtons.contains(name) || driver.GetGame().Targets().Buttons.contains(name);
+}
+
 Button* WidgetPresser::Find(const std::string& name) const
 {
     const auto popupButton = PopupButtons.find(name);

@@ -15,6 +15,9 @@ public:
     // Presses run their frames on `driver`.
     explicit WidgetPresser(FrameDriver& driver) : driver(driver) {}
 
+    // Whether `name` is one a press can be aimed at: a widget of the screen's, or a button of
+    // the popups (whether a popup is open or not).
+    bool Knows(const std::string& name) const;
     // The widget a press of `name` would be aimed at, or nullptr when there is none.
     Button* Find(const std::string& name) const;
     // Whether a player could press it now: shown, interactable, and not covered.
