@@ -44,7 +44,7 @@ GameObject& KnittingScreen::Build(Transform& canvas, const UiBuilder& ui, int co
     Transform& node = panel.GetTransform();
     auto& menu = panel.AddComponent<UI::MenuKnitting>();
     auto bind = [&targets](const std::string& name, Button& button) -> Button& {
-        targets.Buttons[name] = button;
+        targets.Add(name, button);
         return button;
     };
     auto iconButton = [&](const char* handler, glm::vec2 position, const char* icon, void (UI::MenuKnitting::*press)()) {

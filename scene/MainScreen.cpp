@@ -97,7 +97,7 @@ private:
 
     Button& Bind(const std::string& name, Button& button)
     {
-        built.Targets.Buttons[name] = button;
+        built.Targets.Add(name, button);
         return button;
     }
 

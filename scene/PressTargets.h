@@ -12,4 +12,8 @@
 struct PressTargets
 {
     std::map<std::string, Ref<Button>, std::less<>> Buttons;
+
+    // Gives `button` the name `name`. A name is one widget's: a second one of the same name
+    // costs one error line naming it, and the first keeps the name.
+    void Add(const std::string& name, Button& button);
 };
