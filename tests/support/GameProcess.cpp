@@ -23,6 +23,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "scene/SetupData.h"
 
 namespace
 {
@@ -70,6 +71,28 @@ GameProcess::GameProcess()
 GameProcess::~GameProcess()
 {
     fs::remove_all(dataDir);
+    fs::remove_all(SetUpDirectory());
+}
+
+std::string GameProcess::SetUpDirectory() const
+{
+    return dataDir + "-game";
+}
+
+void GameProcess::UseSetUp(const std::string& setupJson)
+{
+    const fs::path directory = SetUpDirectory();
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    // The game finds its set-up values beside its executable: a link of the build's binary
+    // where the file system allows one, else a copy.
+    const fs::path game = directory / fs::path(ROPELINE_BINARY).filename();
+    std::error_code unlinkable;
+    fs::create_hard_link(ROPELINE_BINARY, game, unlinkable);
+    if (unlinkable)
+        fs::copy_file(ROPELINE_BINARY, game);
+    std::ofstream(directory / SetupData::FileName) << setupJson;
+    binary = game.string();
 }
 
 std::unique_ptr<Game> GameProcess::OpenHere(bool headless, std::string& problem) const
@@ -88,7 +111,7 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
     std::ofstream(work / "script.txt") << script;
 
     std::vector<std::string> words = Launcher;
-    words.push_back(ROPELINE_BINARY);
+    words.push_back(binary);
     if (Headless)
         words.push_back("--headless");
     words.insert(words.end(), {"--data-dir", otherDataDir.empty() ? dataDir : otherDataDir});
@@ -116,7 +139,7 @@ GameProcess::Result GameProcess::Run(const std::string& script, const std::vecto
 GameProcess::Result GameProcess::RunHolding(const std::string& script, const std::function<void()>& meanwhile,
                                             const std::string& rest) const
 {
-    return RunOnPipe({ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", "-"}, script,
+    return RunOnPipe({binary, "--headless", "--data-dir", dataDir, "--script", "-"}, script,
                      [&](pid_t) { meanwhile(); }, rest);
 }
 
@@ -124,7 +147,7 @@ GameProcess::Result GameProcess::RunSignalled(const std::string& script, const s
                                               const std::vector<std::string>& extraArguments) const
 {
     std::vector<std::string> words = Launcher;
-    words.push_back(ROPELINE_BINARY);
+    words.push_back(binary);
     if (Headless)
         words.push_back("--headless");
     words.insert(words.end(), {"--data-dir", dataDir, "--script", "-"});
@@ -212,7 +235,7 @@ bool GameProcess::RunAsAnotherUser()
     const std::string user = std::to_string(OtherUser);
     Launcher = {"setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"};
     const std::string probe = "setpriv --reuid=" + user + " --regid=" + user + " --clear-groups " +
-                              Quote(ROPELINE_BINARY) + " --help > /dev/null 2>&1";
+                              Quote(binary) + " --help > /dev/null 2>&1";
     return std::system(probe.c_str()) == 0;
 }
 
@@ -269,7 +292,7 @@ void KillAndReap(pid_t pid)
 std::vector<std::string> GameProcess::KillableRun(const std::string& script, const std::vector<std::string>& extraArguments) const
 {
     std::ofstream(KillScriptPath()) << script;
-    std::vector<std::string> words = {ROPELINE_BINARY, "--headless", "--data-dir", dataDir, "--script", KillScriptPath()};
+    std::vector<std::string> words = {binary, "--headless", "--data-dir", dataDir, "--script", KillScriptPath()};
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     return words;
 }

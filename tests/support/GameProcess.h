@@ -41,6 +41,9 @@ public:
     std::vector<std::string> Launcher;
     // Off: the game opens its window (give it a video driver through the Launcher).
     bool Headless = true;
+    // From now on, runs the build's game with `setupJson` as the set-up file beside it (both
+    // in a directory of this object's own).
+    void UseSetUp(const std::string& setupJson);
     // Runs the game on `script` in DataDir(), or in `otherDataDir` when one is given (or on
     // the script that a "--script" among `extraArguments` names; with an empty `script`, on
     // none).
@@ -107,6 +110,10 @@ private:
     // The command line of a run that is to be killed, its script written to KillScriptPath().
     std::vector<std::string> KillableRun(const std::string& script, const std::vector<std::string>& extraArguments) const;
     std::string KillScriptPath() const;
+    // Where UseSetUp puts the game and its set-up file.
+    std::string SetUpDirectory() const;
 
     std::string dataDir;
+    // The game's executable: the build's own, or its link beside a test's set-up file.
+    std::string binary = ROPELINE_BINARY;
 };
