@@ -71,13 +71,14 @@ TEST(MisspeltNamesRunTest, EachNameTheGameDoesNotKnowIsOneLineNamingItAndTheGame
          "Remote key 'PopUpTimeFrist' (cache) is not one the game reads", true, true},
         {"OnClick_Nope", "", {}, "", "press OnClick_Nope\n", "NO SUCH WIDGET OnClick_Nope", false, false},
     };
+    const std::string cacheName(RemoteConfig::CacheFileName);
     for (const Case& c : cases)
     {
         GameProcess game;
         if (!c.setUp.empty())
             game.UseSetUp(c.setUp);
         if (!c.cache.empty())
-            std::ofstream(game.DataDir() + "/" + std::string(RemoteConfig::CacheFileName)) << c.cache;
+            std::ofstream(game.DataDir() + "/" + cacheName) << c.cache;
         const auto run = game.Run("frames 2\n" + c.press + "dump\n", c.arguments);
         EXPECT_EQ(run.ExitCode, 0) << c.word << "\n" << run.Err;
         EXPECT_EQ(run.Dumps.at(0)["state"], "GAME") << c.word << ": the game plays on";
@@ -94,8 +95,8 @@ TEST(MisspeltNamesRunTest, EachNameTheGameDoesNotKnowIsOneLineNamingItAndTheGame
         EXPECT_EQ(run.Out.find("IGNORED"), std::string::npos) << c.word << ": no widget was there to ignore it";
         if (c.cached)
         {
-            const std::string cached = GameProcess::ReadText(game.DataDir() + "/" + std::string(RemoteConfig::CacheFileName));
-            EXPECT_NE(cached.find(c.word), std::string::npos) << "kept in the cache, for a build that reads it: " << cached;
+            const std::string cache = GameProcess::ReadText(game.DataDir() + "/" + cacheName);
+            EXPECT_NE(cache.find(c.word), std::string::npos) << "kept in the cache, for a build that reads it: " << cache;
         }
     }
 }

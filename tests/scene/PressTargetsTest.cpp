@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST(PressTargetsTest, TheMainSceneGivesEachNameToOneWidgetAndHasEveryNameScript
     TestWorld world;
     RemoteConfig::GetInstance().Activate({});
     PressTargets targets;
-    world.engine.RegisterScene("Main", [&targets](Scene& scene) { targets = MainScene::Build(scene, SetupData::BuiltIn()); });
+    world.engine.RegisterScene("Main",
+                               [&targets](Scene& scene) { targets = MainScene::Build(scene, SetupData::BuiltIn()); });
     world.engine.LoadScene("Main");
     for (const std::string& entry : world.log.Texts())
         EXPECT_EQ(entry.find(TwoOfOneName), std::string::npos) << "a widget took another's name: " << entry;
