@@ -64,21 +64,21 @@ const char* StateName(GameManager::eState state)
 // are map 0's, whose keys they are); booleans as their stored integers.
 json Prefs()
 {
-    return {
+    json prefs = {
         {PrefUtility::PREF_MONEY, PrefUtility::GetMoney()},
         {PrefUtility::PREF_IS_FIRST_PLAY, MathUtility::bool2int(PrefUtility::GetIsFirstPlay())},
         {PrefUtility::PREF_IS_TUTORIAL_DONE, MathUtility::bool2int(PrefUtility::GetIsTutorialDone())},
         {PrefUtility::PREF_CURRENT_ROPE_SYSTEM, PrefUtility::GetCurrentRopeSystem()},
         {PrefUtility::PREF_SOUND, MathUtility::bool2int(PrefUtility::GetSoundState())},
         {PrefUtility::PREF_VIBRATION, MathUtility::bool2int(PrefUtility::GetVibrationState())},
-        {PrefUtility::PREF_ADD_ROPE_LEVEL, PrefUtility::GetAddLevel(0)},
-        {PrefUtility::PREF_MERGE_LEVEL, PrefUtility::GetMergeLevel(0)},
-        {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, PrefUtility::GetIncomeLevel(0)},
         {PrefUtility::PREF_RATE_US, MathUtility::bool2int(PrefUtility::IsRateUsAsked())},
         {PrefUtility::PREF_RATE_US_ACCEPTED, MathUtility::bool2int(PrefUtility::IsRateUsAccepted())},
         {PrefUtility::PREF_LAST_SEEN_TIME, PrefUtility::GetLastSeenTime()},
         {PrefUtility::PREF_LAST_SEEN_BEFORE_PUT_RIGHT, PrefUtility::GetLastSeenBeforePutRight()},
     };
+    for (const UpgradeKind kind : AllUpgradeKinds)
+        prefs[PrefUtility::LevelKey(kind, 0)] = PrefUtility::GetLevel(kind, 0);
+    return prefs;
 }
 
 json Globals()
@@ -118,9 +118,9 @@ json Maps(const LevelSystem::MainLevelManager& levels)
     for (int map = 0; map < static_cast<int>(levels.RopeSystems.size()); ++map)
     {
         unlocked.push_back(levels.IsMapUnlocked(map));
-        levelsByMap.push_back({{"add", PrefUtility::GetAddLevel(map)},
-                               {"merge", PrefUtility::GetMergeLevel(map)},
-                               {"income", PrefUtility::GetIncomeLevel(map)}});
+        json& ofMap = levelsByMap.emplace_back(json::object());
+        for (const UpgradeKind kind : AllUpgradeKinds)
+            ofMap[UpgradeManager::Of(kind).Name] = PrefUtility::GetLevel(kind, map);
     }
     json maps = {{"current", levels.CurrentMap()}, {"unlocked", unlocked}, {"levels", levelsByMap}};
     if (const UI::MenuMaps* panel = UI::MenuMaps::Instance)
@@ -163,11 +163,12 @@ bool Shown(const GameObject* object)
 
 void AddMenu(const UI::MenuGame& menu, json& dump)
 {
-    const char* names[] = {"add", "merge", "income"};
-    for (std::size_t i = 0; i < menu.UpgradeButtons.size() && i < std::size(names); ++i)
+    for (const UpgradeKind kind : AllUpgradeKinds)
     {
-        const UIUpgradeItem& item = *menu.UpgradeButtons[i];
-        dump["buttons"][names[i]] = {
+        if (IndexOf(kind) >= menu.UpgradeButtons.size())
+            continue;
+        const UIUpgradeItem& item = *menu.UpgradeButtons[IndexOf(kind)];
+        dump["buttons"][UpgradeManager::Of(kind).Name] = {
             {"status", StatusName(item.Status)},
             {"price", item.TxtPrice->Value},
             {"badge", item.IsAdsBadgeShown()},
@@ -337,13 +338,12 @@ nlohmann::json StateDump::Build(Engine& engine)
     if (const UpgradeManager* upgrades = UpgradeManager::Instance)
     {
         dump["upgrades"] = {
-            {"IsAddRopeFreeAvailable", upgrades->IsAddRopeFreeAvailable},
-            {"IsMergeFreeAvailable", upgrades->IsMergeFreeAvailable},
-            {"IsIncomeUpgradeFreeAvailable", upgrades->IsIncomeUpgradeFreeAvailable},
             {"RopeMergeCountInLifecycle", upgrades->RopeMergeCountInLifecycle},
             {"ExtraRopeOfferPeriodCheck", upgrades->ExtraRopeOfferPeriodCheck},
             {"TryExstraRopeOfferNextMerge", upgrades->TryExstraRopeOfferNextMerge},
         };
+        for (const UpgradeKind kind : AllUpgradeKinds)
+            dump["upgrades"][UpgradeManager::Of(kind).FreeAvailableName] = upgrades->IsFreeAvailable(kind);
     }
     if (const AdvertisingManager* ads = AdvertisingManager::Instance; ads && MXAdvertisementManager::Instance)
     {

@@ -197,23 +197,18 @@ bool GameConfigManager::IsNewMapButtonReadyToShow() const
 
 bool GameConfigManager::IsMyRopesButtonReadyToShow() const
 {
-    return Utility::PrefUtility::GetAddLevel(0) >= MyRopesButtonShowLevel ||
+    return Utility::PrefUtility::GetLevel(UpgradeKind::AddRope, 0) >= MyRopesButtonShowLevel ||
            Utility::PrefUtility::GetAddLevel() >= MyRopesButtonShowLevel;
 }
 
-bool GameConfigManager::IsFreeRopeAddUpgradeReadyToEnable() const
+bool GameConfigManager::IsFreeUpgradeReadyToEnable(UpgradeKind kind) const
 {
-    return Utility::PrefUtility::GetAddLevel() >= FreeAddRopeEnablingLevel;
+    return Utility::PrefUtility::GetLevel(kind) >= this->*TermsOf(kind).FreeEnablingLevel;
 }
 
-bool GameConfigManager::IsFreeMergeUpgradeReadyToEnable() const
+int GameConfigManager::FreeUpgradeDisableTimeAfterUse(UpgradeKind kind) const
 {
-    return Utility::PrefUtility::GetMergeLevel() >= FreeMergeRopesEnablingLevel;
-}
-
-bool GameConfigManager::IsFreeIncomeUpgradeReadyToEnable() const
-{
-    return Utility::PrefUtility::GetIncomeLevel() >= FreeIncomeEnablingLevel;
+    return this->*TermsOf(kind).FreeDisableTimeAfterUse;
 }
 
 double GameConfigManager::OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal)
@@ -223,23 +218,12 @@ double GameConfigManager::OneEquationToRuleThemAll(double level, double exp, dou
 
 // The map's factor goes into the base and the linear step, so that the whole equation is
 // multiplied by it; a factor of 1 (map 0) leaves every value exactly as it was.
-double GameConfigManager::GetAddRopePrice(int level) const
+double GameConfigManager::GetPrice(UpgradeKind kind, int level) const
 {
+    const UpgradeTerms& terms = TermsOf(kind);
     const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
-    return Utility::Formulas::Price({ExponentialAddRopePrice, IncrementalAddRopePrice * factor, BaseAddRopePrice * factor},
-                                    level);
-}
-
-double GameConfigManager::GetMergePrice(int level) const
-{
-    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
-    return Utility::Formulas::Price({ExponentialMergePrice, IncrementalMergePrice * factor, BaseMergePrice * factor}, level);
-}
-
-double GameConfigManager::GetIncomePrice(int level) const
-{
-    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
-    return Utility::Formulas::Price({ExponentialIncomePrice, IncrementalIncomePrice * factor, BaseIncomePrice * factor},
+    return Utility::Formulas::Price({this->*terms.ExponentialPrice, this->*terms.IncrementalPrice * factor,
+                                     this->*terms.BasePrice * factor},
                                     level);
 }
 

@@ -6,6 +6,7 @@
 #include "economy/Formulas.h"
 #include "economy/GameMap.h"
 #include "economy/RopeReelMaterial.h"
+#include "economy/UpgradeKind.h"
 #include "engine/core/Component.h"
 
 class Material;
@@ -180,15 +181,19 @@ public:
     // stored level says it has shown there, across restarts) and then shows on every map;
     // on another map, also from that many ropes bought there.
     bool IsMyRopesButtonReadyToShow() const;
-    bool IsFreeRopeAddUpgradeReadyToEnable() const;
-    bool IsFreeMergeUpgradeReadyToEnable() const;
-    bool IsFreeIncomeUpgradeReadyToEnable() const;
+    // Whether the free variant of `kind` may be offered: its level on the map played has
+    // reached its enabling level.
+    bool IsFreeUpgradeReadyToEnable(UpgradeKind kind) const;
+    // How many seconds of game time the free variant of `kind` is withdrawn once used.
+    int FreeUpgradeDisableTimeAfterUse(UpgradeKind kind) const;
 
     // level * inc + exp ^ level * baseVal, in 64-bit floating point.
     static double OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal);
-    double GetAddRopePrice(int level) const;
-    double GetMergePrice(int level) const;
-    double GetIncomePrice(int level) const;
+    // The price of `kind` at `level` on the map played.
+    double GetPrice(UpgradeKind kind, int level) const;
+    double GetAddRopePrice(int level) const { return GetPrice(UpgradeKind::AddRope, level); }
+    double GetMergePrice(int level) const { return GetPrice(UpgradeKind::Merge, level); }
+    double GetIncomePrice(int level) const { return GetPrice(UpgradeKind::Income, level); }
     double GetMoneyPointSingleRopeGain(int rpLevel, int incLevel) const;
     double GetRollSingleRopeGain(int rpLevel, int incLevel) const;
     // The tuning values of the two gains on the map being played (its gain factor taken into

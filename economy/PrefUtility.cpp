@@ -1,6 +1,7 @@
 #include "economy/PrefUtility.h"
 
 #include <array>
+#include <string>
 
 #include "economy/MathUtility.h"
 #include "engine/platform/IPrefsStore.h"
@@ -35,15 +36,39 @@ bool IsMap(int map)
     return map >= 0 && map < PrefUtility::MapCount;
 }
 
-using MapKeys = std::array<std::string_view, PrefUtility::MapCount>;
-// Map 0's key is the key itself; map i's has "_i" after it. Written out, so that a read on
-// the line's every step builds no text.
-constexpr MapKeys AddLevelKeys = {PrefUtility::PREF_ADD_ROPE_LEVEL, "PREF_ADD_ROPE_LEVEL_1", "PREF_ADD_ROPE_LEVEL_2"};
-constexpr MapKeys MergeLevelKeys = {PrefUtility::PREF_MERGE_LEVEL, "PREF_MERGE_LEVEL_1", "PREF_MERGE_LEVEL_2"};
-constexpr MapKeys IncomeLevelKeys = {PrefUtility::PREF_INCOME_UPGRADE_LEVEL, "PREF_INCOME_UPGRADE_LEVEL_1",
-                                     "PREF_INCOME_UPGRADE_LEVEL_2"};
+using MapKeys = std::array<std::string, PrefUtility::MapCount>;
+
+// Map 0's key is `map0Key`; map i's is `base` with "_i" after it.
+MapKeys EveryMapsKey(std::string_view base, std::string_view map0Key)
+{
+    MapKeys keys;
+    keys[0] = map0Key;
+    for (std::size_t map = 1; map < keys.size(); ++map)
+        keys[map] = std::string(base) + "_" + std::to_string(map);
+    return keys;
+}
+
+// Built once, so that a read on the line's every step builds no text.
+const MapKeys& LevelKeys(UpgradeKind kind)
+{
+    static const std::array<MapKeys, UpgradeKindCount> keys = [] {
+        std::array<MapKeys, UpgradeKindCount> byKind;
+        for (const UpgradeKind each : AllUpgradeKinds)
+        {
+            const std::string_view key = TermsOf(each).LevelKey;
+            byKind[IndexOf(each)] = EveryMapsKey(key, key);
+        }
+        return byKind;
+    }();
+    return keys[IndexOf(kind)];
+}
+
 // Map 0 is never locked and has no key.
-constexpr MapKeys UnlockedKeys = {"", "PREF_MAP_UNLOCKED_1", "PREF_MAP_UNLOCKED_2"};
+const MapKeys& UnlockedKeys()
+{
+    static const MapKeys keys = EveryMapsKey("PREF_MAP_UNLOCKED", "");
+    return keys;
+}
 
 std::string_view MapKey(const MapKeys& keys, int map)
 {
@@ -117,77 +142,47 @@ int PrefUtility::GetCurrentMap()
     return IsMapUnlocked(map) ? map : 0;
 }
 
-int PrefUtility::GetAddLevel()
+int PrefUtility::GetLevel(UpgradeKind kind)
 {
-    return GetAddLevel(GetCurrentMap());
+    return GetLevel(kind, GetCurrentMap());
 }
 
-bool PrefUtility::SetAddLevel(int level)
+bool PrefUtility::SetLevel(UpgradeKind kind, int level)
 {
-    return SetAddLevel(GetCurrentMap(), level);
+    return SetLevel(kind, GetCurrentMap(), level);
 }
 
-int PrefUtility::GetMergeLevel()
+int PrefUtility::GetLevel(UpgradeKind kind, int map)
 {
-    return GetMergeLevel(GetCurrentMap());
+    return GetInt(LevelKey(kind, map));
 }
 
-bool PrefUtility::SetMergeLevel(int level)
+bool PrefUtility::SetLevel(UpgradeKind kind, int map, int level)
 {
-    return SetMergeLevel(GetCurrentMap(), level);
+    return SetInt(LevelKey(kind, map), level);
 }
 
-int PrefUtility::GetIncomeLevel()
+std::string_view PrefUtility::LevelKey(UpgradeKind kind, int map)
 {
-    return GetIncomeLevel(GetCurrentMap());
+    return MapKey(LevelKeys(kind), map);
 }
 
-bool PrefUtility::SetIncomeLevel(int level)
+std::string_view PrefUtility::MapUnlockedKey(int map)
 {
-    return SetIncomeLevel(GetCurrentMap(), level);
-}
-
-int PrefUtility::GetAddLevel(int map)
-{
-    return GetInt(MapKey(AddLevelKeys, map));
-}
-
-bool PrefUtility::SetAddLevel(int map, int level)
-{
-    return SetInt(MapKey(AddLevelKeys, map), level);
-}
-
-int PrefUtility::GetMergeLevel(int map)
-{
-    return GetInt(MapKey(MergeLevelKeys, map));
-}
-
-bool PrefUtility::SetMergeLevel(int map, int level)
-{
-    return SetInt(MapKey(MergeLevelKeys, map), level);
-}
-
-int PrefUtility::GetIncomeLevel(int map)
-{
-    return GetInt(MapKey(IncomeLevelKeys, map));
-}
-
-bool PrefUtility::SetIncomeLevel(int map, int level)
-{
-    return SetInt(MapKey(IncomeLevelKeys, map), level);
+    return MapKey(UnlockedKeys(), map);
 }
 
 bool PrefUtility::IsMapUnlocked(int map)
 {
     if (!IsMap(map))
         return false;
-    return map == 0 || GetBool(MapKey(UnlockedKeys, map), false);
+    return map == 0 || GetBool(MapUnlockedKey(map), false);
 }
 
 bool PrefUtility::SetMapUnlocked(int map, bool status)
 {
     // Map 0 has no key: there is nothing to store.
-    return !IsMap(map) || map == 0 || SetBool(MapKey(UnlockedKeys, map), status);
+    return !IsMap(map) || map == 0 || SetBool(MapUnlockedKey(map), status);
 }
 
 bool PrefUtility::IsRateUsAsked()

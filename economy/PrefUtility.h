@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "economy/UpgradeKind.h"
+
 namespace Utility
 {
 // The only code that touches the preference store: the thirteen keys and a typed getter and
 // setter for each, and the keys of the maps' own progress. Every call goes straight to the
 // store; nothing is cached. Booleans are stored as integers (MathUtility).
 //
-// Each map keeps its own add-rope, merge and income levels. Map 0 keeps them under the three
-// keys it always had, so every save made before there were maps reads the same; map i > 0
-// under the same key followed by "_" and i. The getters and setters without a map act on
-// the current map (GetCurrentMap), so that everything follows the map being played.
+// Each map keeps its own level of each upgrade kind. Map 0 keeps them under the three keys it
+// always had, so every save made before there were maps reads the same; map i > 0 under the
+// same key followed by "_" and i. Every key of a map is built from MapCount, once. The getters
+// and setters without a map act on the current map (GetCurrentMap), so that everything
+// follows the map being played.
 //
 // Every setter says whether its value is kept (IPrefsStore): false when it could not be
 // written, the value held in memory all the same.
@@ -61,23 +64,28 @@ public:
     // The map being played: the stored current rope system when it names an unlocked map,
     // otherwise 0 (the level manager starts map 0 then, and says so).
     static int GetCurrentMap();
-    static int GetAddLevel();
-    static bool SetAddLevel(int level);
-    static int GetMergeLevel();
-    static bool SetMergeLevel(int level);
-    static int GetIncomeLevel();
-    static bool SetIncomeLevel(int level);
-    // The same for one map; a map outside 0..MapCount-1 reads and writes map 0's.
-    static int GetAddLevel(int map);
-    static bool SetAddLevel(int map, int level);
-    static int GetMergeLevel(int map);
-    static bool SetMergeLevel(int map, int level);
-    static int GetIncomeLevel(int map);
-    static bool SetIncomeLevel(int map, int level);
+    // The level of `kind`, on the current map or on `map`; a map outside 0..MapCount-1 reads
+    // and writes map 0's.
+    static int GetLevel(UpgradeKind kind);
+    static bool SetLevel(UpgradeKind kind, int level);
+    static int GetLevel(UpgradeKind kind, int map);
+    static bool SetLevel(UpgradeKind kind, int map, int level);
+    // The current map's levels by their own names.
+    static int GetAddLevel() { return GetLevel(UpgradeKind::AddRope); }
+    static bool SetAddLevel(int level) { return SetLevel(UpgradeKind::AddRope, level); }
+    static int GetMergeLevel() { return GetLevel(UpgradeKind::Merge); }
+    static bool SetMergeLevel(int level) { return SetLevel(UpgradeKind::Merge, level); }
+    static int GetIncomeLevel() { return GetLevel(UpgradeKind::Income); }
+    static bool SetIncomeLevel(int level) { return SetLevel(UpgradeKind::Income, level); }
+    // The store's key of `kind`'s level on `map` (0..MapCount-1).
+    static std::string_view LevelKey(UpgradeKind kind, int map);
     // Whether map i > 0 has been unlocked is stored under "PREF_MAP_UNLOCKED_" and i; map 0
     // always is.
     static bool IsMapUnlocked(int map);
     static bool SetMapUnlocked(int map, bool status);
+    // The store's key of whether `map` (1..MapCount-1) is unlocked; empty for map 0, which
+    // has none.
+    static std::string_view MapUnlockedKey(int map);
     static bool IsRateUsAsked();
     static bool SetRateUsAsked(bool status);
     static bool IsRateUsAccepted();

@@ -140,7 +140,6 @@ bool MainLevelManager::TravelToMap(int map)
     if (!running || !IsMapUnlocked(map) || ActiveRopeSystem == nullptr || ActiveRopeSystem->Index == map)
         return false;
     RopeSystemController& left = *ActiveRopeSystem;
-    const int from = left.Index;
     // Nothing is left behind, in this order: the merge is completed (it is paid for, and
     // ending the special rope rebuilds the ring under it); a five-times sale that waited for
     // it is made, the special rope's reel goes with the line it was put on; what rolls
@@ -155,7 +154,7 @@ bool MainLevelManager::TravelToMap(int map)
         TutorialManager::Instance->EndTutorial();
 
     Utility::PrefUtility::SetCurrentRopeSystem(map);
-    UpgradeManager::Instance->OnMapChanged(from, map);
+    UpgradeManager::Instance->OnMapChanged();
     StartSystem(*RopeSystems[static_cast<std::size_t>(map)]);
     // A double money still running goes on on the new line, its money point with it.
     if (GlobalVariables::Is2XActive)

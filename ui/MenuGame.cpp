@@ -5,6 +5,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
+#include "economy/UpgradeKind.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -76,43 +77,32 @@ void MenuGame::RefreshUpgrades()
     const RopeSystemController* line = LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
     const double money = Utility::PrefUtility::GetMoney();
     const UpgradeManager* upgrades = UpgradeManager::Instance;
-    // The free variant is offered only when money is short, its level is reached and it is
-    // not cooling down.
-    auto shortOfMoney = [](bool freeOffered) { return freeOffered ? eStatus::LOCKED_AD_ENABLED : eStatus::LOCKED; };
-
-    // A step that cannot be had at all (a price past every number, a level at its last) is
-    // MAX: the income button too, which otherwise never is.
-    const int addLevel = Utility::PrefUtility::GetAddLevel();
-    const double addPrice = config.GetAddRopePrice(addLevel);
-    UpgradeButtons[0]->SetPrice(addPrice);
-    if (line == nullptr || !line->IsReelAddable() || !UpgradeManager::IsStepPossible(addLevel, addPrice))
-        UpgradeButtons[0]->SetStatus(eStatus::MAX);
-    else
-        UpgradeButtons[0]->SetStatus(money >= addPrice ? eStatus::READY
-                                                       : shortOfMoney(config.IsFreeRopeAddUpgradeReadyToEnable() &&
-                                                                      upgrades && upgrades->IsAddRopeFreeAvailable));
-
-    const int mergeLevel = Utility::PrefUtility::GetMergeLevel();
-    const double mergePrice = config.GetMergePrice(mergeLevel);
-    UpgradeButtons[1]->SetPrice(mergePrice);
-    if (!UpgradeManager::IsStepPossible(mergeLevel, mergePrice))
-        UpgradeButtons[1]->SetStatus(eStatus::MAX);
-    else if (line == nullptr || !line->IsMergable())
-        UpgradeButtons[1]->SetStatus(eStatus::LOCKED);
-    else
-        UpgradeButtons[1]->SetStatus(money >= mergePrice ? eStatus::READY
-                                                         : shortOfMoney(config.IsFreeMergeUpgradeReadyToEnable() &&
-                                                                        upgrades && upgrades->IsMergeFreeAvailable));
-
-    const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
-    const double incomePrice = config.GetIncomePrice(incomeLevel);
-    UpgradeButtons[2]->SetPrice(incomePrice);
-    if (!UpgradeManager::IsStepPossible(incomeLevel, incomePrice))
-        UpgradeButtons[2]->SetStatus(eStatus::MAX);
-    else
-        UpgradeButtons[2]->SetStatus(money >= incomePrice ? eStatus::READY
-                                                          : shortOfMoney(config.IsFreeIncomeUpgradeReadyToEnable() &&
-                                                                         upgrades && upgrades->IsIncomeUpgradeFreeAvailable));
+    for (const UpgradeKind kind : AllUpgradeKinds)
+    {
+        UIUpgradeItem& button = *UpgradeButtons[IndexOf(kind)];
+        const int level = Utility::PrefUtility::GetLevel(kind);
+        const double price = config.GetPrice(kind, level);
+        button.SetPrice(price);
+        // A step that cannot be had at all (a price past every number, a level at its last) is
+        // MAX: the income button too, which otherwise never is. A line with no room for the
+        // step makes it MAX or LOCKED, as its kind says.
+        const bool lineTakes = UpgradeManager::DoesLineTake(kind, line);
+        const bool isMax = !UpgradeManager::IsStepPossible(level, price) ||
+                           (!lineTakes && UpgradeManager::Of(kind).IsMaxWhileLineRefuses);
+        if (isMax)
+            button.SetStatus(eStatus::MAX);
+        else if (!lineTakes)
+            button.SetStatus(eStatus::LOCKED);
+        else if (money >= price)
+            button.SetStatus(eStatus::READY);
+        // The free variant is offered only when money is short, its level is reached and it is
+        // not cooling down.
+        else if (config.IsFreeUpgradeReadyToEnable(kind) && upgrades != nullptr &&
+                 upgrades->IsFreeAvailable(kind))
+            button.SetStatus(eStatus::LOCKED_AD_ENABLED);
+        else
+            button.SetStatus(eStatus::LOCKED);
+    }
 }
 
 void MenuGame::RefreshOtherUI()

@@ -39,7 +39,7 @@ public:
     static constexpr int MinCoins = 5;
     static constexpr int MaxCoins = 25;
 
-    // Set in the scene. [0] add rope, [1] merge ropes, [2] income.
+    // Set in the scene, by upgrade kind: [0] add rope, [1] merge ropes, [2] income.
     std::vector<UIUpgradeItem*> UpgradeButtons;
     GameObject* BtnNewMap = nullptr;
     ObjectFlow* SellFlow = nullptr;

@@ -46,23 +46,28 @@ GameConfigManager& Config()
     return *GameConfigManager::Instance;
 }
 
-// Whether each upgrade's next step on the map played can be had at all.
-bool IsAddStepPossible()
-{
-    const int level = PrefUtility::GetAddLevel();
-    return UpgradeManager::IsStepPossible(level, Config().GetAddRopePrice(level));
-}
+// By kind, in the enumeration's order.
+const std::array<UpgradeManager::Upgrade, UpgradeKindCount> Upgrades = {{
+    {UpgradeKind::AddRope, "add", "IsAddRopeFreeAvailable", &RopeSystemController::IsReelAddable,
+     RewardedRequest::NoRoomMessage, true, &TavrinEventManager::AddRope, nullptr, nullptr, nullptr,
+     "the rope", "the free rope"},
+    // The guard is read again after the video by the rule the merge itself follows: a ring
+    // that lost its merge while the video played gets the message.
+    {UpgradeKind::Merge, "merge", "IsMergeFreeAvailable", &RopeSystemController::IsMergable,
+     UpgradeManager::NothingToMergeMessage, false, &TavrinEventManager::MergeRopes,
+     &TavrinEventManager::RewardedClickMergeRopes, &TavrinEventManager::RewardedMergeRopes,
+     &TavrinEventManager::RewardedFailedMergeRopes, "the merge", "the free merge"},
+    {UpgradeKind::Income, "income", "IsIncomeUpgradeFreeAvailable", nullptr, nullptr, false,
+     &TavrinEventManager::IncomeUpgrade, &TavrinEventManager::RewardedClickIncomeUpgrade,
+     &TavrinEventManager::RewardedIncomeUpgrade, &TavrinEventManager::RewardedFailedIncomeUpgrade,
+     "the income upgrade", "the free income upgrade"},
+}};
 
-bool IsMergeStepPossible()
+// An event of a record; none is sent where it has none.
+void Send(void (TavrinEventManager::*event)())
 {
-    const int level = PrefUtility::GetMergeLevel();
-    return UpgradeManager::IsStepPossible(level, Config().GetMergePrice(level));
-}
-
-bool IsIncomeStepPossible()
-{
-    const int level = PrefUtility::GetIncomeLevel();
-    return UpgradeManager::IsStepPossible(level, Config().GetIncomePrice(level));
+    if (event != nullptr)
+        (Events().*event)();
 }
 } // namespace
 
@@ -77,14 +82,24 @@ void UpgradeManager::Initialize()
     UI::MenuGame::Instance->SetUgradesObserver(this);
 }
 
-void UpgradeManager::OnMapChanged(int from, int to)
+const UpgradeManager::Upgrade& UpgradeManager::Of(UpgradeKind kind)
 {
-    OtherMapsFree[static_cast<std::size_t>(from)] = {IsAddRopeFreeAvailable, IsMergeFreeAvailable,
-                                                     IsIncomeUpgradeFreeAvailable};
-    const FreeVariants& next = OtherMapsFree[static_cast<std::size_t>(to)];
-    IsAddRopeFreeAvailable = next.IsAddRopeFreeAvailable;
-    IsMergeFreeAvailable = next.IsMergeFreeAvailable;
-    IsIncomeUpgradeFreeAvailable = next.IsIncomeUpgradeFreeAvailable;
+    return Upgrades[IndexOf(kind)];
+}
+
+bool UpgradeManager::IsFreeAvailable(UpgradeKind kind) const
+{
+    return !isFreeCoolingDown[static_cast<std::size_t>(PrefUtility::GetCurrentMap())][IndexOf(kind)];
+}
+
+bool UpgradeManager::DoesLineTake(UpgradeKind kind, const RopeSystemController* line)
+{
+    const auto takes = Of(kind).LineTakes;
+    return takes == nullptr || (line != nullptr && (line->*takes)());
+}
+
+void UpgradeManager::OnMapChanged()
+{
     if (askForExtraRope.IsRunning())
     {
         askForExtraRope.Stop();
@@ -93,22 +108,15 @@ void UpgradeManager::OnMapChanged(int from, int to)
     }
 }
 
-void UpgradeManager::MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other)
+bool UpgradeManager::CanTake(UpgradeKind kind) const
 {
-    if (map == PrefUtility::GetCurrentMap())
-        this->*current = true;
-    else
-        OtherMapsFree[static_cast<std::size_t>(map)].*other = true;
+    return !Line().IsMerging() && DoesLineTake(kind, &Line());
 }
 
-bool UpgradeManager::CanAddRope() const
+bool UpgradeManager::IsNextStepPossible(UpgradeKind kind)
 {
-    return !Line().IsMerging() && Line().IsReelAddable();
-}
-
-bool UpgradeManager::CanMerge() const
-{
-    return !Line().IsMerging() && Line().IsMergable();
+    const int level = PrefUtility::GetLevel(kind);
+    return IsStepPossible(level, Config().GetPrice(kind, level));
 }
 
 void UpgradeManager::Haptic()
@@ -142,17 +150,106 @@ void UpgradeManager::NotSaved(const std::string& purchase)
 
 void UpgradeManager::OnAdd()
 {
-    if (!CanAddRope() || !IsAddStepPossible())
+    Buy(UpgradeKind::AddRope);
+}
+
+void UpgradeManager::OnFreeAddRope()
+{
+    AskForFree(UpgradeKind::AddRope);
+}
+
+void UpgradeManager::OnMerge()
+{
+    Buy(UpgradeKind::Merge);
+}
+
+void UpgradeManager::OnFreeMergeRopes()
+{
+    AskForFree(UpgradeKind::Merge);
+}
+
+void UpgradeManager::OnIncomeUpgrade()
+{
+    Buy(UpgradeKind::Income);
+}
+
+void UpgradeManager::OnFreeIncome()
+{
+    AskForFree(UpgradeKind::Income);
+}
+
+void UpgradeManager::Buy(UpgradeKind kind)
+{
+    if (!CanTake(kind) || !IsNextStepPossible(kind))
         return;
-    const double price = Config().GetAddRopePrice(PrefUtility::GetAddLevel());
+    const double price = Config().GetPrice(kind, PrefUtility::GetLevel(kind));
     if (!CanPay(price))
         return;
-    if (!AddRope(0, price))
+    if (!MakeStep(kind, price))
     {
-        NotSaved("the rope");
+        NotSaved(Of(kind).Purchase);
         return;
     }
-    Events().AddRope();
+    Send(Of(kind).Bought);
+}
+
+void UpgradeManager::AskForFree(UpgradeKind kind)
+{
+    if (!CanTake(kind) || !IsNextStepPossible(kind))
+        return;
+    Send(Of(kind).FreeClicked);
+    RewardedRequest::Show([this, kind] { GiveFree(kind); }, [kind] { Send(Of(kind).FreeFailed); });
+}
+
+void UpgradeManager::GiveFree(UpgradeKind kind)
+{
+    const Upgrade& upgrade = Of(kind);
+    // The line's guard is read again: a line that no longer allows the step gets the message,
+    // and the free variant stays offered (no event of a step made).
+    if (upgrade.LineTakes != nullptr &&
+        !RewardedRequest::CanStillGive(CanTake(kind), upgrade.NoLongerMessage))
+        return;
+    // Withdrawn before the step is made: the refresh that comes with it then shows the button
+    // without its video badge, and a second press cannot take another. A step that cannot be
+    // stored, as it starts or (a merge) as it ends, leaves it offered.
+    const auto map = static_cast<std::size_t>(PrefUtility::GetCurrentMap());
+    bool& coolingDown = isFreeCoolingDown[map][IndexOf(kind)];
+    coolingDown = true;
+    const auto putBack = [this, kind, &coolingDown] {
+        freeCooldowns[IndexOf(kind)].Stop();
+        coolingDown = false;
+    };
+    if (!MakeStep(kind, 0.0, putBack))
+    {
+        coolingDown = false;
+        NotSaved(upgrade.FreePurchase);
+        return;
+    }
+    Send(upgrade.FreeGiven);
+    freeCooldowns[IndexOf(kind)] = StartRoutine(IFreeCooldown(kind, static_cast<int>(map)));
+}
+
+bool UpgradeManager::MakeStep(UpgradeKind kind, double price, std::function<void()> putBackVariant)
+{
+    switch (kind)
+    {
+    case UpgradeKind::AddRope:
+        return AddRope(0, price);
+    case UpgradeKind::Merge:
+        return MergeRopes(price, std::move(putBackVariant));
+    case UpgradeKind::Income:
+        return IncomeUpgrade(price);
+    }
+    return false;
+}
+
+bool UpgradeManager::CountAndPay(UpgradeKind kind, double price)
+{
+    const int level = PrefUtility::GetLevel(kind);
+    if (PrefUtility::SetLevel(kind, MathUtility::Increment(level)) && CoinManager::Instance->Spend(price))
+        return true;
+    PrefUtility::SetLevel(kind, level);
+    return false;
 }
 
 bool UpgradeManager::AddRope(int level, double price)
@@ -164,86 +261,15 @@ bool UpgradeManager::AddRope(int level, double price)
     const std::vector<int> ring = Line().GetCurrentRopeLevels();
     if (!Line().AddNewInputReel(level))
         return false;
-    const int addLevel = PrefUtility::GetAddLevel();
-    const int newAddLevel = MathUtility::Increment(addLevel);
-    if (!PrefUtility::SetAddLevel(newAddLevel) || !CoinManager::Instance->Spend(price))
+    if (!CountAndPay(UpgradeKind::AddRope, price))
     {
-        PrefUtility::SetAddLevel(addLevel);
         Line().PutBackReels(ring);
         return false;
     }
     RefreshUpgrades();
     Haptic();
-    onRopeAdd.Invoke(newAddLevel, level);
+    onRopeAdd.Invoke(PrefUtility::GetAddLevel(), level);
     return true;
-}
-
-void UpgradeManager::OnFreeAddRope()
-{
-    if (!CanAddRope() || !IsAddStepPossible())
-        return;
-    RewardedRequest::Show([this] {
-        // The guard is read again: a ring that filled while the video played gets the
-        // message, and the free rope stays offered.
-        if (!RewardedRequest::CanStillGive(CanAddRope(), RewardedRequest::NoRoomMessage))
-            return;
-        // Withdrawn before the rope is given: the refresh that comes with the rope then shows
-        // the button without its video badge, and a second press cannot take another. A rope
-        // that cannot be stored leaves it offered.
-        IsAddRopeFreeAvailable = false;
-        if (!AddRope(0))
-        {
-            IsAddRopeFreeAvailable = true;
-            NotSaved("the free rope");
-            return;
-        }
-        StartRoutine(IDelayForAddUpgrade(PrefUtility::GetCurrentMap()));
-    });
-}
-
-void UpgradeManager::OnMerge()
-{
-    if (!CanMerge() || !IsMergeStepPossible())
-        return;
-    const double price = Config().GetMergePrice(PrefUtility::GetMergeLevel());
-    if (!CanPay(price))
-        return;
-    if (!MergeRopes(price))
-    {
-        NotSaved("the merge");
-        return;
-    }
-    Events().MergeRopes();
-}
-
-void UpgradeManager::OnFreeMergeRopes()
-{
-    if (!CanMerge() || !IsMergeStepPossible())
-        return;
-    Events().RewardedClickMergeRopes();
-    RewardedRequest::Show(
-        [this] {
-            // The guard is read again, by the rule the merge itself follows: a ring that lost
-            // its merge while the video played gets the message, and the free merge stays
-            // offered (no event of a merge made).
-            if (!RewardedRequest::CanStillGive(CanMerge(), NothingToMergeMessage))
-                return;
-            IsMergeFreeAvailable = false;
-            // A merge that cannot be stored, as it starts or as it ends, leaves it offered.
-            const auto putBack = [this] {
-                freeMergeCooldown.Stop();
-                IsMergeFreeAvailable = true;
-            };
-            if (!MergeRopes(0.0, putBack))
-            {
-                IsMergeFreeAvailable = true;
-                NotSaved("the free merge");
-                return;
-            }
-            Events().RewardedMergeRopes();
-            freeMergeCooldown = StartRoutine(IDelayForMerge(PrefUtility::GetCurrentMap()));
-        },
-        [] { Events().RewardedFailedMergeRopes(); });
 }
 
 bool UpgradeManager::MergeRopes(double price, std::function<void()> putBackVariant)
@@ -284,7 +310,7 @@ void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, double 
             CoinManager::Instance->AddCoin(price);
         if (putBackVariant)
             putBackVariant();
-        NotSaved("the merge");
+        NotSaved(Of(UpgradeKind::Merge).Purchase);
         return;
     }
     RefreshUpgrades();
@@ -334,7 +360,7 @@ Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
 
 void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel)
 {
-    if (!CanAddRope())
+    if (!CanTake(UpgradeKind::AddRope))
         return;
     Events().RewardedClickAddRope();
     const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
@@ -353,54 +379,10 @@ void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int of
         [] { Events().RewardedFailedAddRope(); });
 }
 
-void UpgradeManager::OnIncomeUpgrade()
-{
-    if (Line().IsMerging() || !IsIncomeStepPossible())
-        return;
-    const double price = Config().GetIncomePrice(PrefUtility::GetIncomeLevel());
-    if (!CanPay(price))
-        return;
-    if (!IncomeUpgrade(price))
-    {
-        NotSaved("the income upgrade");
-        return;
-    }
-    Events().IncomeUpgrade();
-}
-
-void UpgradeManager::OnFreeIncome()
-{
-    if (Line().IsMerging() || !IsIncomeStepPossible())
-        return;
-    Events().RewardedClickIncomeUpgrade();
-    RewardedRequest::Show(
-        [this] {
-            // Withdrawn before the upgrade's refresh, as the free rope is, and offered again
-            // when it cannot be stored.
-            IsIncomeUpgradeFreeAvailable = false;
-            if (!IncomeUpgrade())
-            {
-                IsIncomeUpgradeFreeAvailable = true;
-                NotSaved("the free income upgrade");
-                return;
-            }
-            Events().RewardedIncomeUpgrade();
-            StartRoutine(IIncomeUpgrade(PrefUtility::GetCurrentMap()));
-        },
-        [] { Events().RewardedFailedIncomeUpgrade(); });
-}
-
 bool UpgradeManager::IncomeUpgrade(double price)
 {
-    // The level first, then the price: a crash between them gives the upgrade, never takes
-    // the money for nothing. A price that cannot be stored puts the level back.
-    const int incomeLevel = PrefUtility::GetIncomeLevel();
-    if (!PrefUtility::SetIncomeLevel(MathUtility::Increment(incomeLevel)) ||
-        !CoinManager::Instance->Spend(price))
-    {
-        PrefUtility::SetIncomeLevel(incomeLevel);
+    if (!CountAndPay(UpgradeKind::Income, price))
         return false;
-    }
     FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
     RefreshUpgrades();
     Haptic();
@@ -419,20 +401,8 @@ bool UpgradeManager::AddRopeNewColor(int level)
     return true;
 }
 
-Routine UpgradeManager::IDelayForAddUpgrade(int map)
+Routine UpgradeManager::IFreeCooldown(UpgradeKind kind, int map)
 {
-    co_await WaitForSeconds(static_cast<float>(Config().FreeAddRopeDisableTimeAfterUse));
-    MakeAvailable(map, &UpgradeManager::IsAddRopeFreeAvailable, &FreeVariants::IsAddRopeFreeAvailable);
-}
-
-Routine UpgradeManager::IDelayForMerge(int map)
-{
-    co_await WaitForSeconds(static_cast<float>(Config().FreeMergeRopesDisableTimeAfterUse));
-    MakeAvailable(map, &UpgradeManager::IsMergeFreeAvailable, &FreeVariants::IsMergeFreeAvailable);
-}
-
-Routine UpgradeManager::IIncomeUpgrade(int map)
-{
-    co_await WaitForSeconds(static_cast<float>(Config().FreeIncomeDisableTimeAfterUse));
-    MakeAvailable(map, &UpgradeManager::IsIncomeUpgradeFreeAvailable, &FreeVariants::IsIncomeUpgradeFreeAvailable);
+    co_await WaitForSeconds(static_cast<float>(Config().FreeUpgradeDisableTimeAfterUse(kind)));
+    isFreeCoolingDown[static_cast<std::size_t>(map)][IndexOf(kind)] = false;
 }

@@ -6,17 +6,22 @@
 
 #include "engine/core/Component.h"
 #include "economy/PrefUtility.h"
+#include "economy/UpgradeKind.h"
 #include "engine/core/Event.h"
 #include "engine/core/RoutineHandle.h"
 #include "production/RopeSystemController.h"
 #include "ui/IMenuGameUpgradesObserver.h"
 
+class TavrinEventManager;
 class UIExtraRopeOfferAfterMerge;
 
 // Carries out the three upgrades (add rope, merge ropes, income), paid with money or, as
 // their free variants, with a rewarded video; a used free variant is withdrawn for a
-// cooldown. After merges it decides when to offer an extra rope of the level just made. It
-// owns no reels: it moves the upgrade counters, spends money and asks the active rope system.
+// cooldown, on the map it was used on. Each kind is bought, given for a video and cooled down
+// by one path that reads the kind's record (Of) and its terms (TermsOf); only the step itself
+// (a reel, a merge, an income level) is the kind's own. After merges it decides when to offer
+// an extra rope of the level just made. It owns no reels: it moves the upgrade counters,
+// spends money and asks the active rope system.
 // An upgrade is made whole or not at all: when one of its stores cannot be written (a full
 // disk), what the earlier ones stored is put back, nothing is charged or counted, the ring is
 // as it was, a free variant stays offered, and the player is told (ShowNotSaved).
@@ -43,19 +48,40 @@ public:
     // After every rope added through the add-rope path: (add-rope level, rope level added).
     Event<int, int> onRopeAdd;
     bool TryExstraRopeOfferNextMerge = false;
-    // Whether each free variant of the map being played is out of its cooldown.
-    bool IsAddRopeFreeAvailable = true;
-    bool IsMergeFreeAvailable = true;
-    bool IsIncomeUpgradeFreeAvailable = true;
-    // The same flags of the maps not being played: each map has its own cooldowns, and one
-    // begun on a map runs on while another is played.
-    struct FreeVariants
+
+    // What one upgrade kind is to the manager and to its button.
+    struct Upgrade
     {
-        bool IsAddRopeFreeAvailable = true;
-        bool IsMergeFreeAvailable = true;
-        bool IsIncomeUpgradeFreeAvailable = true;
+        UpgradeKind Kind;
+        // Its short name, and the design's name of its free variant's flag, as the state dump
+        // reports them.
+        const char* Name;
+        const char* FreeAvailableName;
+        // What the line must allow for a step besides not merging (none for income), and what
+        // a watched free video says when the line no longer allows it.
+        bool (RopeSystemController::*LineTakes)() const;
+        const char* NoLongerMessage;
+        // Whether its button shows MAX, rather than LOCKED, while the line does not allow a
+        // step: a full ring takes no rope, while a ring with nothing to merge may have later.
+        bool IsMaxWhileLineRefuses;
+        // The analytics it sends: the paid step's once paid for; the free variant's on the
+        // press, on a watched video and on a cancelled one. Null where it sends none.
+        void (TavrinEventManager::*Bought)();
+        void (TavrinEventManager::*FreeClicked)();
+        void (TavrinEventManager::*FreeGiven)();
+        void (TavrinEventManager::*FreeFailed)();
+        // What a step that cannot be stored names, paid for and free ("the rope").
+        const char* Purchase;
+        const char* FreePurchase;
     };
-    std::array<FreeVariants, Utility::PrefUtility::MapCount> OtherMapsFree;
+    static const Upgrade& Of(UpgradeKind kind);
+
+    // Whether the free variant of `kind` on the map being played is out of its cooldown
+    // (IsAddRopeFreeAvailable, IsMergeFreeAvailable, IsIncomeUpgradeFreeAvailable). Each map
+    // has its own cooldowns: one begun on a map runs on while another is played.
+    bool IsFreeAvailable(UpgradeKind kind) const;
+    // Whether `line` (none: no line) has room for a step of `kind`, merging or not.
+    static bool DoesLineTake(UpgradeKind kind, const RopeSystemController* line);
 
     // Becomes the menu's upgrades observer.
     void Initialize();
@@ -82,20 +108,33 @@ public:
     static void ShowNotSaved(const std::string& purchase);
     // The claim of an open extra-rope popup.
     void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
-    // The player goes from map `from` to map `to`: the flags above become `to`'s, and an
-    // extra rope about to be offered for a merge on `from` is put off to a later merge (its
-    // level is `from`'s, not a reel for the new line).
-    void OnMapChanged(int from, int to);
+    // The player goes to another map: an extra rope about to be offered for a merge on the
+    // map left is put off to a later merge (its level is that map's, not a reel for the new
+    // line).
+    void OnMapChanged();
 
 protected:
     void Awake() override { Instance = this; }
     void OnDestroy() override;
 
 private:
-    bool CanAddRope() const;
+    // Whether the line, not merging, has room for a step of `kind`.
+    bool CanTake(UpgradeKind kind) const;
+    // Whether the next step of `kind` on the map played can be had at all (IsStepPossible).
+    static bool IsNextStepPossible(UpgradeKind kind);
     // Whether the money covers `price`.
     static bool CanPay(double price);
-    bool CanMerge() const;
+    // The paid variant of `kind`; the free one's press, and its reward once the video is watched.
+    void Buy(UpgradeKind kind);
+    void AskForFree(UpgradeKind kind);
+    void GiveFree(UpgradeKind kind);
+    // The step of `kind` for `price` (0 for a free one); false, with nothing changed, when it
+    // cannot be stored. `putBackVariant` is for a merge (MergeRopes).
+    bool MakeStep(UpgradeKind kind, double price, std::function<void()> putBackVariant = nullptr);
+    // Raises the level of `kind` and takes `price`, the level first: a crash between them
+    // gives the step, never takes the money for nothing. False, the level put back, when
+    // either cannot be stored.
+    static bool CountAndPay(UpgradeKind kind, double price);
     // Adds a reel of `level` and counts it, taking `price` for it (0 for a free one); false,
     // with nothing changed, when that cannot be stored.
     bool AddRope(int level, double price = 0.0);
@@ -112,11 +151,10 @@ private:
 
     Routine IAskForExtraRope(int newRopeLevel);
     RoutineHandle askForExtraRope;
-    // The free merge's cooldown: stopped when the merge cannot be kept at its end.
-    RoutineHandle freeMergeCooldown;
-    // A cooldown of `map` is over: the flag of that map's variant is set again.
-    void MakeAvailable(int map, bool UpgradeManager::*current, bool FreeVariants::*other);
-    Routine IDelayForAddUpgrade(int map);
-    Routine IDelayForMerge(int map);
-    Routine IIncomeUpgrade(int map);
+    // By map, then kind: the free variants used and not yet out of their cooldown.
+    std::array<std::array<bool, UpgradeKindCount>, Utility::PrefUtility::MapCount> isFreeCoolingDown{};
+    // Each kind's last cooldown begun: stopped when its step cannot be kept at its end.
+    std::array<RoutineHandle, UpgradeKindCount> freeCooldowns;
+    // Withdraws the free variant of `kind` on `map` for its cooldown, then offers it again.
+    Routine IFreeCooldown(UpgradeKind kind, int map);
 };

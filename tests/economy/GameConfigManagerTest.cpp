@@ -115,20 +115,20 @@ TEST_F(GameConfigManagerTest, MaterialsMapBackToLevelsByIdentitySpecialFirst)
 TEST_F(GameConfigManagerTest, PredicatesHoldFromTheThresholdOn)
 {
     config.Initialize();
-    EXPECT_FALSE(config.IsFreeIncomeUpgradeReadyToEnable());
+    EXPECT_FALSE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::Income));
     PrefUtility::SetIncomeLevel(1);
-    EXPECT_TRUE(config.IsFreeIncomeUpgradeReadyToEnable()) << "equality counts as reached";
+    EXPECT_TRUE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::Income)) << "equality counts as reached";
     PrefUtility::SetAddLevel(3);
     EXPECT_TRUE(config.IsMyRopesButtonReadyToShow());
     EXPECT_FALSE(config.IsNewMapButtonReadyToShow());
-    EXPECT_FALSE(config.IsFreeRopeAddUpgradeReadyToEnable());
+    EXPECT_FALSE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::AddRope));
     PrefUtility::SetAddLevel(8);
     EXPECT_TRUE(config.IsNewMapButtonReadyToShow());
-    EXPECT_TRUE(config.IsFreeRopeAddUpgradeReadyToEnable());
+    EXPECT_TRUE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::AddRope));
     PrefUtility::SetMergeLevel(1);
-    EXPECT_FALSE(config.IsFreeMergeUpgradeReadyToEnable());
+    EXPECT_FALSE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::Merge));
     PrefUtility::SetMergeLevel(2);
-    EXPECT_TRUE(config.IsFreeMergeUpgradeReadyToEnable());
+    EXPECT_TRUE(config.IsFreeUpgradeReadyToEnable(UpgradeKind::Merge));
 }
 
 TEST_F(GameConfigManagerTest, TheMapButtonShowsOnEveryMapOnceALaterOneIsUnlockedAndMyRopesOnceMapZeroHadIt)
@@ -160,9 +160,9 @@ TEST_F(GameConfigManagerTest, TheMapButtonShowsOnEveryMapOnceALaterOneIsUnlocked
     {
         for (int map = 1; map < PrefUtility::MapCount; ++map)
             PrefUtility::SetMapUnlocked(map, map <= c.unlocked);
-        PrefUtility::SetAddLevel(0, c.addLevel0);
+        PrefUtility::SetLevel(UpgradeKind::AddRope, 0, c.addLevel0);
         if (c.played != 0)
-            PrefUtility::SetAddLevel(c.played, c.addLevelPlayed);
+            PrefUtility::SetLevel(UpgradeKind::AddRope, c.played, c.addLevelPlayed);
         PrefUtility::SetCurrentRopeSystem(c.played);
         EXPECT_EQ(config.IsNewMapButtonReadyToShow(), c.newMap) << c.what << ": the map button";
         EXPECT_EQ(config.IsMyRopesButtonReadyToShow(), c.myRopes) << c.what << ": the my-ropes button";

@@ -123,10 +123,10 @@ std::string HeldAndOffered(LineWorld& line)
 {
     const UpgradeManager& upgrades = Upgrades();
     std::string offered;
-    for (const auto& [free, name] : {std::pair{upgrades.IsAddRopeFreeAvailable, " rope"},
-                                     {upgrades.IsMergeFreeAvailable, " merge"},
-                                     {upgrades.IsIncomeUpgradeFreeAvailable, " income"}})
-        offered += free ? name : "";
+    for (const auto& [kind, name] : {std::pair{UpgradeKind::AddRope, " rope"},
+                                     {UpgradeKind::Merge, " merge"},
+                                     {UpgradeKind::Income, " income"}})
+        offered += upgrades.IsFreeAvailable(kind) ? name : "";
     for (const GameObject* popup : FactoryPopup::Instance->OpenPopups())
         offered += popup->GetName() == "PopupExtraRope" ? " extra-rope" : "";
     offered += BonusManager::Instance->IsAddNewColorRopeActive ? "" : " new-colour";

@@ -124,14 +124,14 @@ TEST(UpgradeManagerTest, EachFreeUpgradeComesBackAfterItsOwnCooldown)
     {
         const char* what;
         void (UpgradeManager::*use)();
-        bool UpgradeManager::*available;
+        UpgradeKind kind;
         int cooldown;
     };
     // Three different times, so that one read in place of another shows.
     const Case cases[] = {
-        {"a free rope", &UpgradeManager::OnFreeAddRope, &UpgradeManager::IsAddRopeFreeAvailable, 10},
-        {"a free merge", &UpgradeManager::OnFreeMergeRopes, &UpgradeManager::IsMergeFreeAvailable, 20},
-        {"a free income upgrade", &UpgradeManager::OnFreeIncome, &UpgradeManager::IsIncomeUpgradeFreeAvailable, 40},
+        {"a free rope", &UpgradeManager::OnFreeAddRope, UpgradeKind::AddRope, 10},
+        {"a free merge", &UpgradeManager::OnFreeMergeRopes, UpgradeKind::Merge, 20},
+        {"a free income upgrade", &UpgradeManager::OnFreeIncome, UpgradeKind::Income, 40},
     };
     for (const Case& c : cases)
     {
@@ -144,11 +144,11 @@ TEST(UpgradeManagerTest, EachFreeUpgradeComesBackAfterItsOwnCooldown)
         config.FreeIncomeDisableTimeAfterUse = cases[2].cooldown;
         (Upgrades().*c.use)();
         ads.WatchVideo();
-        EXPECT_FALSE(Upgrades().*c.available);
+        EXPECT_FALSE(Upgrades().IsFreeAvailable(c.kind));
         ads.Step(60 * (c.cooldown - 1));
-        EXPECT_FALSE(Upgrades().*c.available) << "a second short";
+        EXPECT_FALSE(Upgrades().IsFreeAvailable(c.kind)) << "a second short";
         ads.Step(60 * 2);
-        EXPECT_TRUE(Upgrades().*c.available);
+        EXPECT_TRUE(Upgrades().IsFreeAvailable(c.kind));
     }
 }
 
@@ -263,7 +263,7 @@ TEST(UpgradeManagerTest, AFreeVideoThatEndsWithNothingLeftToGiveSaysWhyAndLeaves
         // What changes the ring while the video plays, if the game itself does not.
         void (*duringVideo)(AdsWorld&);
         std::size_t button;
-        bool UpgradeManager::*available;
+        UpgradeKind kind;
         int (*level)();
         const char* message;
         UIUpgradeItem::eStatus statusAfter;
@@ -283,14 +283,14 @@ TEST(UpgradeManagerTest, AFreeVideoThatEndsWithNothingLeftToGiveSaysWhyAndLeaves
              ads.Network().VideoSeconds = 15.0;
              return ring;
          },
-         [](AdsWorld&) {}, 1, &UpgradeManager::IsMergeFreeAvailable, &PrefUtility::GetMergeLevel,
+         [](AdsWorld&) {}, 1, UpgradeKind::Merge, &PrefUtility::GetMergeLevel,
          UpgradeManager::NothingToMergeMessage, UIUpgradeItem::eStatus::LOCKED},
         {"a free rope, the ring filling while it plays",
          [](AdsWorld& ads) {
              ads.AddReels(std::vector<int>(11, 0));
              return std::vector<int>(12, 0);
          },
-         [](AdsWorld& ads) { ads.Line().AddNewInputReel(0); }, 0, &UpgradeManager::IsAddRopeFreeAvailable,
+         [](AdsWorld& ads) { ads.Line().AddNewInputReel(0); }, 0, UpgradeKind::AddRope,
          &PrefUtility::GetAddLevel, RewardedRequest::NoRoomMessage, UIUpgradeItem::eStatus::MAX},
     };
     for (const Case& c : cases)
@@ -321,7 +321,7 @@ TEST(UpgradeManagerTest, AFreeVideoThatEndsWithNothingLeftToGiveSaysWhyAndLeaves
         EXPECT_TRUE(ads.MessageShown(c.message)) << "the watched video says why it gave nothing";
         EXPECT_EQ(ads.Levels(), ringAfter) << "nothing given";
         EXPECT_EQ(c.level(), before) << "nothing counted";
-        EXPECT_TRUE(Upgrades().*c.available) << "no cooldown for a video that gave nothing";
+        EXPECT_TRUE(Upgrades().IsFreeAvailable(c.kind)) << "no cooldown for a video that gave nothing";
         EXPECT_EQ(button.Status, c.statusAfter) << "the button shows what the ring offers now, with no video badge";
         EXPECT_THAT(ads.Events(), Not(Contains("RW_MergeRopes"))) << "no event of a merge made";
     }
@@ -340,7 +340,7 @@ TEST(UpgradeManagerTest, AFreeRopeRaisesTheLevelLikeAPaidOneAndTheMenuOffersIt)
     ads.WatchVideo();
     EXPECT_EQ(PrefUtility::GetAddLevel(), 7);
     EXPECT_THAT(ads.Levels(), ElementsAre(0));
-    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable);
+    EXPECT_FALSE(Upgrades().IsFreeAvailable(UpgradeKind::AddRope));
     EXPECT_THAT(ads.Events(), ElementsAre("watched_rewarded")) << "the free rope sends nothing of its own";
     UI::MenuGame::Instance->RefreshUpgrades();
     EXPECT_EQ(add.Status, UIUpgradeItem::eStatus::LOCKED) << "cooling down";
@@ -360,7 +360,7 @@ TEST(UpgradeManagerTest, NoVideoShowsTheMessageAndACancelledOneSendsOnlyItsFailu
     ads.WatchVideo();
     EXPECT_THAT(ads.Events(), ElementsAre("RW_Click_IncomeUpgrade", "RW_Fail_IncomeUpgrade"));
     EXPECT_EQ(PrefUtility::GetIncomeLevel(), 0);
-    EXPECT_TRUE(Upgrades().IsIncomeUpgradeFreeAvailable);
+    EXPECT_TRUE(Upgrades().IsFreeAvailable(UpgradeKind::Income));
 }
 
 TEST(UpgradeManagerTest, TheIncomeUpgradeRaisesTheLevelWithItsRing)
@@ -528,12 +528,12 @@ TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPl
         const char* what;
         std::size_t button;
         void (UpgradeManager::*use)();
-        bool UpgradeManager::*available;
+        UpgradeKind kind;
     };
     const Case cases[] = {
-        {"a free rope", 0, &UpgradeManager::OnFreeAddRope, &UpgradeManager::IsAddRopeFreeAvailable},
-        {"a free merge", 1, &UpgradeManager::OnFreeMergeRopes, &UpgradeManager::IsMergeFreeAvailable},
-        {"a free income upgrade", 2, &UpgradeManager::OnFreeIncome, &UpgradeManager::IsIncomeUpgradeFreeAvailable},
+        {"a free rope", 0, &UpgradeManager::OnFreeAddRope, UpgradeKind::AddRope},
+        {"a free merge", 1, &UpgradeManager::OnFreeMergeRopes, UpgradeKind::Merge},
+        {"a free income upgrade", 2, &UpgradeManager::OnFreeIncome, UpgradeKind::Income},
     };
     for (const Case& c : cases)
     {
@@ -571,18 +571,18 @@ TEST(UpgradeManagerTest, EachMapHasItsOwnFreeCooldownsWhichRunOnWhileAnotherIsPl
         othersOffered[c.button] = false;
 
         play(true);
-        ASSERT_FALSE(Upgrades().*c.available);
+        ASSERT_FALSE(Upgrades().IsFreeAvailable(c.kind));
         ASSERT_TRUE(levels.TravelToMap(1));
-        EXPECT_TRUE(Upgrades().*c.available) << "map 1 has used no free variant";
+        EXPECT_TRUE(Upgrades().IsFreeAvailable(c.kind)) << "map 1 has used no free variant";
         ads.Step(60 * 4);
         play(true);
-        EXPECT_FALSE(Upgrades().*c.available);
+        EXPECT_FALSE(Upgrades().IsFreeAvailable(c.kind));
 
         ads.Step(60 * 10);
         ASSERT_TRUE(levels.TravelToMap(0));
-        EXPECT_FALSE(Upgrades().*c.available) << "map 0's cooldown still runs";
+        EXPECT_FALSE(Upgrades().IsFreeAvailable(c.kind)) << "map 0's cooldown still runs";
         ads.Step(60 * 16);
-        EXPECT_TRUE(Upgrades().*c.available) << "and ran out on its own time";
+        EXPECT_TRUE(Upgrades().IsFreeAvailable(c.kind)) << "and ran out on its own time";
         ASSERT_TRUE(levels.TravelToMap(1));
         play(false);
         EXPECT_EQ(offered(), othersOffered) << "map 1's began later: only its variant is still withdrawn";
@@ -606,7 +606,9 @@ TEST(UpgradeManagerTest, ACooldownEndingOnAMapLeftFreesThatMapsVariantNotTheOneP
     ads.WatchVideo();
 
     ads.Step(60 * 28);
-    EXPECT_FALSE(Upgrades().IsAddRopeFreeAvailable) << "map 0's cooldown is over, map 1's is not";
+    EXPECT_FALSE(Upgrades().IsFreeAvailable(UpgradeKind::AddRope))
+        << "map 0's cooldown is over, map 1's is not";
     ASSERT_TRUE(levels.TravelToMap(0));
-    EXPECT_TRUE(Upgrades().IsAddRopeFreeAvailable) << "map 0's came back while map 1 was played";
+    EXPECT_TRUE(Upgrades().IsFreeAvailable(UpgradeKind::AddRope))
+        << "map 0's came back while map 1 was played";
 }
