@@ -1,5 +1,6 @@
 #include "economy/GameConfigManager.h"
 
+#include <limits>
 #include <string>
 
 #include "economy/PrefUtility.h"
@@ -41,10 +42,9 @@ double RemoteNonNegativeDouble(const char* key, double defaultValue)
     return RemoteConfig::GetInstance().GetNonNegativeDouble(key, defaultValue);
 }
 
-// A tuning value of map 1 or map 2; map 0's (and any other index's) is `otherwise`.
-double OfLaterMap(int map, double ofMap1, double ofMap2, double otherwise)
+bool IsMap(int map)
 {
-    return map == 1 ? ofMap1 : (map == 2 ? ofMap2 : otherwise);
+    return map >= 0 && map < Utility::PrefUtility::MapCount;
 }
 } // namespace
 
@@ -120,12 +120,14 @@ void GameConfigManager::Initialize()
     OfflineEarningsFactor = RemoteNonNegativeDouble("OfflineEarningsFactor", D::OfflineEarningsFactor);
     KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
     RateUsLink = RemoteConfig::GetInstance().GetLink("RateUsLink", RateUsLink);
-    MapGainFactor1 = RemoteNonNegativeDouble("MapGainFactor1", D::MapGainFactor1);
-    MapGainFactor2 = RemoteNonNegativeDouble("MapGainFactor2", D::MapGainFactor2);
-    MapPriceFactor1 = RemoteNonNegativeDouble("MapPriceFactor1", D::MapPriceFactor1);
-    MapPriceFactor2 = RemoteNonNegativeDouble("MapPriceFactor2", D::MapPriceFactor2);
-    MapUnlockPrice1 = RemoteNonNegativeDouble("MapUnlockPrice1", D::MapUnlockPrice1);
-    MapUnlockPrice2 = RemoteNonNegativeDouble("MapUnlockPrice2", D::MapUnlockPrice2);
+    for (std::size_t map = 1; map < MapTunings.size(); ++map)
+    {
+        const std::string index = std::to_string(map);
+        const D::MapTuning& fallback = D::Maps[map];
+        MapTunings[map] = {RemoteNonNegativeDouble(("MapGainFactor" + index).c_str(), fallback.GainFactor),
+                           RemoteNonNegativeDouble(("MapPriceFactor" + index).c_str(), fallback.PriceFactor),
+                           RemoteNonNegativeDouble(("MapUnlockPrice" + index).c_str(), fallback.UnlockPrice)};
+    }
 }
 
 const std::vector<RopeReelMaterial>& GameConfigManager::CurrentRopeReelMaterials() const
@@ -145,17 +147,17 @@ std::string GameConfigManager::MapName(int map) const
 
 double GameConfigManager::MapGainFactor(int map) const
 {
-    return OfLaterMap(map, MapGainFactor1, MapGainFactor2, 1.0);
+    return IsMap(map) ? MapTunings[static_cast<std::size_t>(map)].GainFactor : 1.0;
 }
 
 double GameConfigManager::MapPriceFactor(int map) const
 {
-    return OfLaterMap(map, MapPriceFactor1, MapPriceFactor2, 1.0);
+    return IsMap(map) ? MapTunings[static_cast<std::size_t>(map)].PriceFactor : 1.0;
 }
 
 double GameConfigManager::MapUnlockPrice(int map) const
 {
-    return OfLaterMap(map, MapUnlockPrice1, MapUnlockPrice2, 0.0);
+    return IsMap(map) ? MapTunings[static_cast<std::size_t>(map)].UnlockPrice : std::numeric_limits<double>::infinity();
 }
 
 const RopeReelMaterial& GameConfigManager::GetRopeReelLevelElement(int level) const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "economy/Formulas.h"
 #include "economy/GameMap.h"
+#include "economy/PrefUtility.h"
 #include "economy/RopeReelMaterial.h"
 #include "economy/UpgradeKind.h"
 #include "engine/core/Component.h"
@@ -72,15 +74,24 @@ public:
         static constexpr int OfflineEarningsMaxSeconds = 14400;
         static constexpr double OfflineEarningsFactor = 0.5;
         static constexpr int KnitSellSeconds = 30;
-        // The later maps: every gain and every price of the pricing equation there is
-        // multiplied by the map's factor, and the map costs its unlock price once.
-        static constexpr double MapGainFactor1 = 6.0;
-        static constexpr double MapPriceFactor1 = 4.0;
-        static constexpr double MapGainFactor2 = 40.0;
-        static constexpr double MapPriceFactor2 = 30.0;
-        static constexpr double MapUnlockPrice1 = 10000.0;
-        static constexpr double MapUnlockPrice2 = 5000000.0;
+        // The maps, by index: every gain and every price of the pricing equation there is
+        // multiplied by the map's factors, and a later map costs its unlock price once. Map 0
+        // multiplies by 1 and is never locked.
+        struct MapTuning
+        {
+            double GainFactor;
+            double PriceFactor;
+            double UnlockPrice;
+        };
+        static constexpr MapTuning Maps[] = {
+            {1.0, 1.0, 0.0},
+            {6.0, 4.0, 10000.0},
+            {40.0, 30.0, 5000000.0},
+        };
     };
+    static_assert(std::size(Defaults::Maps) == Utility::PrefUtility::MapCount,
+                  "Defaults::Maps needs one entry per map (PrefUtility::MapCount): give a new map its gain "
+                  "factor, price factor and unlock price there, or it would be free");
 
     // Set in the scene; never read from the remote configuration.
     RopeReelMaterial SpecialRopeReelMaterial;
@@ -143,12 +154,9 @@ public:
     // Where the rate-us button goes; empty opens nothing. Set in the scene from the set-up
     // values; the remote key of the same name replaces it.
     std::string RateUsLink;
-    double MapGainFactor1 = Defaults::MapGainFactor1;
-    double MapPriceFactor1 = Defaults::MapPriceFactor1;
-    double MapGainFactor2 = Defaults::MapGainFactor2;
-    double MapPriceFactor2 = Defaults::MapPriceFactor2;
-    double MapUnlockPrice1 = Defaults::MapUnlockPrice1;
-    double MapUnlockPrice2 = Defaults::MapUnlockPrice2;
+    // By map: its factors and unlock price, looked up for each later map i as MapGainFactor,
+    // MapPriceFactor and MapUnlockPrice followed by i (MapUnlockPrice1, ...). Map 0 has no keys.
+    std::array<Defaults::MapTuning, Utility::PrefUtility::MapCount> MapTunings = std::to_array(Defaults::Maps);
 
     // Reads the remote values, once, from the start-up sequence.
     void Initialize();
@@ -167,10 +175,12 @@ public:
     int MaterialToRopeLevel(const Material* material) const;
     // A map's short name, as the map panel shows it.
     std::string MapName(int map) const;
-    // What a map multiplies its gains and its prices by: 1 on map 0.
+    // What a map multiplies its gains and its prices by: 1 on map 0, and on an index that
+    // names no map (map 0 is played then).
     double MapGainFactor(int map) const;
     double MapPriceFactor(int map) const;
-    // What unlocking a map costs: 0 for map 0, which is never locked.
+    // What unlocking a map costs: 0 for map 0, which is never locked; infinite (it cannot be
+    // bought) for an index that names no map.
     double MapUnlockPrice(int map) const;
 
     // The new-map button comes with NewMapButtonShowLevel ropes bought on the first map; once

@@ -44,7 +44,9 @@ public:
     // The zero of the last-seen time, 2025-01-01 00:00 UTC, in seconds since the Unix epoch:
     // the store's 32-bit integers then hold the time until 2093.
     static constexpr std::int64_t LastSeenEpoch = 1735689600;
-    // The maps of the game; a map's index is its rope system's index.
+    // The maps of the game; a map's index is its rope system's index. Every list of what each
+    // map has is this long: the keys here, the tuning's maps (GameConfigManager::Defaults),
+    // the set-up data's maps, the scene's rope systems and the map panel's rows.
     static constexpr int MapCount = 3;
 
     // Stored as a 64-bit real. An amount that the game stored when money was a 32-bit real

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -203,8 +207,8 @@ TEST_F(GameConfigManagerTest, RemoteValuesReplaceTheDefaultsWhenTheyParse)
     EXPECT_EQ(config.PopupPeriod, 45.0f);
     EXPECT_FALSE(config.ResetIntersitialAfterRewardedWatch);
     EXPECT_EQ(config.GetIncomePrice(1), 750.0 + 300.0);
-    EXPECT_EQ(config.MapUnlockPrice1, 1e39) << "a price is read in 64 bits, past the 32-bit range";
-    EXPECT_EQ(config.MapUnlockPrice2, GameConfigManager::Defaults::MapUnlockPrice2) << "but not past the 64-bit one";
+    EXPECT_EQ(config.MapUnlockPrice(1), 1e39) << "a price is read in 64 bits, past the 32-bit range";
+    EXPECT_EQ(config.MapUnlockPrice(2), GameConfigManager::Defaults::Maps[2].UnlockPrice) << "but not past the 64-bit one";
     EXPECT_TRUE(world.log.Contains("IntersitialFirstShow:30"));
     EXPECT_TRUE(world.log.Contains("PopupPeriod:45"));
 }
@@ -343,43 +347,70 @@ TEST_F(GameConfigManagerTest, AMapMultipliesEveryPriceAndGainByItsFactorsAndMapZ
     EXPECT_EQ(config.MapUnlockPrice(0), 0.0);
 }
 
-TEST_F(GameConfigManagerTest, TheMapsRemoteValuesReplaceTheDefaultsAndANegativeOrBadOneIsRefused)
+TEST_F(GameConfigManagerTest, EveryLaterMapReadsItsOwnRemoteValuesAndANegativeOrBadOneKeepsItsRealDefault)
 {
-    using D = GameConfigManager::Defaults;
-    struct Case
+    using Tuning = GameConfigManager::Defaults::MapTuning;
+    struct Value
     {
         const char* key;
-        double GameConfigManager::*field;
-        double defaultValue;
+        double (GameConfigManager::*read)(int) const;
+        double Tuning::*defaultValue;
     };
-    const Case cases[] = {
-        {"MapGainFactor1", &GameConfigManager::MapGainFactor1, D::MapGainFactor1},
-        {"MapGainFactor2", &GameConfigManager::MapGainFactor2, D::MapGainFactor2},
-        {"MapPriceFactor1", &GameConfigManager::MapPriceFactor1, D::MapPriceFactor1},
-        {"MapPriceFactor2", &GameConfigManager::MapPriceFactor2, D::MapPriceFactor2},
-        {"MapUnlockPrice1", &GameConfigManager::MapUnlockPrice1, D::MapUnlockPrice1},
-        {"MapUnlockPrice2", &GameConfigManager::MapUnlockPrice2, D::MapUnlockPrice2},
+    const Value values[] = {
+        {"MapGainFactor", &GameConfigManager::MapGainFactor, &Tuning::GainFactor},
+        {"MapPriceFactor", &GameConfigManager::MapPriceFactor, &Tuning::PriceFactor},
+        {"MapUnlockPrice", &GameConfigManager::MapUnlockPrice, &Tuning::UnlockPrice},
     };
+    struct Case
+    {
+        std::string key;
+        int map;
+        const Value& value;
+    };
+    // Every later map of the count, each of its three values under its own key.
+    std::vector<Case> cases;
+    for (int map = 1; map < PrefUtility::MapCount; ++map)
+    {
+        for (const Value& value : values)
+            cases.push_back({value.key + std::to_string(map), map, value});
+    }
+    ASSERT_EQ(cases.front().key, "MapGainFactor1") << "the keys the remote configuration has always used";
+    ASSERT_EQ(cases.back().key, "MapUnlockPrice" + std::to_string(PrefUtility::MapCount - 1));
+
+    config.Initialize();
+    for (const Case& c : cases)
+    {
+        const double fallback = GameConfigManager::Defaults::Maps[c.map].*c.value.defaultValue;
+        EXPECT_EQ((config.*c.value.read)(c.map), fallback) << c.key << ": the default with no remote value";
+        EXPECT_TRUE(std::isfinite(fallback) && fallback > 0.0) << c.key << ": a real default, never a free map";
+    }
+
     for (const char* bad : {"-1", "lots"})
     {
-        RemoteConfig::Values values;
+        RemoteConfig::Values remote;
         for (const Case& c : cases)
-            values[c.key] = bad;
-        RemoteConfig::GetInstance().Activate(values);
+            remote[c.key] = bad;
+        RemoteConfig::GetInstance().Activate(remote);
         world.log.Clear();
         config.Initialize();
         for (const Case& c : cases)
-            EXPECT_EQ(config.*c.field, c.defaultValue) << c.key << " = " << bad;
-        EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(std::size(cases))) << "one line each for " << bad;
+        {
+            EXPECT_EQ((config.*c.value.read)(c.map), GameConfigManager::Defaults::Maps[c.map].*c.value.defaultValue)
+                << c.key << " = " << bad;
+        }
+        EXPECT_EQ(world.log.ErrorCount(), static_cast<int>(cases.size())) << "one line each for " << bad;
     }
 
+    // A value of its own for each key, so that one read in place of another shows.
     RemoteConfig::Values good;
-    for (const Case& c : cases)
-        good[c.key] = "2.5";
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        good[cases[i].key] = std::to_string(2.5 + static_cast<double>(i));
     RemoteConfig::GetInstance().Activate(good);
     config.Initialize();
-    for (const Case& c : cases)
-        EXPECT_EQ(config.*c.field, 2.5) << c.key;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ((config.*cases[i].value.read)(cases[i].map), 2.5 + static_cast<double>(i)) << cases[i].key;
+    EXPECT_EQ(config.MapUnlockPrice(PrefUtility::MapCount), std::numeric_limits<double>::infinity())
+        << "an index that names no map cannot be bought";
 }
 
 TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterialsBack)
