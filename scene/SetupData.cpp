@@ -79,20 +79,21 @@ std::vector<SetupData::MaterialEntry> ParseMaterials(const json& list, const std
 }
 
 // Map 0's colours are the top-level table; each later map has a table of its own, as long,
-// so that a level is a level on every map and only its colour tells the map.
+// so that a level is a level on every map and only its colour tells the map. A list of
+// another length than the game's maps costs one error line: a map it lacks is named "MAP n"
+// and drawn in map 0's colours, as every map is in a file without "Maps", and an entry past
+// the last map is not read.
 std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t levels, std::vector<std::string>& unknown)
 {
     std::vector<SetupData::MapEntry> maps(SetupData::MapCount);
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        maps[i].Name = "MAP " + std::to_string(i + 1);
     if (!document.contains("Maps"))
-    {
-        for (std::size_t i = 0; i < maps.size(); ++i)
-            maps[i].Name = "MAP " + std::to_string(i + 1);
         return maps;
-    }
     const json& list = document.at("Maps");
-    if (!list.is_array() || list.size() != SetupData::MapCount)
-        throw std::runtime_error("Maps must be a list of exactly " + std::to_string(SetupData::MapCount) + " maps");
-    for (std::size_t i = 0; i < list.size(); ++i)
+    if (!list.is_array())
+        throw std::runtime_error("Maps must be a list of maps");
+    for (std::size_t i = 0; i < std::min(list.size(), maps.size()); ++i)
     {
         const std::string where = "Maps[" + std::to_string(i) + "]";
         if (!list[i].is_object())
@@ -111,6 +112,19 @@ std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t lev
             throw std::runtime_error(where + ".RopeReelMaterials has " + std::to_string(maps[i].RopeReelMaterials.size()) +
                                      " entries; it needs " + std::to_string(levels) + ", as many as RopeReelMaterials");
     }
+    // Said once the entries it has are known to be sound: a malformed list is refused whole.
+    if (list.size() < SetupData::MapCount)
+    {
+        std::string missing;
+        for (std::size_t i = list.size(); i < maps.size(); ++i)
+            missing += (missing.empty() ? "" : ", ") + maps[i].Name;
+        Log::Error("Set-up Maps lists " + std::to_string(list.size()) + " of the game's " +
+                   std::to_string(SetupData::MapCount) +
+                   " maps; the others take their default names and map 0's colours: " + missing);
+    }
+    else if (list.size() > SetupData::MapCount)
+        Log::Error("Set-up Maps lists " + std::to_string(list.size()) + " maps; the game has " +
+                   std::to_string(SetupData::MapCount) + ", and the others are not read");
     return maps;
 }
 

@@ -41,13 +41,14 @@ public:
     // The document, its maps list, a map, its materials list, a material, its merge colours;
     // a text that nests deeper is refused before it is parsed.
     static constexpr int MaxNesting = 6;
-    // The game's maps; "Maps" lists exactly this many.
+    // The game's maps; "Maps" lists this many (one of another length costs an error line, and
+    // a map it lacks its defaults).
     static constexpr std::size_t MapCount = Utility::PrefUtility::MapCount;
 
     std::vector<MaterialEntry> RopeReelMaterials;
     MaterialEntry SpecialRopeReelMaterial;
-    // Index = map. Absent from the file, each map is named "MAP n" and draws with map 0's
-    // colours.
+    // Index = map, one per map of the game. A map the file does not list is named "MAP n" and
+    // draws with map 0's colours.
     std::vector<MapEntry> Maps;
     int FreeAddRopeDisableTimeAfterUse = 30;
     int FreeMergeRopesDisableTimeAfterUse = 30;

@@ -190,7 +190,7 @@ TEST(SetupDataTest, TheFileBesideTheExecutableComesFirstThenTheSharedDirectoryTh
     fs::remove_all(root);
 }
 
-TEST(SetupDataTest, MapsAreThreeNamedEntriesAndEachLaterOneHasATableAsLongAsTheFirst)
+TEST(SetupDataTest, MapsAreNamedEntriesOnePerMapAndEachLaterOneHasATableAsLongAsTheFirst)
 {
     const SetupData shipped = SetupData::BuiltIn();
     ASSERT_EQ(shipped.Maps.size(), SetupData::MapCount);
@@ -213,7 +213,7 @@ TEST(SetupDataTest, MapsAreThreeNamedEntriesAndEachLaterOneHasATableAsLongAsTheF
         const char* problem;
     };
     const Case cases[] = {
-        {R"([{"Name": "A"}, {"Name": "B", "RopeReelMaterials": )" + table + "}]", "exactly 3 maps"},
+        {R"({"Name": "A"})", "Maps must be a list"},
         {R"([{"Name": "A"}, {"Name": "B", "RopeReelMaterials": [{"Color": "#AA0000"}]},
             {"Name": "C", "RopeReelMaterials": )" + table + "}]",
          "Maps[1].RopeReelMaterials has 1 entries; it needs 2"},
@@ -235,4 +235,56 @@ TEST(SetupDataTest, MapsAreThreeNamedEntriesAndEachLaterOneHasATableAsLongAsTheF
     ASSERT_TRUE(withoutMaps) << problem;
     ASSERT_EQ(withoutMaps->Maps.size(), SetupData::MapCount) << "a set-up written before there were maps still reads";
     EXPECT_EQ(withoutMaps->Maps[2].Name, "MAP 3");
+}
+
+TEST(SetupDataTest, AMapsListOfAnotherLengthThanTheGamesMapsCostsOneErrorLineAndEveryMapStillHasItsEntry)
+{
+    const std::string base = R"({"RopeReelMaterials": [{"Color": "#112233"}, {"Color": "#445566"}],
+                                 "SpecialRopeReelMaterial": {"Color": "#000000"}, "Maps": [)";
+    const std::string table = R"([{"Color": "#AA0000"}, {"Color": "#00AA00"}])";
+    // `count` entries named M1, M2, ...; every one after the first with a table of its own.
+    auto maps = [&](std::size_t count) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            list += std::string(i == 0 ? "" : ", ") + R"({"Name": "M)" + std::to_string(i + 1) + R"(")" +
+                    (i == 0 ? "" : R"(, "RopeReelMaterials": )" + table) + "}";
+        }
+        return base + list + "]}";
+    };
+    struct Case
+    {
+        const char* what;
+        std::size_t listed;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a map short: the last takes its default name and map 0's colours", SetupData::MapCount - 1,
+         "the others take their default names and map 0's colours: MAP "},
+        {"a map too many: it is not read", SetupData::MapCount + 1, "the others are not read"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        std::string problem;
+        const auto data = SetupData::Parse(maps(c.listed), problem);
+        ASSERT_TRUE(data) << "the rest of the file is read: " << problem;
+        ASSERT_EQ(log.ErrorCount(), 1) << "one line says so";
+        EXPECT_TRUE(log.Contains(c.problem)) << log.Texts().front();
+        EXPECT_TRUE(log.Contains("Maps lists " + std::to_string(c.listed))) << log.Texts().front();
+        ASSERT_EQ(data->Maps.size(), SetupData::MapCount) << "one entry per map of the game, whatever the file lists";
+        for (std::size_t map = 0; map < SetupData::MapCount; ++map)
+        {
+            const bool listed = map < c.listed;
+            EXPECT_EQ(data->Maps[map].Name, (listed ? "M" : "MAP ") + std::to_string(map + 1)) << "map " << map;
+            EXPECT_EQ(data->Maps[map].RopeReelMaterials.size(), listed && map > 0 ? 2u : 0u)
+                << "map " << map << ": its own table, or map 0's colours";
+        }
+    }
+
+    LogCapture log;
+    std::string problem;
+    ASSERT_TRUE(SetupData::Parse(maps(SetupData::MapCount), problem)) << problem;
+    EXPECT_EQ(log.ErrorCount(), 0) << "a list of every map says nothing";
 }
