@@ -325,9 +325,14 @@ private:
     }
 
     // The map panel: a row per map, its name on the left, its state under it, its button on
-    // the right. Its buttons are pressed as OnClick_MapGo:N and OnClick_MapUnlock:N.
+    // the right. Its buttons are pressed as OnClick_MapGo:N and OnClick_MapUnlock:N. The rows
+    // share the window below its title, whatever the number of maps (three: 150 apart).
     void BuildMaps(Transform& panel)
     {
+        constexpr float RowsTop = -195.0f;
+        constexpr float RowsHeight = 450.0f;
+        constexpr float RowGap = 14.0f;
+        constexpr float RowPitch = RowsHeight / static_cast<float>(Utility::PrefUtility::MapCount);
         auto& maps = canvas->GetGameObject().AddComponent<UI::MenuMaps>();
         Image& backdrop = Backdrop(panel, "ObjMaps");
         Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 440.0f), {470.0f, 560.0f}, PanelColor);
@@ -339,8 +344,9 @@ private:
         for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
         {
             const std::string index = std::to_string(map);
-            Image& rowPanel = UiBuilder::Panel(node, "Map" + index, {0.0f, -120.0f + 150.0f * static_cast<float>(map)},
-                                               {430.0f, 136.0f}, Bar);
+            Image& rowPanel = UiBuilder::Panel(node, "Map" + index,
+                                               {0.0f, RowsTop + RowPitch * (static_cast<float>(map) + 0.5f)},
+                                               {430.0f, RowPitch - RowGap}, Bar);
             Transform& row = rowPanel.GetTransform();
             UI::MenuMaps::Row entry;
             entry.TxtName = &UiBuilder::Label(row, "TxtName", {-95.0f, -26.0f}, {220.0f, 44.0f}, "", 34.0f);
