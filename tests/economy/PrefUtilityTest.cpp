@@ -1,3 +1,8 @@
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "economy/CoinManager.h"
@@ -106,4 +111,60 @@ TEST(PrefUtilityTest, MapZeroIsAlwaysUnlockedAndALaterMapOnceStored)
     EXPECT_FALSE(PrefUtility::IsMapUnlocked(3)) << "no such map";
     PrefUtility::SetMapUnlocked(0, false);
     EXPECT_TRUE(PrefUtility::IsMapUnlocked(0));
+}
+
+TEST(PrefUtilityTest, EveryMapOfTheCountStoresEachLevelAndItsUnlockUnderAKeyOfItsOwnThatSavesKeepReading)
+{
+    TestWorld world;
+    // The keys saves already hold: map 0's as they were before there were maps, then maps 1
+    // and 2's.
+    const std::pair<std::string_view, std::string_view> stored[] = {
+        {PrefUtility::LevelKey(UpgradeKind::AddRope, 0), "PREF_ADD_ROPE_LEVEL"},
+        {PrefUtility::LevelKey(UpgradeKind::Merge, 0), "PREF_MERGE_LEVEL"},
+        {PrefUtility::LevelKey(UpgradeKind::Income, 0), "PREF_INCOME_UPGRADE_LEVEL"},
+        {PrefUtility::LevelKey(UpgradeKind::AddRope, 1), "PREF_ADD_ROPE_LEVEL_1"},
+        {PrefUtility::LevelKey(UpgradeKind::Merge, 1), "PREF_MERGE_LEVEL_1"},
+        {PrefUtility::LevelKey(UpgradeKind::Income, 1), "PREF_INCOME_UPGRADE_LEVEL_1"},
+        {PrefUtility::LevelKey(UpgradeKind::AddRope, 2), "PREF_ADD_ROPE_LEVEL_2"},
+        {PrefUtility::LevelKey(UpgradeKind::Merge, 2), "PREF_MERGE_LEVEL_2"},
+        {PrefUtility::LevelKey(UpgradeKind::Income, 2), "PREF_INCOME_UPGRADE_LEVEL_2"},
+        {PrefUtility::MapUnlockedKey(1), "PREF_MAP_UNLOCKED_1"},
+        {PrefUtility::MapUnlockedKey(2), "PREF_MAP_UNLOCKED_2"},
+    };
+    for (const auto& [key, expected] : stored)
+        EXPECT_EQ(key, expected);
+
+    // Every map of the count, each of its levels and its unlock written with a value of its
+    // own: each lands under its own key, none under another's.
+    std::set<std::string> keys;
+    int value = 10;
+    for (int map = 0; map < PrefUtility::MapCount; ++map)
+    {
+        SCOPED_TRACE("map " + std::to_string(map));
+        for (const UpgradeKind kind : AllUpgradeKinds)
+        {
+            const std::string key(PrefUtility::LevelKey(kind, map));
+            std::string expected(TermsOf(kind).LevelKey);
+            if (map > 0)
+                expected.append("_").append(std::to_string(map));
+            EXPECT_EQ(key, expected) << "map 0's key, followed by the map";
+            EXPECT_TRUE(keys.insert(key).second) << key << " is another's key";
+            ASSERT_TRUE(PrefUtility::SetLevel(kind, map, ++value));
+            EXPECT_EQ(world.prefs.GetInt(key, -1), value) << key;
+        }
+        if (map == 0)
+            continue;
+        const std::string unlocked(PrefUtility::MapUnlockedKey(map));
+        EXPECT_EQ(unlocked, std::string("PREF_MAP_UNLOCKED_").append(std::to_string(map)));
+        EXPECT_TRUE(keys.insert(unlocked).second) << unlocked << " is another's key";
+        ASSERT_TRUE(PrefUtility::SetMapUnlocked(map, true));
+        EXPECT_EQ(world.prefs.GetInt(unlocked, 0), 1) << "an unlock is stored";
+    }
+    value = 10;
+    for (int map = 0; map < PrefUtility::MapCount; ++map)
+    {
+        for (const UpgradeKind kind : AllUpgradeKinds)
+            EXPECT_EQ(PrefUtility::GetLevel(kind, map), ++value) << PrefUtility::LevelKey(kind, map) << " reads back";
+        EXPECT_TRUE(PrefUtility::IsMapUnlocked(map));
+    }
 }

@@ -1,0 +1,59 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "flow/MainLevelManager.h"
+#include "scene/SetupData.h"
+#include "support/LineWorld.h"
+#include "ui/MenuMaps.h"
+
+using Utility::PrefUtility;
+
+TEST(MenuMapsTest, EveryMapOfTheCountHasItsLineRowAndNameAndIsUnlockedInTurnForItsOwnPriceUnderItsOwnKey)
+{
+    LineWorld line;
+    const auto maps = static_cast<std::size_t>(PrefUtility::MapCount);
+    const LevelSystem::MainLevelManager& levels = *LevelSystem::MainLevelManager::Instance;
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    UI::MenuMaps& panel = *UI::MenuMaps::Instance;
+    ASSERT_EQ(levels.RopeSystems.size(), maps) << "a line per map";
+    ASSERT_EQ(panel.Rows.size(), maps) << "a row of the panel per map";
+    const SetupData setup = SetupData::BuiltIn();
+    ASSERT_EQ(setup.Maps.size(), maps) << "an entry of the set-up data per map";
+
+    panel.Open();
+    for (std::size_t map = 0; map < maps; ++map)
+        EXPECT_EQ(panel.Rows[map].TxtName->Value, setup.Maps[map].Name) << "map " << map << " has its own name";
+
+    for (int map = 1; map < PrefUtility::MapCount; ++map)
+    {
+        SCOPED_TRACE("map " + std::to_string(map));
+        const UI::MenuMaps::Row& row = panel.Rows[static_cast<std::size_t>(map)];
+        const double price = config.MapUnlockPrice(map);
+        ASSERT_TRUE(std::isfinite(price) && price > 0.0) << "every later map has a price: none is free";
+        // A dollar short, then exactly the price.
+        CoinManager::Instance->AddCoin(price - 1.0 - CoinManager::Instance->Money);
+        panel.Refresh();
+        EXPECT_EQ(row.TxtState->Value, Utility::TextUtility::Dollars(price, "0")) << "the next map shows its price";
+        EXPECT_FALSE(row.BtnUnlock->ActiveSelf()) << "and cannot be bought a dollar short";
+        panel.OnClick_MapUnlock(map);
+        ASSERT_FALSE(levels.IsMapUnlocked(map));
+
+        CoinManager::Instance->AddCoin(1.0);
+        panel.Refresh();
+        ASSERT_TRUE(row.BtnUnlock->ActiveSelf()) << "the money covers it";
+        panel.OnClick_MapUnlock(map);
+        EXPECT_TRUE(levels.IsMapUnlocked(map));
+        const std::string key = std::string("PREF_MAP_UNLOCKED_").append(std::to_string(map));
+        EXPECT_EQ(line.world.prefs.GetInt(key, 0), 1) << "the unlock is stored under " << key;
+        EXPECT_EQ(CoinManager::Instance->Money, 0.0) << "for its own price";
+        EXPECT_TRUE(row.BtnGo->ActiveSelf()) << "and the map can be gone to";
+    }
+}
