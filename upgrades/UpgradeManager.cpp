@@ -148,36 +148,6 @@ void UpgradeManager::NotSaved(const std::string& purchase)
     RefreshUpgrades();
 }
 
-void UpgradeManager::OnAdd()
-{
-    Buy(UpgradeKind::AddRope);
-}
-
-void UpgradeManager::OnFreeAddRope()
-{
-    AskForFree(UpgradeKind::AddRope);
-}
-
-void UpgradeManager::OnMerge()
-{
-    Buy(UpgradeKind::Merge);
-}
-
-void UpgradeManager::OnFreeMergeRopes()
-{
-    AskForFree(UpgradeKind::Merge);
-}
-
-void UpgradeManager::OnIncomeUpgrade()
-{
-    Buy(UpgradeKind::Income);
-}
-
-void UpgradeManager::OnFreeIncome()
-{
-    AskForFree(UpgradeKind::Income);
-}
-
 void UpgradeManager::Buy(UpgradeKind kind)
 {
     if (!CanTake(kind) || !IsNextStepPossible(kind))

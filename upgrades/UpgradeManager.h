@@ -91,12 +91,12 @@ public:
     // not shows MAX, and neither money nor a video buys it.
     static bool IsStepPossible(int level, double price);
 
-    void OnAdd() override;
-    void OnFreeAddRope() override;
-    void OnMerge() override;
-    void OnFreeMergeRopes() override;
-    void OnIncomeUpgrade() override;
-    void OnFreeIncome() override;
+    void OnAdd() override { Buy(UpgradeKind::AddRope); }
+    void OnFreeAddRope() override { AskForFree(UpgradeKind::AddRope); }
+    void OnMerge() override { Buy(UpgradeKind::Merge); }
+    void OnFreeMergeRopes() override { AskForFree(UpgradeKind::Merge); }
+    void OnIncomeUpgrade() override { Buy(UpgradeKind::Income); }
+    void OnFreeIncome() override { AskForFree(UpgradeKind::Income); }
 
     // One reel of `level` (the new-colour rope bonus: a level above the highest when its
     // video was asked for); no guard, no add-rope level, no onRopeAdd. False, the player
