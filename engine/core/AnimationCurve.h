@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Keyframes.h"
+
 // An authored curve: keyframes with tangents, evaluated as cubic Hermite segments between
 // them and held flat outside the first and last key.
 class AnimationCurve
@@ -27,8 +29,8 @@ public:
 
     // 0 for a curve without keys.
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys; }
+    const std::vector<Key>& Keys() const { return keys.Keys(); }
 
 private:
-    std::vector<Key> keys;
+    Keyframes<Key> keys;
 };

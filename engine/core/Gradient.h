@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Keyframes.h"
 
 // A colour gradient over 0..1: colour keys blended linearly between them, clamped outside.
 class Gradient
@@ -20,8 +21,8 @@ public:
 
     // White when the gradient has no keys.
     Color Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys; }
+    const std::vector<Key>& Keys() const { return keys.Keys(); }
 
 private:
-    std::vector<Key> keys;
+    Keyframes<Key> keys;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/AnimationCurve.h"
@@ -19,6 +21,7 @@ TEST(AnimationCurveTest, KeysAreMetExactlyAndTangentsShapeTheWayBetween)
     EXPECT_EQ(custom.Evaluate(0.0f), 2.0f) << "keys are sorted by time";
     EXPECT_FLOAT_EQ(custom.Evaluate(0.5f), 3.0f);
     EXPECT_EQ(AnimationCurve().Evaluate(0.3f), 0.0f);
+    EXPECT_EQ(custom.Evaluate(std::nanf("")), 2.0f) << "a time that is no number reads as the first key";
 }
 
 TEST(GradientTest, BlendsBetweenItsKeys)
@@ -27,6 +30,7 @@ TEST(GradientTest, BlendsBetweenItsKeys)
     EXPECT_EQ(gradient.Evaluate(0.5f), Color(0.5f, 0.0f, 0.5f, 1.0f));
     EXPECT_EQ(gradient.Evaluate(-1.0f), Color(1, 0, 0, 1));
     EXPECT_EQ(Gradient().Evaluate(0.5f), Color(1.0f));
+    EXPECT_EQ(gradient.Evaluate(std::nanf("")), Color(1, 0, 0, 1)) << "a time that is no number reads as the first key";
 }
 
 TEST(CameraTest, ProjectsWhatItLooksAtToTheScreenCentreWithYDown)
