@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/Game.h"
+#include "engine/core/Camera.h"
 #include "engine/render/TextAtlas.h"
 #include "flow/MainLevelManager.h"
 #include "production/InputReelGroup.h"
@@ -50,7 +51,7 @@ void RenderFrameFullRing(benchmark::State& state, int rolls, int map = 0)
         game.RunFrame(1.0 / 60.0);
         game.RunFrame(1.0 / 60.0);
         RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
-        MapLooks::Build(line.GetTransform(), map);
+        MapLooks::Build(line.GetTransform(), map, *Camera::FindMain(line.GetScene()));
         for (int level = 0; level < 12; ++level)
             line.MInputReelGroup->AddInputReel(false, level % 10);
         game.WindRolls(rolls);

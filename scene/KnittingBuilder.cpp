@@ -5,7 +5,6 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Environment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
@@ -58,10 +57,6 @@ KnittingBuilder::Built KnittingBuilder::Build(Scene& scene)
     GameObject& root = scene.CreateGameObject("KnittingSystem");
     root.GetTransform().SetPosition(ItemCentre);
     auto& system = root.AddComponent<KnittingSystem>();
-    // The piece shows its colours true on every map: the plain sky and neutral light, found
-    // before any map's look (the renderer takes the first active environment, and this world
-    // is built before the rope systems).
-    root.AddComponent<Environment>();
 
     // The backing card and, on it, where each stitch will go.
     GameObject& backing = Child(scene, root.GetTransform(), "Backing", {0.0f, 0.0f, -0.08f});
@@ -97,7 +92,8 @@ KnittingBuilder::Built KnittingBuilder::Build(Scene& scene)
     system.MNeedleAnimator = &animator;
 
     // Far enough back for the whole piece between the header and the colour buttons, a little
-    // below it so that the piece sits in the screen's upper middle.
+    // below it so that the piece sits in the screen's upper middle. It has no environment: the
+    // piece shows its colours true on every map, under the plain sky and neutral light.
     GameObject& camera = scene.CreateGameObject("KnittingCamera");
     camera.GetTransform().SetPosition(ItemCentre + glm::vec3(0.0f, -0.58f, 9.6f));
     camera.AddComponent<Camera>().IsMain = true;

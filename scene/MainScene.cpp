@@ -88,7 +88,8 @@ void BuildConfiguration(Scene& scene, const SetupData& setup)
     config.RateUsLink = setup.RateUsLink.value_or(RateUs::DefaultLink());
 }
 
-void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, KnittingSystem& knitting)
+// Each map's look is seen through `mainCamera`, which shows the line.
+void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, KnittingSystem& knitting, Camera& mainCamera)
 {
     GameObject& managerObject = scene.CreateGameObject("MainLevelManager");
     auto& levels = managerObject.AddComponent<LevelSystem::MainLevelManager>();
@@ -101,7 +102,7 @@ void BuildLevels(Scene& scene, const RopeSystemBuilder::Labels& labels, Knitting
     {
         const std::string name = map == 0 ? std::string("RopeSystem") : "RopeSystem" + std::to_string(map);
         GameObject& system = RopeSystemBuilder::Build(levelsParent.GetTransform(), name.c_str(), labels);
-        MapLooks::Build(system.GetTransform(), map);
+        MapLooks::Build(system.GetTransform(), map, mainCamera);
         if (map > 0)
             system.SetActive(false);
     }
@@ -195,18 +196,20 @@ void BuildBonuses(Scene& scene, const SetupData& setup)
 }
 
 // The main camera looks at the line, the knitting camera at the knitting item; the camera
-// manager keeps one of them on.
-void BuildCameras(Scene& scene, GameObject& knittingCamera)
+// manager keeps one of them on. Returns the main camera.
+Camera& BuildCameras(Scene& scene, GameObject& knittingCamera)
 {
     GameObject& object = scene.CreateGameObject("MainCamera");
     // Far enough for the whole line, the ring seen a little from above.
     // The output reel just under the labels, the ring just above the sell button.
     object.GetTransform().SetPosition({0.0f, 3.57f, 15.1f});
     object.GetTransform().SetLocalEulerAngles({-6.0f, 0.0f, 0.0f});
-    object.AddComponent<Camera>().IsMain = true;
+    auto& camera = object.AddComponent<Camera>();
+    camera.IsMain = true;
     auto& cameras = scene.CreateGameObject("CameraManager").AddComponent<CameraSystem::CameraManager>();
     cameras.MainCamera = &object;
     cameras.KnittingCamera = &knittingCamera;
+    return camera;
 }
 } // namespace
 
@@ -219,7 +222,7 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     BuildFactory(scene);
     BuildEffects(scene);
     const KnittingBuilder::Built knitting = KnittingBuilder::Build(scene);
-    BuildCameras(scene, *knitting.Camera);
+    Camera& mainCamera = BuildCameras(scene, *knitting.Camera);
     Transform& audioSources = BuildFeedback(scene);
     const auto click = std::make_shared<AudioClip>("Click", 0.08f);
     // A colour button per entry of the materials table and two more: the one after the last
@@ -227,7 +230,7 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     const int knittingColours = static_cast<int>(setup.RopeReelMaterials.size()) + 2;
     MainScreen::Built screen = MainScreen::Build(scene, click, audioSources, knittingColours);
     BuildPopups(scene, *screen.Canvas, UiBuilder(click));
-    BuildLevels(scene, screen.LineLabels, *knitting.System);
+    BuildLevels(scene, screen.LineLabels, *knitting.System, mainCamera);
     scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
     scene.CreateGameObject("UpgradeManager").AddComponent<UpgradeManager>();
     BuildBonuses(scene, setup);

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Environment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
@@ -39,10 +40,10 @@ void Scatter(Transform& look, const char* mesh, std::initializer_list<glm::vec2>
 
 // Sunset in a desert canyon: a violet sky going amber at the horizon, the low sun behind red
 // mesas, warm light from the left, the shadows violet.
-void Canyon(Transform& system)
+void Canyon(Transform& system, Camera& camera)
 {
     GameObject& look = Place(system, {"CanyonGround", "CanyonMesas", "CanyonButtes", "CanyonSun"});
-    look.AddComponent<Environment>().Settings = {.Sky = {0.3f, 0.24f, 0.5f, 1.0f},
+    look.AddComponent<Environment>(camera).Settings = {.Sky = {0.3f, 0.24f, 0.5f, 1.0f},
                                                  .Horizon = Color{0.99f, 0.7f, 0.42f, 1.0f},
                                                  .ToLight = {-0.6f, 0.5f, 0.45f},
                                                  .KeyColor = {1.0f, 0.84f, 0.64f, 1.0f},
@@ -55,11 +56,11 @@ void Canyon(Transform& system)
 
 // A harbour at night: a deep blue sky over dark water, the pier the line stands on with its
 // bollards, the far shore's hills with the town's lights, cool moonlight from above.
-void Harbour(Transform& system)
+void Harbour(Transform& system, Camera& camera)
 {
     GameObject& look =
         Place(system, {"HarbourWater", "HarbourPier", "HarbourShore", "HarbourLights", "Moon"});
-    look.AddComponent<Environment>().Settings = {.Sky = {0.03f, 0.05f, 0.16f, 1.0f},
+    look.AddComponent<Environment>(camera).Settings = {.Sky = {0.03f, 0.05f, 0.16f, 1.0f},
                                                  .Horizon = Color{0.15f, 0.25f, 0.45f, 1.0f},
                                                  .ToLight = {-0.4f, 0.8f, 0.35f},
                                                  .KeyColor = {0.86f, 0.91f, 1.0f, 1.0f},
@@ -71,10 +72,10 @@ void Harbour(Transform& system)
 }
 } // namespace
 
-void MapLooks::Build(Transform& system, int map)
+void MapLooks::Build(Transform& system, int map, Camera& camera)
 {
     if (map == 1)
-        Canyon(system);
+        Canyon(system, camera);
     else if (map == 2)
-        Harbour(system);
+        Harbour(system, camera);
 }

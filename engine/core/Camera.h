@@ -3,11 +3,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
+class Environment;
 class Scene;
 
 // A perspective camera looking down its own -Z axis (its object's transform places it). The
-// main camera draws the scene and projects world points onto the screen.
+// main camera draws the scene, under the sky and lights of its place, and projects world
+// points onto the screen.
 class Camera : public Component
 {
 public:
@@ -16,6 +19,10 @@ public:
     float NearClip = 0.1f;
     float FarClip = 100.0f;
     bool IsMain = false;
+    // The environment it is drawn with. An environment seen through this camera puts itself
+    // here while its object is active (Environment); with none the camera draws the plain
+    // sky and light of Environment::Look{}.
+    Ref<const Environment> Place;
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;

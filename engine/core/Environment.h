@@ -6,11 +6,16 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-// The place a scene shows: the sky behind everything and the light its meshes are lit by.
-// The renderer takes the environment of the first active object that carries one, in the
-// order it walks the scene; with none active it draws a plain Look{} (its defaults below),
-// so an environment changes a scene's look only while its object is active.
+class Camera;
+
+// The place a view shows: the sky behind everything and the light its meshes are lit by. It
+// is seen through one camera: while its object is active it is that camera's place
+// (Camera::Place), and the renderer draws the shown camera under its place's sky and lights;
+// a camera with none draws a plain Look{} (its defaults below). So an environment changes a
+// view's look only while its object is active, and never another camera's; of two active on
+// one camera, the one enabled last is its place.
 class Environment : public Component
 {
 public:
@@ -32,5 +37,15 @@ public:
         Color Rim{0.3f, 0.3f, 0.3f, 1.0f};
     };
 
+    explicit Environment(Camera& seenThrough);
+
     Look Settings;
+
+protected:
+    void OnEnable() override;
+    // The camera is left with none, unless another environment has taken it since.
+    void OnDisable() override;
+
+private:
+    Ref<Camera> camera;
 };

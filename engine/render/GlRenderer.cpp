@@ -442,9 +442,10 @@ void GlRenderer::Render(Scene& scene, glm::ivec2 framebufferSize)
 {
     scene.RunWillRender();
     Gather(scene);
-    look = contents.Place != nullptr ? contents.Place->Settings : Environment::Look{};
-    StartFrame(framebufferSize);
     const Camera* camera = contents.MainCamera;
+    const Environment* place = camera != nullptr ? camera->Place.Get() : nullptr;
+    look = place != nullptr ? place->Settings : Environment::Look{};
+    StartFrame(framebufferSize);
     if (camera != nullptr)
     {
         glEnable(GL_DEPTH_TEST);
@@ -524,7 +525,6 @@ void GlRenderer::Gather(Scene& scene)
     contents.Bursts.clear();
     contents.WorldTexts.clear();
     contents.Canvases.clear();
-    contents.Place = nullptr;
     for (GameObject* root : scene.RootObjects())
     {
         for (const Component* component : root->GetComponentsInChildren<Component>())
@@ -542,9 +542,6 @@ void GlRenderer::Gather(Scene& scene)
             else if (const auto* camera = dynamic_cast<const Camera*>(component);
                      camera && camera->IsMain && contents.MainCamera == nullptr)
                 contents.MainCamera = camera;
-            else if (const auto* place = dynamic_cast<const Environment*>(component);
-                     place && contents.Place == nullptr)
-                contents.Place = place;
         }
     }
 }

@@ -27,7 +27,7 @@ class Text;
 class TextAtlas;
 
 // Draws a scene with OpenGL 3.3 core (shaders that also compile as GLSL ES 3.00): over the
-// sky of the scene's environment (Environment), every active mesh renderer with its
+// sky of the main camera's environment (Camera::Place), every active mesh renderer with its
 // materials under the environment's key light, ambient light and soft rim (worked out per
 // pixel, or per vertex for the meshes the library marks so),
 // the particle bursts as camera-facing quads, then every canvas with its images (sprites,
@@ -162,8 +162,6 @@ private:
         std::vector<const ParticleSystem*> Bursts;
         std::vector<const Text*> WorldTexts;
         std::vector<const Canvas*> Canvases;
-        // The first active environment; nullptr when there is none.
-        const Environment* Place = nullptr;
     };
     // The world texts of a frame with their screen points, farthest first.
     std::vector<std::pair<glm::vec3, const Text*>> worldTextOrder;

@@ -469,13 +469,14 @@ TEST(RenderTest, ANameNobodyRegisteredCostsOneErrorLineAndDrawsAPlainSquareOrNot
     EXPECT_TRUE(isRed(frame.At(328, 738))) << "the unknown sprite is a plain square, corners and all";
 }
 
-TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOneChangesNothing)
+TEST(RenderTest, AnActiveEnvironmentGivesItsCamerasFrameItsSkyAndLightsAndAnInactiveOneOrAnotherCamerasChangesNothing)
 {
     std::string problem;
     const auto display = Display::Open(true, problem);
     ASSERT_NE(display, nullptr) << problem;
     TestWorld world;
-    world.Create("Camera").AddComponent<Camera>().IsMain = true;
+    Camera& camera = world.Create("Camera").AddComponent<Camera>();
+    camera.IsMain = true;
     // A reel filling the middle of the view, its coil and flanges under the light.
     GameObject& reel = world.Create("Reel");
     reel.AddComponent<MeshRenderer>("Reel");
@@ -488,7 +489,7 @@ TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOne
     const Picture plain = draw();
 
     GameObject& place = world.Create("Place");
-    Environment::Look& look = place.AddComponent<Environment>().Settings;
+    Environment::Look& look = place.AddComponent<Environment>(camera).Settings;
     look = {.Sky = {0.1f, 0.1f, 0.3f, 1.0f},
             .Horizon = Color{0.9f, 0.5f, 0.2f, 1.0f},
             .ToLight = {-1.0f, 0.2f, 0.1f},
@@ -499,6 +500,11 @@ TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOne
     const Picture placed = draw();
     place.SetActive(false);
     const Picture hidden = draw();
+    // Seen through a camera that is not the one shown.
+    GameObject& other = world.Create("OtherCamera");
+    other.AddComponent<Camera>();
+    world.Create("OtherPlace").AddComponent<Environment>(*other.GetComponent<Camera>()).Settings = look;
+    const Picture elsewhere = draw();
 
     const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 0.02f; };
     EXPECT_TRUE(near(plain.At(5, 5), {0.58f, 0.74f, 0.86f})) << "the default sky, top";
@@ -514,6 +520,46 @@ TEST(RenderTest, AnActiveEnvironmentGivesTheFrameItsSkyAndLightsAndAnInactiveOne
     EXPECT_LT(relit.g, lit.g * 0.6f) << "less light";
     EXPECT_GT(relit.r, relit.g * 1.2f) << "and a red key light";
     EXPECT_EQ(hidden.Pixels, plain.Pixels) << "an inactive environment draws as none";
+    EXPECT_EQ(elsewhere.Pixels, plain.Pixels) << "and so does another camera's";
+}
+
+TEST(RenderTest, EachViewIsDrawnUnderItsOwnSkyOnEveryMap)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    LineWorld line;
+    LevelSystem::MainLevelManager& levels = *LevelSystem::MainLevelManager::Instance;
+    const glm::ivec2 size(Canvas::ReferenceSize);
+    // Clear of the widgets of both views and of every map's backdrop.
+    const glm::ivec2 sky(120, 120);
+    const auto skyOf = [&](const Environment::Look& look) {
+        const float down = (static_cast<float>(sky.y) + 0.5f) / static_cast<float>(size.y);
+        return look.Horizon ? glm::mix(glm::vec3(look.Sky), glm::vec3(*look.Horizon), down) : glm::vec3(look.Sky);
+    };
+    const auto drawnSky = [&] {
+        line.Step();
+        display->Renderer().Render(line.world.GetScene(), size);
+        return Picture{size.x, size.y, display->Renderer().ReadPixels(size)}.At(sky.x, sky.y);
+    };
+    // Back to map 0 at the end: a map left takes its place with it.
+    for (const int map : {0, 1, 2, 0})
+    {
+        if (map != levels.ActiveRopeSystem->Index)
+        {
+            Utility::PrefUtility::SetMapUnlocked(map, true);
+            ASSERT_TRUE(levels.TravelToMap(map));
+        }
+        // The map's own place, built under its line; map 0 has none.
+        const auto places = levels.ActiveRopeSystem->GetGameObject().GetComponentsInChildren<Environment>();
+        ASSERT_EQ(places.size(), map == 0 ? 0u : 1u) << "map " << map;
+        const Environment::Look look = places.empty() ? Environment::Look{} : places.front()->Settings;
+        EXPECT_LT(glm::distance(drawnSky(), skyOf(look)), 0.02f) << "map " << map << "'s line under its own sky";
+        levels.ToKnittingSystem();
+        EXPECT_LT(glm::distance(drawnSky(), skyOf(Environment::Look{})), 0.02f)
+            << "the knitting piece under the plain sky on map " << map;
+        levels.ToRopeSystem();
+    }
 }
 
 TEST(RenderTest, AMeshLitPerVertexTakesTheEnvironmentsLightsAsOneLitPerPixelDoes)
@@ -522,10 +568,11 @@ TEST(RenderTest, AMeshLitPerVertexTakesTheEnvironmentsLightsAsOneLitPerPixelDoes
     const auto display = Display::Open(true, problem);
     ASSERT_NE(display, nullptr) << problem;
     TestWorld world;
-    world.Create("Camera").AddComponent<Camera>().IsMain = true;
+    Camera& camera = world.Create("Camera").AddComponent<Camera>();
+    camera.IsMain = true;
     // Facing the eye and the light, with no rim: the light is the same all over each face,
     // however it is worked out.
-    Environment::Look& look = world.Create("Place").AddComponent<Environment>().Settings;
+    Environment::Look& look = world.Create("Place").AddComponent<Environment>(camera).Settings;
     look.ToLight = {0.0f, 0.0f, 1.0f};
     look.KeyColor = {1.0f, 0.5f, 1.0f, 1.0f};
     look.KeyIntensity = 0.3f;
