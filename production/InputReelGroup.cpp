@@ -120,12 +120,15 @@ bool InputReelGroup::AddInputReel(bool withFx, int level)
     return true;
 }
 
-void InputReelGroup::Clear()
+void InputReelGroup::Rebuild(std::vector<int> levels)
 {
-    InputReelCount = 0;
-    Reseat({}, NoAppearingReel);
+    if (levels.size() > ReelSitPoints.size())
+        levels.resize(ReelSitPoints.size());
+    InputReelCount = static_cast<int>(levels.size());
+    Reseat(levels, NoAppearingReel);
     CurrentRopeType = InputReelCount - 1;
     MoneyTotalRotate = 0.0f;
+    RefreshResultRope();
 }
 
 bool InputReelGroup::RemoveInputReel(int levelToRemove)

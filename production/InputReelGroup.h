@@ -71,11 +71,15 @@ public:
 
     void Initialize(RopeSystemController& system, int groupIndex);
     void Refresh();
+    // The twisted rope built anew for the reels on the ring. Each change of the ring (an add,
+    // a removal, a rebuild, a merge's end, a put back) builds it once, so that it always shows
+    // the reels on the ring.
     void RefreshResultRope();
     // False, and nothing changes, on a full ring.
     bool AddInputReel(bool withFx, int level);
-    // Takes every reel off the ring: a system started again is rebuilt from its file.
-    void Clear();
+    // Takes every reel off the ring and seats `levels` instead, with no effect, as many as it
+    // has seats (the rest are dropped): a system started again is rebuilt from its file.
+    void Rebuild(std::vector<int> levels);
     // Removes every reel of the level; false only on an empty ring.
     bool RemoveInputReel(int levelToRemove);
     bool IsReelAddable() const;

@@ -59,8 +59,7 @@ void RopeSystemController::StartSystem()
 {
     UI::MenuGame::Instance->SetTouchObserver(this);
     rotateSpeedMultiplier = 0.0f;
-    MInputReelGroup->Clear();
-    ReadFromSave();
+    MInputReelGroup->Rebuild(SavedLevels());
     Refresh();
 }
 
@@ -75,14 +74,10 @@ void RopeSystemController::SellAllRolls()
         MOutputReelController->SellRolls(1.0f);
 }
 
-void RopeSystemController::ReadFromSave()
+std::vector<int> RopeSystemController::SavedLevels() const
 {
     const auto saved = Utility::SaveSystem::ReadRopeSystemInputReels(Index);
-    if (!saved)
-        return;
-    // A reel that finds no free seat is dropped.
-    for (const int level : saved->ReelLevels())
-        MInputReelGroup->AddInputReel(false, level);
+    return saved ? saved->ReelLevels() : std::vector<int>{};
 }
 
 bool RopeSystemController::Refresh()
@@ -94,7 +89,8 @@ bool RopeSystemController::Refresh()
 
 void RopeSystemController::RefreshRopes()
 {
-    MInputReelGroup->RefreshResultRope();
+    // The ring's own rope was built with the change; the one the output reel takes in
+    // follows it.
     MOutputReelController->RefreshResultRope();
     if (MInputReelGroup->IsMergable())
         UI::MenuGame::Instance->RefreshUpgrades();

@@ -144,8 +144,9 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void ReadFromSave();
-    // The result ropes and the upgrade buttons; then the layout saved: whether it was kept.
+    // The levels of the saved layout; none when there is no layout to read.
+    std::vector<int> SavedLevels() const;
+    // The output reel's rope and the upgrade buttons; then the layout saved: whether it was kept.
     bool Refresh();
     void RefreshRopes();
     static double IdleIncomeOf(const std::vector<int>& levels);

@@ -1,11 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
 #include "economy/SaveSystem.h"
 #include "effects/RotationFixer.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "production/CustomResultRope.h"
+#include "production/CustomResultRopePart.h"
+#include "production/FactoryRope.h"
 #include "production/InputReelController.h"
 #include "support/LineWorld.h"
 
@@ -171,6 +181,50 @@ TEST(InputReelGroupTest, AMergeOutlivesTheRingBeingRebuiltUnderIt)
     FinishMerge(line);
     EXPECT_THAT(line.Levels(), ElementsAre(5, 1)) << "the merged reels were removed: the merge is given up";
     EXPECT_EQ(line.Ring().InputReelCount, 2);
+}
+
+TEST(InputReelGroupTest, BothTwistedRopesShowTheStrandsOfTheRingAfterEveryChange)
+{
+    LineWorld line;
+    const auto sorted = [](std::vector<std::shared_ptr<Material>> materials) {
+        std::sort(materials.begin(), materials.end());
+        return materials;
+    };
+    // The ring's rope up to the bar and the one the output reel takes in: five segments, each
+    // with a strand of every reel, or none on an empty ring.
+    const auto expectShown = [&](const std::string& after) {
+        const auto strands = sorted(line.Line().GetCurrentMaterials());
+        for (const Ref<GameObject>& rope : {line.Ring().OutputRope, line.Output().InputRope})
+        {
+            ASSERT_TRUE(rope) << after;
+            const auto& parts = rope->GetComponent<CustomResultRope>()->Parts;
+            EXPECT_EQ(parts.size(), strands.empty() ? 0u : std::size_t{FactoryRope::ResultRopeLength}) << after;
+            for (const CustomResultRopePart* part : parts)
+                EXPECT_EQ(sorted(part->MRenderer->SharedMaterials), strands) << after;
+        }
+    };
+    expectShown("a first start");
+    line.Line().AddNewInputReel(0);
+    expectShown("an add");
+    line.Line().AddNewInputReel(0);
+    line.Line().AddNewInputReel(2);
+    line.Line().AddNewInputReel(0);
+    ASSERT_TRUE(line.Line().MergeInputReel({}));
+    FinishMerge(line);
+    expectShown("a merge");
+    const int special = GameConfigManager::Instance->SpecialRopeLevel();
+    line.Line().AddNewInputReel(special);
+    line.Line().RemoveInputReel(special);
+    expectShown("the special rope's end");
+    line.world.engine.LoadScene("Main");
+    line.Step(2);
+    ASSERT_THAT(line.Levels(), ElementsAre(2, 1));
+    expectShown("a start on the saved ring");
+    Utility::PrefUtility::SetMapUnlocked(1, true);
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+    expectShown("a travel to an empty ring");
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(0));
+    expectShown("a travel back");
 }
 
 TEST(InputReelGroupTest, APayoutComesOnTheFirstStepAboveHalfATurnAndAtMostOncePerStep)
