@@ -60,7 +60,7 @@ void RopeSystemController::StartSystem()
     UI::MenuGame::Instance->SetTouchObserver(this);
     rotateSpeedMultiplier = 0.0f;
     MInputReelGroup->Rebuild(SavedLevels());
-    Refresh();
+    RefreshRopes();
 }
 
 void RopeSystemController::CompleteMerge()
@@ -83,7 +83,6 @@ std::vector<int> RopeSystemController::SavedLevels() const
 bool RopeSystemController::Refresh()
 {
     RefreshRopes();
-    // Refused until start-up has finished, so the rebuild at start writes nothing.
     return Utility::SaveSystem::SaveInputReels(Index, BuildSaveRecord());
 }
 

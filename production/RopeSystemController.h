@@ -72,7 +72,8 @@ public:
     // From MainLevelManager::Initialize, while the system's object is active.
     void Initialize(int index);
     // When the system becomes the running one: rebuilds the saved layout (on an empty ring,
-    // however often the system has run before), the multiplier at 0, and refreshes.
+    // however often the system has run before), the multiplier at 0, and refreshes the ropes
+    // and buttons. It writes nothing: the ring is what its file holds.
     void StartSystem();
     // Finishes a merge under way at once, as when the game quits: a merge paid for is kept.
     void CompleteMerge();

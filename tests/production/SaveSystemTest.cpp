@@ -9,7 +9,10 @@
 #include "economy/FileSystemHelper.h"
 
 #include "economy/GameConfigManager.h"
+#include "economy/PrefUtility.h"
 #include "economy/SaveSystem.h"
+#include "flow/MainLevelManager.h"
+#include "publisher/AnalyticsLog.h"
 #include "support/LineWorld.h"
 #include "support/TestWorld.h"
 
@@ -113,12 +116,40 @@ TEST(SaveSystemTest, TheLayoutSurvivesARestartAndStartUpWritesNothingBack)
     EXPECT_EQ(saved, R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":0},{"ReelLevel":2,"RotY":180}]}]})");
 
     // The next launch, on the same files.
-    line.world.log.Clear();
+    line.world.writes.clear();
     line.world.engine.LoadScene("Main");
     line.Step(2);
     EXPECT_THAT(line.Levels(), ElementsAre(0, 2));
     EXPECT_EQ(line.world.files.Files.at(file), saved);
-    EXPECT_TRUE(line.world.log.Contains("Save disabled SYSTEM NOT INITIALIZED"));
+    EXPECT_TRUE(std::none_of(line.world.writes.begin(), line.world.writes.end(),
+                             [&](const StoreWrite& write) { return write.Name == file; }))
+        << "the ring read is not written back";
+}
+
+TEST(SaveSystemTest, ATravelWritesWhichMapIsPlayedAndNoLayoutItDidNotChange)
+{
+    LineWorld line;
+    line.Line().AddNewInputReel(0);
+    line.Line().AddNewInputReel(2);
+    Utility::PrefUtility::SetMapUnlocked(1, true);
+    LevelSystem::MainLevelManager& levels = *LevelSystem::MainLevelManager::Instance;
+    // To map 1 before it has a layout, back to map 0's, and to map 1's once it has one.
+    for (const int map : {1, 0, 1})
+    {
+        line.world.writes.clear();
+        ASSERT_TRUE(levels.TravelToMap(map));
+        std::vector<std::string> written;
+        for (const StoreWrite& write : line.world.writes)
+        {
+            // The analytics log and the last-seen time keep their own clocks.
+            if (write.Name != AnalyticsLog::FileName && write.Name != Utility::PrefUtility::PREF_LAST_SEEN_TIME)
+                written.push_back(write.Name);
+        }
+        EXPECT_THAT(written, ElementsAre("PREF_CURRENT_ROPE_SYSTEM")) << "to map " << map << ": its ring is read, not written";
+        if (map == 1 && line.Levels().empty())
+            line.Line().AddNewInputReel(1);
+    }
+    EXPECT_THAT(line.Levels(), ElementsAre(1)) << "map 1's ring as it was left";
 }
 
 TEST(SaveSystemTest, TheSpecialRopeIsNeverSavedAndAReelIsAddedOnlyOnceItsLayoutIsKept)

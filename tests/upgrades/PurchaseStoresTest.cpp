@@ -406,8 +406,7 @@ TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyOrNothingAndTravelS
              LevelSystem::MainLevelManager::Instance->TravelToMap(1);
          },
          {{"PREF_MONEY 15005", "map 0, 1 unlocked, $15005 [0]"},
-          {"PREF_CURRENT_ROPE_SYSTEM 1", "map 1, 1 unlocked, $15005 []"},
-          {"InputReelSave1.json (text)", "map 1, 1 unlocked, $15005 []"}},
+          {"PREF_CURRENT_ROPE_SYSTEM 1", "map 1, 1 unlocked, $15005 []"}},
          std::nullopt},
     };
     const auto prepare = [](AdsWorld& ads) {
