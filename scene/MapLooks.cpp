@@ -44,12 +44,12 @@ void Canyon(Transform& system, Camera& camera)
 {
     GameObject& look = Place(system, {"CanyonGround", "CanyonMesas", "CanyonButtes", "CanyonSun"});
     look.AddComponent<Environment>(camera).Settings = {.Sky = {0.3f, 0.24f, 0.5f, 1.0f},
-                                                 .Horizon = Color{0.99f, 0.7f, 0.42f, 1.0f},
-                                                 .ToLight = {-0.6f, 0.5f, 0.45f},
-                                                 .KeyColor = {1.0f, 0.84f, 0.64f, 1.0f},
-                                                 .KeyIntensity = 0.62f,
-                                                 .Ambient = {0.4f, 0.33f, 0.38f, 1.0f},
-                                                 .Rim = {0.22f, 0.14f, 0.1f, 1.0f}};
+                                                       .Horizon = Color{0.99f, 0.7f, 0.42f, 1.0f},
+                                                       .ToLight = {-0.6f, 0.5f, 0.45f},
+                                                       .KeyColor = {1.0f, 0.84f, 0.64f, 1.0f},
+                                                       .KeyIntensity = 0.62f,
+                                                       .Ambient = {0.4f, 0.33f, 0.38f, 1.0f},
+                                                       .Rim = {0.22f, 0.14f, 0.1f, 1.0f}};
     Scatter(look.GetTransform(), "Cactus",
             {{-3.3f, -4.0f}, {3.9f, -7.5f}, {-5.6f, -13.0f}, {6.4f, -17.0f}, {-2.6f, -24.0f}});
 }
@@ -61,12 +61,12 @@ void Harbour(Transform& system, Camera& camera)
     GameObject& look =
         Place(system, {"HarbourWater", "HarbourPier", "HarbourShore", "HarbourLights", "Moon"});
     look.AddComponent<Environment>(camera).Settings = {.Sky = {0.03f, 0.05f, 0.16f, 1.0f},
-                                                 .Horizon = Color{0.15f, 0.25f, 0.45f, 1.0f},
-                                                 .ToLight = {-0.4f, 0.8f, 0.35f},
-                                                 .KeyColor = {0.86f, 0.91f, 1.0f, 1.0f},
-                                                 .KeyIntensity = 0.5f,
-                                                 .Ambient = {0.46f, 0.5f, 0.62f, 1.0f},
-                                                 .Rim = {0.05f, 0.08f, 0.15f, 1.0f}};
+                                                       .Horizon = Color{0.15f, 0.25f, 0.45f, 1.0f},
+                                                       .ToLight = {-0.4f, 0.8f, 0.35f},
+                                                       .KeyColor = {0.86f, 0.91f, 1.0f, 1.0f},
+                                                       .KeyIntensity = 0.5f,
+                                                       .Ambient = {0.46f, 0.5f, 0.62f, 1.0f},
+                                                       .Rim = {0.05f, 0.08f, 0.15f, 1.0f}};
     Scatter(look.GetTransform(), "Bollard",
             {{-2.3f, 3.2f}, {2.3f, 3.2f}, {-2.3f, -2.6f}, {2.3f, -2.6f}, {-2.3f, -8.4f}, {2.3f, -8.4f}});
 }

@@ -10,6 +10,7 @@ Gradient::Gradient(std::vector<Key> unsorted) : keys(std::move(unsorted))
 
 Color Gradient::Evaluate(float time) const
 {
-    return keys.Sample(time, Color(1.0f),
-                       [](const Key& before, const Key& after, float t) { return glm::mix(before.Value, after.Value, t); });
+    return keys.Sample(time, Color(1.0f), [](const Key& before, const Key& after, float t) {
+        return glm::mix(before.Value, after.Value, t);
+    });
 }

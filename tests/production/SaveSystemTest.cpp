@@ -145,7 +145,8 @@ TEST(SaveSystemTest, ATravelWritesWhichMapIsPlayedAndNoLayoutItDidNotChange)
             if (write.Name != AnalyticsLog::FileName && write.Name != Utility::PrefUtility::PREF_LAST_SEEN_TIME)
                 written.push_back(write.Name);
         }
-        EXPECT_THAT(written, ElementsAre("PREF_CURRENT_ROPE_SYSTEM")) << "to map " << map << ": its ring is read, not written";
+        EXPECT_THAT(written, ElementsAre("PREF_CURRENT_ROPE_SYSTEM"))
+            << "to map " << map << ": its ring is read, not written";
         if (map == 1 && line.Levels().empty())
             line.Line().AddNewInputReel(1);
     }
