@@ -5,4 +5,5 @@
 void ParticleSystem::OnEnable()
 {
     startTime = Time().GameTime();
+    burst = ++bursts;
 }

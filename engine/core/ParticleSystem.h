@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Gradient.h"
 
@@ -20,10 +22,16 @@ public:
 
     // Game time at which the burst began (when the system was last enabled).
     double StartTime() const { return startTime; }
+    // Which burst of the run this is, counted from 1 in the order bursts begin: the seed of
+    // its particles' directions and colours, so that a run played again draws the same
+    // sparks (a seed from the object's address would differ with every start).
+    std::uint64_t Burst() const { return burst; }
 
 protected:
     void OnEnable() override;
 
 private:
     double startTime = 0.0;
+    std::uint64_t burst = 0;
+    static inline std::uint64_t bursts = 0;
 };

@@ -783,7 +783,7 @@ void GlRenderer::DrawParticles(const Camera& camera, double now)
             continue;
         const glm::vec3 origin = particles->GetTransform().Position();
         const float scale = particles->GetTransform().LossyScale().x;
-        const auto seed = reinterpret_cast<std::size_t>(particles);
+        const auto seed = static_cast<std::size_t>(particles->Burst());
         for (int i = 0; i < particles->Count; ++i)
         {
             const float theta = Hash(seed, i) * 6.2831853f;

@@ -60,9 +60,13 @@ std::string GameProcess::ReadText(const std::string& path)
 
 GameProcess::GameProcess()
 {
+    // One directory per game, so that two games of one test (two devices, or one script
+    // played twice) never share or wipe each other's data.
+    static int games = 0;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir = (fs::temp_directory_path() / ("ropeline-run-" + std::to_string(::getpid()) + "-" +
-                                            test->test_suite_name() + "-" + test->name()))
+                                            test->test_suite_name() + "-" + test->name() + "-" +
+                                            std::to_string(++games)))
                   .string();
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
