@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Template.h"
-#include "production/BaseFactory.h"
 
 class Gradient;
 class Transform;
@@ -13,7 +13,7 @@ class Transform;
 // Creates the short-lived effects: floating texts in the world and on the screen, particle
 // bursts for merges and knitting, the income-upgrade ring. Every effect is gone 2 s (game
 // time) after it is created; the factory keeps nothing.
-class FactoryEffect : public BaseFactory
+class FactoryEffect : public Component
 {
 public:
     static constexpr float EffectSeconds = 2.0f;

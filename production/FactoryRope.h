@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Template.h"
-#include "production/BaseFactory.h"
 #include "production/PrefabRope.h"
 
 class CustomResultRope;
@@ -25,7 +25,7 @@ class Transform;
 // it. Objects placed "by offset" are created at the parent's world position plus the offset
 // in world axes (the parent's rotation and scale do not apply to it) and become children of
 // the parent, keeping that world position.
-class FactoryRope : public BaseFactory
+class FactoryRope : public Component
 {
 public:
     // Rope types: strands minus one.

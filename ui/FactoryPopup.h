@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "production/BaseFactory.h"
 #include "ui/BonusFirstOfferPopUp.h"
 
 class GameObject;
@@ -14,7 +14,7 @@ class Transform;
 
 // Creates the popups in the middle of the screen and remembers the last one, so that the
 // schedulers can ask whether a popup is open and how long ago the last one appeared.
-class FactoryPopup : public BaseFactory
+class FactoryPopup : public Component
 {
 public:
     static inline FactoryPopup* Instance = nullptr;
