@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
@@ -36,4 +38,29 @@ TEST(EventTest, InvokesEverySubscriberAndToleratesChangesDuringInvoke)
     EXPECT_EQ(sum, 11) << "removal takes effect from the next invoke";
     onRopeAdd.Invoke(1);
     EXPECT_EQ(sum, 12);
+}
+
+TEST(EventTest, ASubscriptionListensUntilItGoesAndOutlivesItsEventHarmlessly)
+{
+    int calls = 0;
+    auto onRopeAdd = std::make_unique<Event<int>>();
+    {
+        const Subscription menu = onRopeAdd->Subscribe([&](int value) { calls += value; });
+        onRopeAdd->Invoke(1);
+        EXPECT_EQ(calls, 1) << "a kept subscription listens";
+    }
+    onRopeAdd->Invoke(1);
+    EXPECT_EQ(calls, 1) << "a subscriber that went first leaves no listener behind";
+
+    Subscription moved;
+    {
+        Subscription first = onRopeAdd->Subscribe([&](int value) { calls += 10 * value; });
+        moved = std::move(first);
+    }
+    onRopeAdd->Invoke(1);
+    EXPECT_EQ(calls, 11) << "a moved subscription still holds its listener";
+
+    onRopeAdd.reset();
+    moved.Reset();
+    EXPECT_EQ(calls, 11) << "an event that went first leaves its subscriptions nothing to remove";
 }
