@@ -4,10 +4,10 @@
 
 #include "ads/TavrinEventManager.h"
 #include "economy/GameConfigManager.h"
+#include "effects/IPopupRequests.h"
 #include "engine/core/Awaiters.h"
 #include "engine/platform/Log.h"
 #include "publisher/MXAdvertisementManager.h"
-#include "ui/FactoryPopup.h"
 
 namespace
 {
@@ -66,7 +66,7 @@ void AdvertisingManager::Initialize()
 
 bool AdvertisingManager::IsPopupActive()
 {
-    return FactoryPopup::Instance != nullptr && FactoryPopup::Instance->IsPopUpActive();
+    return IPopupRequests::Instance != nullptr && IPopupRequests::Instance->IsPopUpActive();
 }
 
 Routine AdvertisingManager::IInitialize()

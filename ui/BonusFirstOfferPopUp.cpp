@@ -10,7 +10,7 @@ void BonusFirstOfferPopUp::Initialize(ClaimCallback claimCb, CloseCallback close
 void BonusFirstOfferPopUp::OnClick_Claim()
 {
     if (ClaimCb)
-        ClaimCb(*this);
+        ClaimCb(Closer());
 }
 
 void BonusFirstOfferPopUp::OnClick_Close()

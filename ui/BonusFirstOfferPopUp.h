@@ -1,16 +1,15 @@
 #pragma once
 
-#include <functional>
-
+#include "effects/IPopupRequests.h"
 #include "ui/UICommonPopup.h"
 
-// The first offer of a bonus: claiming hands the popup to its owner (which closes it once
-// the bonus is granted); closing tells the owner, then goes.
+// The first offer of a bonus: claiming tells the owner how to close the popup (which it does
+// once the bonus is granted); closing tells the owner, then goes.
 class BonusFirstOfferPopUp : public UICommonPopup
 {
 public:
-    using ClaimCallback = std::function<void(BonusFirstOfferPopUp&)>;
-    using CloseCallback = std::function<void()>;
+    using ClaimCallback = IPopupRequests::ClaimCallback;
+    using CloseCallback = IPopupRequests::CloseCallback;
 
     ClaimCallback ClaimCb;
     CloseCallback CloseCb;

@@ -4,15 +4,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Services.h"
+#include "ui/BonusFirstOfferPopUp.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/RateUs.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "ui/UIOfflineEarnings.h"
 
+void FactoryPopup::Awake()
+{
+    Instance = this;
+    IPopupRequests::Instance = this;
+}
+
 void FactoryPopup::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    if (IPopupRequests::Instance == this)
+        IPopupRequests::Instance = nullptr;
 }
 
 bool FactoryPopup::CanShowPopup(float time) const
@@ -51,7 +61,7 @@ void FactoryPopup::Record(GameObject& popup, bool isExtraRope)
 {
     LastPopup = popup;
     LastPopupTime = Time().RealtimeSinceStartup();
-    IsLastPopupExtraRope = isExtraRope;
+    isLastPopupExtraRope = isExtraRope;
 }
 
 void FactoryPopup::RateUs()
@@ -77,8 +87,13 @@ GameObject& FactoryPopup::OfflineEarningsPopup(std::int64_t awaySeconds, std::in
     return popup;
 }
 
-GameObject& FactoryPopup::BonusFirstOfferPopUp(const Template& prfb, ::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                               ::BonusFirstOfferPopUp::CloseCallback closeCb)
+void FactoryPopup::UpdateOfflineEarningsPopup(GameObject& popup, std::int64_t awaySeconds, std::int64_t maxSeconds,
+                                              double amount)
+{
+    popup.GetComponent<UIOfflineEarnings>()->Initialize(awaySeconds, maxSeconds, amount);
+}
+
+GameObject& FactoryPopup::BonusFirstOfferPopUp(const Template& prfb, ClaimCallback claimCb, CloseCallback closeCb)
 {
     GameObject& popup = Create(prfb);
     popup.GetComponent<::BonusFirstOfferPopUp>()->Initialize(std::move(claimCb), std::move(closeCb));
@@ -86,26 +101,27 @@ GameObject& FactoryPopup::BonusFirstOfferPopUp(const Template& prfb, ::BonusFirs
     return popup;
 }
 
-GameObject& FactoryPopup::x2MoneyFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                                 ::BonusFirstOfferPopUp::CloseCallback closeCb)
+GameObject& FactoryPopup::x2MoneyFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb)
 {
     return BonusFirstOfferPopUp(Prf2xMoneyFirstOfferPopup, std::move(claimCb), std::move(closeCb));
 }
 
-GameObject& FactoryPopup::AutoClickFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                                   ::BonusFirstOfferPopUp::CloseCallback closeCb)
+GameObject& FactoryPopup::AutoClickFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb)
 {
     return BonusFirstOfferPopUp(PrfAutoClickFirstOfferPopup, std::move(claimCb), std::move(closeCb));
 }
 
-GameObject& FactoryPopup::X2SpeedFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                                 ::BonusFirstOfferPopUp::CloseCallback closeCb)
+GameObject& FactoryPopup::X2SpeedFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb)
 {
     return BonusFirstOfferPopUp(Prf2xSpeedFirstOfferPopup, std::move(claimCb), std::move(closeCb));
 }
 
-GameObject& FactoryPopup::SpecialRopeAddFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                                        ::BonusFirstOfferPopUp::CloseCallback closeCb)
+GameObject& FactoryPopup::SpecialRopeAddFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb)
 {
     return BonusFirstOfferPopUp(PrfSpecialRopeAddFirstOfferPopup, std::move(claimCb), std::move(closeCb));
+}
+
+void FactoryPopup::ShowMessage(const std::string& text)
+{
+    UI::MainSceneMenuTransition::ShowMessage(text);
 }

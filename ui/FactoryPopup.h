@@ -1,20 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "ui/BonusFirstOfferPopUp.h"
+#include "effects/IPopupRequests.h"
 
 class GameObject;
 class Transform;
 
 // Creates the popups in the middle of the screen and remembers the last one, so that the
-// schedulers can ask whether a popup is open and how long ago the last one appeared.
-class FactoryPopup : public Component
+// schedulers can ask whether a popup is open and how long ago the last one appeared. It
+// answers the game's logic, which asks for popups and messages without naming the menus.
+class FactoryPopup : public Component, public IPopupRequests
 {
 public:
     static inline FactoryPopup* Instance = nullptr;
@@ -30,39 +31,37 @@ public:
     Ref<GameObject> LastPopup;
     // Real time since start-up when the last popup was created; 0 before the first.
     float LastPopupTime = 0.0f;
-    bool IsLastPopupExtraRope = false;
 
-    // While the popup created last still exists.
-    bool IsPopUpActive() const { return static_cast<bool>(LastPopup); }
-    // The welcome-back popup is open (it is then the last popup): it holds every other popup
-    // and the interstitials off, and they wait for it to close, so it stays the last one.
-    bool IsHoldingPopupsOff() const;
-    // More than `time` seconds of real time since the last popup (or the start).
-    bool CanShowPopup(float time) const;
+    bool IsPopUpActive() const override { return static_cast<bool>(LastPopup); }
+    // The welcome-back popup, the last one while open, stays the last one: every other waits.
+    bool IsHoldingPopupsOff() const override;
+    bool CanShowPopup(float time) const override;
+    bool IsLastPopupExtraRope() const override { return isLastPopupExtraRope; }
     // The popups open under the canvas, oldest first.
     std::vector<GameObject*> OpenPopups() const;
 
     // Method names match the classes they create, so those classes are named with ::.
-    void RateUs();
-    GameObject& ExtraRopeOfferAfterMerge(int ropeLevel);
-    GameObject& OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount);
-    GameObject& x2MoneyFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                       ::BonusFirstOfferPopUp::CloseCallback closeCb);
-    GameObject& AutoClickFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                         ::BonusFirstOfferPopUp::CloseCallback closeCb);
-    GameObject& X2SpeedFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                       ::BonusFirstOfferPopUp::CloseCallback closeCb);
-    GameObject& SpecialRopeAddFirstOfferPopup(::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                              ::BonusFirstOfferPopUp::CloseCallback closeCb);
+    void RateUs() override;
+    GameObject& ExtraRopeOfferAfterMerge(int ropeLevel) override;
+    GameObject& OfflineEarningsPopup(std::int64_t awaySeconds, std::int64_t maxSeconds, double amount) override;
+    void UpdateOfflineEarningsPopup(GameObject& popup, std::int64_t awaySeconds, std::int64_t maxSeconds,
+                                    double amount) override;
+    GameObject& x2MoneyFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
+    GameObject& AutoClickFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
+    GameObject& X2SpeedFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
+    GameObject& SpecialRopeAddFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
+    // Under the main canvas, as MainSceneMenuTransition::ShowMessage shows it.
+    void ShowMessage(const std::string& text) override;
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
     void OnDestroy() override;
 
 private:
-    GameObject& BonusFirstOfferPopUp(const Template& prfb, ::BonusFirstOfferPopUp::ClaimCallback claimCb,
-                                     ::BonusFirstOfferPopUp::CloseCallback closeCb);
+    GameObject& BonusFirstOfferPopUp(const Template& prfb, ClaimCallback claimCb, CloseCallback closeCb);
     // Creates the popup at the middle of the screen under the main canvas.
     GameObject& Create(const Template& from);
     void Record(GameObject& popup, bool isExtraRope);
+
+    bool isLastPopupExtraRope = false;
 };

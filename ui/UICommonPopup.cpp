@@ -3,6 +3,7 @@
 #include "economy/GameConfigManager.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 void UICommonPopup::Initialize()
@@ -19,6 +20,14 @@ bool UICommonPopup::IsExitButtonShown() const
 void UICommonPopup::SelfDestroy()
 {
     GetScene().Destroy(GetGameObject());
+}
+
+std::function<void()> UICommonPopup::Closer()
+{
+    return [popup = Ref<UICommonPopup>(this)] {
+        if (popup)
+            popup->SelfDestroy();
+    };
 }
 
 Routine UICommonPopup::IActivateClaim()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 class GameObject;
@@ -16,6 +18,9 @@ public:
     bool IsExitButtonShown() const;
     // Destroys the popup.
     void SelfDestroy();
+    // Closes the popup when called, and does nothing once it is gone: for an owner that closes
+    // it later (once a video is watched).
+    std::function<void()> Closer();
 
 private:
     Routine IActivateClaim();

@@ -19,5 +19,5 @@ void UIExtraRopeOfferAfterMerge::Initialize(int ropeLevel)
 
 void UIExtraRopeOfferAfterMerge::OnClick_Claim()
 {
-    UpgradeManager::Instance->AddExtraRopeOffer(*this, OfferRopeLevel);
+    UpgradeManager::Instance->AddExtraRopeOffer(OfferRopeLevel, Closer());
 }

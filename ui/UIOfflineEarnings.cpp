@@ -4,6 +4,7 @@
 
 #include "economy/TextUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "upgrades/OfflineEarnings.h"
@@ -22,12 +23,16 @@ void UIOfflineEarnings::Initialize(std::int64_t awaySeconds, std::int64_t maxSec
 
 void UIOfflineEarnings::OnClick_Collect()
 {
-    OfflineEarnings::Instance->Collect(*this);
+    OfflineEarnings::Instance->Collect([this] { SelfDestroy(); });
 }
 
 void UIOfflineEarnings::OnClick_Claim()
 {
-    OfflineEarnings::Instance->ClaimDouble(*this);
+    // Closed once the video is watched, if it is still open then.
+    OfflineEarnings::Instance->ClaimDouble([popup = Ref<UIOfflineEarnings>(this)] {
+        if (popup)
+            popup->SelfDestroy();
+    });
 }
 
 void UIOfflineEarnings::SelfDestroy()

@@ -9,6 +9,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
 #include "economy/PrefUtility.h"
+#include "effects/IPopupRequests.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +18,6 @@
 #include "flow/MainLevelManager.h"
 #include "flow/TutorialManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/BonusFirstOfferPopUp.h"
-#include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
 #include "ui/UIBonusStateItem.h"
 #include "upgrades/RewardedRequest.h"
@@ -49,6 +48,11 @@ TavrinEventManager& Events()
 GameConfigManager& Config()
 {
     return *GameConfigManager::Instance;
+}
+
+IPopupRequests& Popups()
+{
+    return *IPopupRequests::Instance;
 }
 
 bool IsSystemInitialized()
@@ -344,35 +348,28 @@ Routine BonusManager::AddNewColorRope()
 
 GameObject& BonusManager::FirstOffer(CreatePopup create, TryBonus tryBonus)
 {
-    return (FactoryPopup::Instance->*create)(
-        [this, tryBonus](BonusFirstOfferPopUp& popup) {
-            const Ref<BonusFirstOfferPopUp> offer(popup);
-            (this->*tryBonus)(true, [offer] {
-                if (offer)
-                    offer->SelfDestroy();
-            });
-        },
-        [] {});
+    return (Popups().*create)(
+        [this, tryBonus](std::function<void()> close) { (this->*tryBonus)(true, std::move(close)); }, [] {});
 }
 
 GameObject& BonusManager::Showx2MoneyFirstOfferPopup()
 {
-    return FirstOffer(&FactoryPopup::x2MoneyFirstOfferPopup, &BonusManager::TryX2money);
+    return FirstOffer(&IPopupRequests::x2MoneyFirstOfferPopup, &BonusManager::TryX2money);
 }
 
 GameObject& BonusManager::ShowAutoClickFirstOfferPopup()
 {
-    return FirstOffer(&FactoryPopup::AutoClickFirstOfferPopup, &BonusManager::TryAutoClick);
+    return FirstOffer(&IPopupRequests::AutoClickFirstOfferPopup, &BonusManager::TryAutoClick);
 }
 
 GameObject& BonusManager::ShowX2SpeedFirstOfferPopup()
 {
-    return FirstOffer(&FactoryPopup::X2SpeedFirstOfferPopup, &BonusManager::TrySpeedUp);
+    return FirstOffer(&IPopupRequests::X2SpeedFirstOfferPopup, &BonusManager::TrySpeedUp);
 }
 
 GameObject& BonusManager::ShowSpecialRopeAddFirstOfferPopup()
 {
-    return FirstOffer(&FactoryPopup::SpecialRopeAddFirstOfferPopup, &BonusManager::TryAddSpecialRope);
+    return FirstOffer(&IPopupRequests::SpecialRopeAddFirstOfferPopup, &BonusManager::TryAddSpecialRope);
 }
 
 bool BonusManager::IsOfferable(int slot) const
@@ -405,7 +402,7 @@ Routine BonusManager::ICheckBonus()
     const float firstTime = Config().PopUpTimeFirst;
     const float periodTime = Config().PopupPeriod;
     // An offer that falls due while the welcome-back popup is open waits for it to close.
-    const auto welcomeBackOpen = [] { return FactoryPopup::Instance->IsHoldingPopupsOff(); };
+    const auto welcomeBackOpen = [] { return Popups().IsHoldingPopupsOff(); };
     co_await WaitUntil([] { return IsSystemInitialized(); });
     Ref<GameObject> popup;
 
@@ -466,10 +463,10 @@ Routine BonusManager::IRateUs()
     // The line played, read afresh: a map left before its first reel holds nothing back.
     co_await WaitUntil([] { return HasReels(Line()); });
     co_await WaitForSeconds(static_cast<float>(Config().RateUsPopupAsTime));
-    while (FactoryPopup::Instance->IsPopUpActive())
+    while (Popups().IsPopUpActive())
         co_await WaitForSeconds(1.0f);
     co_await WaitForSeconds(RateUsSettleSeconds);
-    FactoryPopup::Instance->RateUs();
+    Popups().RateUs();
     Utility::PrefUtility::SetRateUsAsked(true);
 }
 

@@ -3,13 +3,12 @@
 #include <array>
 #include <functional>
 
+#include "effects/IPopupRequests.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
 #include "ui/IMenuGameBonusObserver.h"
 
-class BonusFirstOfferPopUp;
-class FactoryPopup;
 class GameObject;
 class UIBonusStateItem;
 
@@ -128,7 +127,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    using CreatePopup = GameObject& (FactoryPopup::*)(std::function<void(BonusFirstOfferPopUp&)>, std::function<void()>);
+    using CreatePopup = GameObject& (IPopupRequests::*)(IPopupRequests::ClaimCallback, IPopupRequests::CloseCallback);
     using TryBonus = void (BonusManager::*)(bool, std::function<void()>);
     struct Offer
     {

@@ -11,6 +11,7 @@
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "economy/TextUtility.h"
+#include "effects/IPopupRequests.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +21,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
-#include "ui/UIOfflineEarnings.h"
 #include "upgrades/RewardedRequest.h"
 
 using Utility::PrefUtility;
@@ -126,50 +125,48 @@ void OfflineEarnings::Offer(std::int64_t away)
     {
         Log::Info("Away " + std::to_string(away) + " s more while the welcome-back offer is open; it now stands for " +
                   std::to_string(total) + " s and offers " + Utility::TextUtility::Dollars(amount, "0"));
-        offerPopup->Initialize(total, config.OfflineEarningsMaxSeconds, amount);
+        IPopupRequests::Instance->UpdateOfflineEarningsPopup(*offerPopup, total, config.OfflineEarningsMaxSeconds, amount);
         return;
     }
     IsCollected = false;
     Log::Info("Away " + std::to_string(away) + " s; offered " + Utility::TextUtility::Dollars(amount, "0"));
-    offerPopup = FactoryPopup::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount)
-                     .GetComponent<UIOfflineEarnings>();
+    offerPopup = IPopupRequests::Instance->OfflineEarningsPopup(away, config.OfflineEarningsMaxSeconds, amount);
     Events().OfflineEarningsShown();
 }
 
-void OfflineEarnings::Collect(UIOfflineEarnings& popup)
+void OfflineEarnings::Collect(const std::function<void()>& closePopup)
 {
     if (IsCollected)
         return;
-    Pay(Amount, &popup);
+    Pay(Amount, closePopup);
     Events().OfflineEarningsCollect();
 }
 
-void OfflineEarnings::ClaimDouble(UIOfflineEarnings& popup)
+void OfflineEarnings::ClaimDouble(std::function<void()> closePopup)
 {
     if (IsCollected)
         return;
     Events().RewardedClickOfflineEarnings();
-    const Ref<UIOfflineEarnings> offer(popup);
     RewardedRequest::Show(
-        [this, offer] {
+        [this, closePopup = std::move(closePopup)] {
             // The popup is modal, so nothing but this video can have paid in the meantime.
             if (IsCollected)
                 return;
-            Pay(Amount * 2.0, offer.Get());
+            Pay(Amount * 2.0, closePopup);
             Events().RewardedOfflineEarnings();
         },
         [] { Events().RewardedFailedOfflineEarnings(); });
 }
 
-void OfflineEarnings::Pay(double amount, UIOfflineEarnings* popup)
+void OfflineEarnings::Pay(double amount, const std::function<void()>& closePopup)
 {
     IsCollected = true;
     CoinManager::Instance->AddCoin(amount);
     // The coins fly from the popup's amount, in the middle of the screen, to the header.
     const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
     UI::MenuGame::Instance->SellBtnFlow(CoinFlowRolls, {middle.x, middle.y, 0.0f});
-    if (popup != nullptr)
-        popup->SelfDestroy();
+    if (closePopup)
+        closePopup();
 }
 
 void OfflineEarnings::OnApplicationQuit()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class UIOfflineEarnings;
+class GameObject;
 
 // Earnings while away: pays for the time the line stood still, between two games and while the
 // game was in the background. The time the player was last in the game is stored when the game
@@ -52,10 +53,10 @@ public:
     // anything.
     void CheckAbsence();
     // The popup's buttons. Collect adds the amount; ClaimDouble asks for a rewarded video and
-    // adds twice the amount once it is watched. Either closes the popup when it pays; a video
-    // not watched leaves the popup open.
-    void Collect(UIOfflineEarnings& popup);
-    void ClaimDouble(UIOfflineEarnings& popup);
+    // adds twice the amount once it is watched. Either closes the popup (`closePopup`) when it
+    // pays; a video not watched leaves the popup open.
+    void Collect(const std::function<void()>& closePopup);
+    void ClaimDouble(std::function<void()> closePopup);
 
     // The device's time in seconds since the last-seen time's zero, within what the store
     // holds (a clock before 2025 reads 0).
@@ -83,13 +84,13 @@ private:
     // Offers `away` seconds of absence, when they are at least the minimum and earn anything;
     // while an offer is still open, it grows to stand for both absences.
     void Offer(std::int64_t away);
-    void Pay(double amount, UIOfflineEarnings* popup);
+    void Pay(double amount, const std::function<void()>& closePopup);
     void RememberNow();
     Routine IRememberLastSeen();
 
     std::optional<Pause> pausedAt;
     // The popup of the last offer, while it is open.
-    Ref<UIOfflineEarnings> offerPopup;
+    Ref<GameObject> offerPopup;
 
     // The check has read the stored time; before it, nothing may overwrite it.
     bool isChecked = false;

@@ -1,7 +1,7 @@
 #include "upgrades/RewardedRequest.h"
 
 #include "ads/AdvertisingManager.h"
-#include "ui/MainSceneMenuTransition.h"
+#include "effects/IPopupRequests.h"
 
 void RewardedRequest::Show(std::function<void()> granted, std::function<void()> canceled)
 {
@@ -27,12 +27,12 @@ void RewardedRequest::Show(std::function<void()> granted, std::function<void()> 
 
 void RewardedRequest::ShowAdNotReady()
 {
-    UI::MainSceneMenuTransition::ShowMessage("AD IS NOT READY!");
+    IPopupRequests::Instance->ShowMessage("AD IS NOT READY!");
 }
 
 bool RewardedRequest::CanStillGive(bool canGive, const char* whyNot)
 {
     if (!canGive)
-        UI::MainSceneMenuTransition::ShowMessage(whyNot);
+        IPopupRequests::Instance->ShowMessage(whyNot);
     return canGive;
 }

@@ -11,14 +11,12 @@
 #include "economy/PrefUtility.h"
 #include "effects/FactoryEffect.h"
 #include "effects/HapticUtility.h"
+#include "effects/IPopupRequests.h"
 #include "engine/core/Awaiters.h"
 #include "engine/platform/Log.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/FactoryPopup.h"
-#include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
-#include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "upgrades/RewardedRequest.h"
 
 namespace
@@ -62,6 +60,11 @@ const std::array<UpgradeManager::Upgrade, UpgradeKindCount> Upgrades = {{
      &TavrinEventManager::RewardedIncomeUpgrade, &TavrinEventManager::RewardedFailedIncomeUpgrade,
      "the income upgrade", "the free income upgrade"},
 }};
+
+IPopupRequests& Popups()
+{
+    return *IPopupRequests::Instance;
+}
 
 // An event of a record; none is sent where it has none.
 void Send(void (TavrinEventManager::*event)())
@@ -137,7 +140,7 @@ bool UpgradeManager::CanPay(double price)
 
 void UpgradeManager::ShowNotSaved(const std::string& purchase)
 {
-    UI::MainSceneMenuTransition::ShowMessage(NotSavedMessage);
+    Popups().ShowMessage(NotSavedMessage);
     Log::Error(std::string(NotSavedMessage) + ": " + purchase +
                " is not made, as it could not be stored; nothing is charged or counted");
 }
@@ -312,9 +315,9 @@ Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
 {
     co_await WaitForSeconds(ExtraRopeAskDelay);
     Log::Info("IAskForExtraRope");
-    FactoryPopup& popups = *FactoryPopup::Instance;
+    IPopupRequests& popups = Popups();
     // Not over the welcome-back popup: then it is put off to a later merge, as when too soon.
-    if (popups.CanShowPopup(Config().PopupPeriod * ExtraRopePopupGap) && !popups.IsLastPopupExtraRope &&
+    if (popups.CanShowPopup(Config().PopupPeriod * ExtraRopePopupGap) && !popups.IsLastPopupExtraRope() &&
         !popups.IsHoldingPopupsOff())
     {
         popups.ExtraRopeOfferAfterMerge(newRopeLevel);
@@ -328,22 +331,21 @@ Routine UpgradeManager::IAskForExtraRope(int newRopeLevel)
     isExtraRopeAfterMergedCorutineActivate = false;
 }
 
-void UpgradeManager::AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel)
+void UpgradeManager::AddExtraRopeOffer(int offeredRopeLevel, std::function<void()> closeOffer)
 {
     if (!CanTake(UpgradeKind::AddRope))
         return;
     Events().RewardedClickAddRope();
-    const Ref<UIExtraRopeOfferAfterMerge> offer(popup);
     RewardedRequest::Show(
-        [this, offer, offeredRopeLevel] {
+        [this, offeredRopeLevel, closeOffer = std::move(closeOffer)] {
             // A rope that cannot be stored leaves the offer open, to be claimed again.
             if (!AddRope(offeredRopeLevel))
             {
                 NotSaved("the extra rope");
                 return;
             }
-            if (offer)
-                offer->SelfDestroy();
+            if (closeOffer)
+                closeOffer();
             Events().RewardedAddRope();
         },
         [] { Events().RewardedFailedAddRope(); });

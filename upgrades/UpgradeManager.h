@@ -13,7 +13,6 @@
 #include "ui/IMenuGameUpgradesObserver.h"
 
 class TavrinEventManager;
-class UIExtraRopeOfferAfterMerge;
 
 // Carries out the three upgrades (add rope, merge ropes, income), paid with money or, as
 // their free variants, with a rewarded video; a used free variant is withdrawn for a
@@ -106,8 +105,8 @@ public:
     // from the centre of the screen as the not-ready message does, and one error line naming
     // `purchase` ("the rope").
     static void ShowNotSaved(const std::string& purchase);
-    // The claim of an open extra-rope popup.
-    void AddExtraRopeOffer(UIExtraRopeOfferAfterMerge& popup, int offeredRopeLevel);
+    // The claim of an open extra-rope popup; `closeOffer` closes it once the rope is given.
+    void AddExtraRopeOffer(int offeredRopeLevel, std::function<void()> closeOffer);
     // The player goes to another map: an extra rope about to be offered for a merge on the
     // map left is put off to a later merge (its level is that map's, not a reel for the new
     // line).

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,9 @@ TEST(FactoryPopupTest, CanShowPopupMeasuresStrictlyFromTheLastPopupOrFromTheStar
 
     popups.RateUs();
     EXPECT_FALSE(popups.CanShowPopup(0.5f));
-    EXPECT_FALSE(popups.IsLastPopupExtraRope);
+    EXPECT_FALSE(popups.IsLastPopupExtraRope());
     popups.ExtraRopeOfferAfterMerge(2);
-    EXPECT_TRUE(popups.IsLastPopupExtraRope);
+    EXPECT_TRUE(popups.IsLastPopupExtraRope());
 }
 
 TEST(FactoryPopupTest, OnlyTheLastPopupCountsAsOpen)
@@ -56,7 +57,7 @@ TEST(FactoryPopupTest, TheCloseButtonAppearsAfterTheDelayAndClosingTellsTheOwner
     LineWorld line;
     std::vector<std::string> calls;
     GameObject& popup = FactoryPopup::Instance->X2SpeedFirstOfferPopup(
-        [&calls](BonusFirstOfferPopUp&) { calls.push_back("claim"); }, [&calls] { calls.push_back("close"); });
+        [&calls](const std::function<void()>&) { calls.push_back("claim"); }, [&calls] { calls.push_back("close"); });
     auto& offer = *popup.GetComponent<BonusFirstOfferPopUp>();
     EXPECT_FALSE(offer.IsExitButtonShown());
     line.Step(119);
@@ -71,6 +72,26 @@ TEST(FactoryPopupTest, TheCloseButtonAppearsAfterTheDelayAndClosingTellsTheOwner
     EXPECT_EQ(calls, (std::vector<std::string>{"claim", "close"}));
     line.Step();
     EXPECT_FALSE(FactoryPopup::Instance->IsPopUpActive());
+}
+
+TEST(FactoryPopupTest, AClaimHandsTheOwnerAWayToCloseTheOfferThatDoesNothingOnceTheOfferIsGone)
+{
+    LineWorld line;
+    std::vector<std::function<void()>> closers;
+    const auto keep = [&closers](std::function<void()> close) { closers.push_back(std::move(close)); };
+    auto& first = *FactoryPopup::Instance->AutoClickFirstOfferPopup(keep, nullptr).GetComponent<BonusFirstOfferPopUp>();
+    first.OnClick_Claim();
+    closers.back()();
+    line.Step();
+    EXPECT_FALSE(FactoryPopup::Instance->IsPopUpActive()) << "the owner's close closes the offer";
+
+    auto& second = *FactoryPopup::Instance->SpecialRopeAddFirstOfferPopup(keep, nullptr).GetComponent<BonusFirstOfferPopUp>();
+    second.OnClick_Claim();
+    second.SelfDestroy();
+    line.Step();
+    closers.back()();
+    line.Step();
+    EXPECT_EQ(FactoryPopup::Instance->OpenPopups().size(), 0u) << "a close called after the offer went touches nothing";
 }
 
 TEST(FactoryPopupTest, TheExtraRopeOfferShowsItsLevel)

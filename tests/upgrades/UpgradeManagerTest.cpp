@@ -415,7 +415,7 @@ TEST(UpgradeManagerTest, TheExtraRopeOfferIsPutOffWhileTheWelcomeBackPopupIsOpen
 
     ads.world.GetScene().DestroyImmediate(*welcome.Get());
     FreeMergeOfThree(ads);
-    EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive() && FactoryPopup::Instance->IsLastPopupExtraRope);
+    EXPECT_TRUE(FactoryPopup::Instance->IsPopUpActive() && FactoryPopup::Instance->IsLastPopupExtraRope());
     RemoteConfig::GetInstance().Activate({});
 }
 
