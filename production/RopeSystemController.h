@@ -10,8 +10,8 @@
 #include "economy/DataRopeSystem.h"
 #include "engine/core/Component.h"
 #include "production/IInputReelGroup.h"
+#include "production/IMenuGameTouchObserver.h"
 #include "production/IOutputReelController.h"
-#include "ui/IMenuGameTouchObserver.h"
 
 class InputReelGroup;
 class Material;
@@ -23,7 +23,7 @@ class OutputReelController;
 // reel layout after every change, and is the one object through which upgrades, bonuses and
 // menus act on the line.
 class RopeSystemController : public Component,
-                             public UI::IMenuGameTouchObserver,
+                             public IMenuGameTouchObserver,
                              public IInputReelGroup,
                              public IOutputReelController
 {

@@ -15,15 +15,15 @@
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
 #include "objectflow/ObjectFlow.h"
+#include "production/IMenuGameTouchObserver.h"
 #include "production/RopeSystemController.h"
-#include "ui/IMenuGameBonusObserver.h"
-#include "ui/IMenuGameTouchObserver.h"
-#include "ui/IMenuGameUpgradesObserver.h"
 #include "ui/MenuMaps.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UIMyRopeElement.h"
 #include "ui/UIUpgradeItem.h"
 #include "upgrades/BonusManager.h"
+#include "upgrades/IMenuGameBonusObserver.h"
+#include "upgrades/IMenuGameUpgradesObserver.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace UI

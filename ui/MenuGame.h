@@ -9,6 +9,9 @@
 #include "engine/core/Component.h"
 
 class GameObject;
+class IMenuGameBonusObserver;
+class IMenuGameTouchObserver;
+class IMenuGameUpgradesObserver;
 class Image;
 class ObjectFlow;
 class Text;
@@ -19,9 +22,6 @@ class UIUpgradeItem;
 
 namespace UI
 {
-class IMenuGameBonusObserver;
-class IMenuGameTouchObserver;
-class IMenuGameUpgradesObserver;
 
 // The screen-space menu of the rope-system mode. It decides what each button shows, and a
 // press goes to one of three registered observers (touches, upgrades, bonuses) or, for the

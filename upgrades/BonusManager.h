@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
-#include "ui/IMenuGameBonusObserver.h"
+#include "upgrades/IMenuGameBonusObserver.h"
 
 class GameObject;
 class UIBonusStateItem;
@@ -17,7 +17,7 @@ class UIBonusStateItem;
 // the schedule that offers them in first-offer popups, the rate-us prompt, and the sale at
 // two to five times the price. Nothing here is saved: a restart ends every bonus and begins
 // the schedule anew.
-class BonusManager : public Component, public UI::IMenuGameBonusObserver
+class BonusManager : public Component, public IMenuGameBonusObserver
 {
 public:
     static inline BonusManager* Instance = nullptr;

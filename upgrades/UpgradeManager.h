@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/RoutineHandle.h"
 #include "production/RopeSystemController.h"
-#include "ui/IMenuGameUpgradesObserver.h"
+#include "upgrades/IMenuGameUpgradesObserver.h"
 
 class TavrinEventManager;
 
@@ -24,7 +24,7 @@ class TavrinEventManager;
 // An upgrade is made whole or not at all: when one of its stores cannot be written (a full
 // disk), what the earlier ones stored is put back, nothing is charged or counted, the ring is
 // as it was, a free variant stays offered, and the player is told (ShowNotSaved).
-class UpgradeManager : public Component, public UI::IMenuGameUpgradesObserver
+class UpgradeManager : public Component, public IMenuGameUpgradesObserver
 {
 public:
     static inline UpgradeManager* Instance = nullptr;

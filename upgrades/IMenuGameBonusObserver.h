@@ -1,8 +1,7 @@
 #pragma once
 
-namespace UI
-{
-// The bonus buttons and the five-times sell button: the bonus manager.
+// The bonus buttons and the five-times sell button of the game menu: the bonus manager, which
+// the menu takes as its bonus observer.
 class IMenuGameBonusObserver
 {
 public:
@@ -14,4 +13,3 @@ public:
     virtual void OnAddSpecialRope() = 0;
     virtual void On5xSell() = 0;
 };
-} // namespace UI

@@ -2,9 +2,8 @@
 
 #include <glm/vec2.hpp>
 
-namespace UI
-{
-// Taps on the play area and the sell button: the active rope system.
+// Taps on the play area and the sell button of the game menu: the active rope system, which
+// the menu takes as its touch observer each time a rope system starts.
 class IMenuGameTouchObserver
 {
 public:
@@ -13,4 +12,3 @@ public:
     virtual void OnTouchDown(glm::vec2 touchDownPos) = 0;
     virtual void OnSell() = 0;
 };
-} // namespace UI

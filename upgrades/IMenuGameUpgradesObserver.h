@@ -1,8 +1,7 @@
 #pragma once
 
-namespace UI
-{
-// The three upgrade buttons, paid and free: the upgrade manager.
+// The three upgrade buttons of the game menu, paid and free: the upgrade manager, which the
+// menu takes as its upgrades observer.
 class IMenuGameUpgradesObserver
 {
 public:
@@ -14,4 +13,3 @@ public:
     virtual void OnFreeMergeRopes() = 0;
     virtual void OnFreeIncome() = 0;
 };
-} // namespace UI
