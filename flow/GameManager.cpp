@@ -12,14 +12,10 @@
 #include "ads/AdvertisingManager.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
-#include "knitting/MenuKnitting.h"
 #include "publisher/RemoteConfig.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
-#include "ui/MenuGame.h"
-#include "ui/MenuGlobals.h"
-#include "ui/MenuSettings.h"
 
 void GameManager::Awake()
 {
@@ -51,20 +47,16 @@ Routine GameManager::IStartLevel()
 
     // The one place that fixes the order in which the managers start. Each reads what the
     // ones before it have set up: the configuration first (every reader sees the remote
-    // values), the levels before anything that asks the active rope system.
+    // values), the levels before anything that asks the active rope system, the menus last.
     GameConfigManager::Instance->Initialize();
     AdvertisingManager::Instance->Initialize();
     LevelSystem::MainLevelManager::Instance->Initialize();
-    CoinManager::Instance->MObserver = UI::MenuGlobals::Instance;
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
     CameraSystem::CameraManager::Instance->Initialize();
     UpgradeManager::Instance->Initialize();
     BonusManager::Instance->Initialize();
-    UI::MenuGame::Instance->Initialize();
-    UI::MenuGame::Instance->RefreshUpgrades();
-    UI::MenuSettings::Instance->Initialize();
-    UI::MenuKnitting::Instance->Initialize();
+    onManagersInitialized.Invoke();
     // Every manager has read its remote values: a key none of them read is named now.
     RemoteConfig::GetInstance().ReportUnread();
     co_await NextFrame();

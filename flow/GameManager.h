@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 // The game state and the start-up sequence: on its first frame it initialises every manager
-// in a fixed order, one frame later starts the active rope system, enters GAME and offers
-// what the line earned while the game was closed.
+// in a fixed order, and then the menus, one frame later starts the active rope system, enters
+// GAME and offers what the line earned while the game was closed.
 class GameManager : public Component
 {
 public:
@@ -24,6 +25,10 @@ public:
     bool IsSystemInitialized = false;
     // This launch is the first play on the device; fixed for the scene's life.
     bool IsFirstGame = false;
+    // Raised once by the start-up sequence, when every manager is initialised: the menus,
+    // which read them all, start here (they sit above the game's logic, which never names
+    // them). Whoever builds the menus listens before the first frame.
+    Event<> onManagersInitialized;
 
     // Starts the active rope system, then GAME.
     void StartGame();

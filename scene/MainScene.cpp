@@ -36,6 +36,7 @@
 #include "publisher/SocialSdk.h"
 #include "publisher/TavrinCore.h"
 #include "ui/FactoryPopup.h"
+#include "ui/MainSceneMenuTransition.h"
 #include "ui/RateUs.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
@@ -216,7 +217,9 @@ Camera& BuildCameras(Scene& scene, GameObject& knittingCamera)
 PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
 {
     BuildPublisher(scene);
-    scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    auto& game = scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    // The menus start at their step of the start-up sequence, after every manager.
+    game.onManagersInitialized.AddListener([] { UI::MainSceneMenuTransition::Instance->Initialize(); });
     BuildConfiguration(scene, setup);
     BuildAds(scene, setup);
     BuildFactory(scene);
@@ -231,7 +234,8 @@ PressTargets MainScene::Build(Scene& scene, const SetupData& setup)
     MainScreen::Built screen = MainScreen::Build(scene, click, audioSources, knittingColours);
     BuildPopups(scene, *screen.Canvas, UiBuilder(click));
     BuildLevels(scene, screen.LineLabels, *knitting.System, mainCamera);
-    scene.CreateGameObject("CoinManager").AddComponent<CoinManager>();
+    // The money shows in the header from the first time it is read.
+    scene.CreateGameObject("CoinManager").AddComponent<CoinManager>().MObserver = screen.MoneyDisplay;
     scene.CreateGameObject("UpgradeManager").AddComponent<UpgradeManager>();
     BuildBonuses(scene, setup);
     return std::move(screen.Targets);

@@ -115,6 +115,7 @@ private:
         header.RaycastTarget = false;
         Transform& node = header.GetTransform();
         auto& globals = header.GetGameObject().AddComponent<UI::MenuGlobals>();
+        built.MoneyDisplay = &globals;
         UiBuilder::Panel(node, "ImgCoin", {-120.0f, 0.0f}, {44.0f, 44.0f}, White, Icon("Coin", Color(1, 0.84f, 0.2f, 1)))
             .RaycastTarget = false;
         globals.txtGold = &UiBuilder::Label(node, "txtGold", {20.0f, 0.0f}, {220.0f, 60.0f}, "$0", 44.0f);

@@ -6,6 +6,7 @@
 #include "scene/RopeSystemBuilder.h"
 
 class AudioClip;
+class IMoneyObserver;
 class Scene;
 class Transform;
 
@@ -23,6 +24,8 @@ public:
     {
         RopeSystemBuilder::Labels LineLabels;
         Transform* Canvas = nullptr;
+        // The header, which shows the money.
+        IMoneyObserver* MoneyDisplay = nullptr;
         PressTargets Targets;
     };
 

@@ -4,6 +4,9 @@
 
 #include "effects/FactoryEffect.h"
 #include "engine/platform/Services.h"
+#include "knitting/MenuKnitting.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuSettings.h"
 
 namespace UI
 {
@@ -11,6 +14,14 @@ void MainSceneMenuTransition::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+}
+
+void MainSceneMenuTransition::Initialize()
+{
+    MenuGame::Instance->Initialize();
+    MenuGame::Instance->RefreshUpgrades();
+    MenuSettings::Instance->Initialize();
+    MenuKnitting::Instance->Initialize();
 }
 
 void MainSceneMenuTransition::ShowMessage(const std::string& text)

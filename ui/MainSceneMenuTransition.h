@@ -10,7 +10,8 @@ class Transform;
 namespace UI
 {
 // The panels of the main scene; also names the main canvas, under which screen messages
-// ("AD IS NOT READY!") are created. Shows the first panel on its first frame.
+// ("AD IS NOT READY!") are created, and starts the main scene's menus. Shows the first panel
+// on its first frame.
 class MainSceneMenuTransition : public MenuTransition
 {
 public:
@@ -23,6 +24,9 @@ public:
     GameObject* ObjGlobals = nullptr;
     Transform* MainCanvas = nullptr;
 
+    // The menus' step of the start-up sequence, once every manager is initialised: the game
+    // menu and its first refresh, the settings, the knitting menu.
+    void Initialize();
     // A floating text rising from the centre of the screen, under the main canvas: the
     // player's messages ("AD IS NOT READY!", a sale's "+$").
     static void ShowMessage(const std::string& text);
