@@ -15,7 +15,6 @@
 #include "publisher/RemoteConfig.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
-#include "upgrades/UpgradeManager.h"
 
 void GameManager::Awake()
 {
@@ -54,7 +53,6 @@ Routine GameManager::IStartLevel()
     CoinManager::Instance->Initialize();
     InGameAudioManager::Instance->Initialize();
     CameraSystem::CameraManager::Instance->Initialize();
-    UpgradeManager::Instance->Initialize();
     BonusManager::Instance->Initialize();
     onManagersInitialized.Invoke();
     // Every manager has read its remote values: a key none of them read is named now.

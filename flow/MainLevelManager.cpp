@@ -14,10 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/TutorialManager.h"
 #include "knitting/KnittingSystem.h"
-#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
-#include "ui/MainSceneMenuTransition.h"
-#include "ui/MenuGame.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -130,7 +127,7 @@ bool MainLevelManager::UnlockMap(int map)
     }
     Log::Info("Map unlocked:" + std::to_string(map));
     TavrinEventManager::Instance->MapUnlock(map);
-    UI::MenuGame::Instance->RefreshUpgrades();
+    onChanged.Invoke();
     return true;
 }
 
@@ -159,7 +156,7 @@ bool MainLevelManager::TravelToMap(int map)
     // A double money still running goes on on the new line, its money point with it.
     if (GlobalVariables::Is2XActive)
         ActiveRopeSystem->Activate2XMoney();
-    UI::MenuGame::Instance->RefreshUpgrades();
+    onChanged.Invoke();
     Log::Info("Map travel:" + std::to_string(map));
     TavrinEventManager::Instance->MapTravel(map);
     return true;
@@ -179,9 +176,7 @@ void MainLevelManager::ToKnittingSystem()
         MKnittingSystem->Initialize();
         isKnittingInitialized = true;
     }
-    if (UI::MenuKnitting::Instance != nullptr)
-        UI::MenuKnitting::Instance->RefreshColors();
-    UI::MainSceneMenuTransition::Instance->Activate(UI::MainSceneMenuTransition::KnittingPanel);
+    onViewChanged.Invoke(CameraSystem::CameraManager::eCameraView::KNITTING);
     CameraSystem::CameraManager::Instance->SetCameraView(CameraSystem::CameraManager::eCameraView::KNITTING);
 }
 
@@ -193,7 +188,7 @@ void MainLevelManager::ToRopeSystem()
             MKnittingSystem->StopKnitting();
         MKnittingSystem->GetGameObject().SetActive(false);
     }
-    UI::MainSceneMenuTransition::Instance->Activate(UI::MainSceneMenuTransition::GamePanel);
+    onViewChanged.Invoke(CameraSystem::CameraManager::eCameraView::MAIN);
     CameraSystem::CameraManager::Instance->SetCameraView(CameraSystem::CameraManager::eCameraView::MAIN);
 }
 } // namespace LevelSystem

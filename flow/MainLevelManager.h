@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "flow/CameraManager.h"
 
 class KnittingSystem;
 class RopeSystemController;
@@ -25,6 +27,11 @@ public:
     RopeSystemController* ActiveRopeSystem = nullptr;
     // Set in the scene: the knitting mode's system.
     KnittingSystem* MKnittingSystem = nullptr;
+    // A map unlocked (and paid for) or travelled to: what the upgrade buttons show follows.
+    Event<> onChanged;
+    // The view switched to the knitting mode or back to the line, before the camera follows:
+    // the menus show its panel.
+    Event<CameraSystem::CameraManager::eCameraView> onViewChanged;
 
     // Finds every rope system under LevelsParent (inactive ones too), initialises each with
     // its index while its object is active, and activates the one the preferences name (the
@@ -50,8 +57,9 @@ public:
     // sold at their value), the choice is stored, and the map's line starts as at start-up.
     // False when the map cannot be travelled to now.
     bool TravelToMap(int map);
-    // The knitting mode: its menu instead of the line's, the knitting camera and the knitting
-    // world shown; the knitting system is initialised the first time. The line runs on, unseen.
+    // The knitting mode: its menu instead of the line's (onViewChanged), the knitting camera
+    // and the knitting world shown; the knitting system is initialised the first time. The
+    // line runs on, unseen.
     void ToKnittingSystem();
     // Back to the line's menu and the main camera; a knitting in progress stops and the
     // knitting world is hidden (the piece stays as it is).

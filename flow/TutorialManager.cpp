@@ -4,11 +4,9 @@
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
 #include "engine/core/Awaiters.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/MenuGame.h"
 
 namespace
 {
@@ -41,49 +39,47 @@ void TutorialManager::EndTutorial()
     if (!IsTutorialActive)
         return;
     StopAllRoutines();
-    UI::MenuGame& menu = *UI::MenuGame::Instance;
-    SetActiveIfSet(menu.ObjTutorialArrowAddRope, false);
-    SetActiveIfSet(menu.ObjTutorialArrowMerge, false);
+    onGuide.Invoke(eGuide::ADD_ROPE_ARROW, false);
+    onGuide.Invoke(eGuide::MERGE_ARROW, false);
     // The hint is the menu's own again, shown when the player idles.
-    menu.SetTapToSpeedUpVisibility(false);
-    menu.SetBtnFlowVisibility(true);
+    onGuide.Invoke(eGuide::TAP_HINT, false);
+    onGuide.Invoke(eGuide::SELL_BUTTON, true);
     PrefUtility::SetIsTutorialDone(true);
     IsTutorialActive = false;
 }
 
 Routine TutorialManager::ITutorial()
 {
-    UI::MenuGame& menu = *UI::MenuGame::Instance;
     const Ref<RopeSystemController> ropeSystem(LevelSystem::MainLevelManager::Instance->ActiveRopeSystem);
 
-    menu.SetTapToSpeedUpVisibility(false);
-    menu.SetBtnFlowVisibility(false);
-    SetActiveIfSet(menu.ObjTutorialArrowAddRope, true);
+    onGuide.Invoke(eGuide::TAP_HINT, false);
+    onGuide.Invoke(eGuide::SELL_BUTTON, false);
+    onGuide.Invoke(eGuide::ADD_ROPE_ARROW, true);
     co_await WaitUntil([&ropeSystem] { return ropeSystem && ropeSystem->RopesCount() > 0; });
 
     // Stored as done already here: a player who comes back after the first rope is not
     // guided again.
     PrefUtility::SetIsTutorialDone(true);
-    SetActiveIfSet(menu.ObjTutorialArrowAddRope, false);
-    menu.SetTapToSpeedUpVisibility(true);
+    onGuide.Invoke(eGuide::ADD_ROPE_ARROW, false);
+    onGuide.Invoke(eGuide::TAP_HINT, true);
     while (PrefUtility::GetMoney() < SellShowMoney)
         co_await WaitForSeconds(MoneyPollSeconds);
 
-    menu.SetBtnFlowVisibility(true);
+    onGuide.Invoke(eGuide::SELL_BUTTON, true);
     co_await WaitForSeconds(HintAfterSellSeconds);
-    menu.SetTapToSpeedUpVisibility(false);
+    onGuide.Invoke(eGuide::TAP_HINT, false);
 
     while (!(ropeSystem && ropeSystem->IsMergable() && CanPayMerge()))
         co_await WaitForSeconds(MergePollSeconds);
 
-    SetActiveIfSet(menu.ObjTutorialArrowMerge, true);
+    onGuide.Invoke(eGuide::MERGE_ARROW, true);
     while (ropeSystem && !ropeSystem->IsMergedTutorial)
     {
-        SetActiveIfSet(menu.ObjTutorialArrowMerge, CanPayMerge());
+        onGuide.Invoke(eGuide::MERGE_ARROW, CanPayMerge());
         co_await WaitForSeconds(MergePollSeconds);
     }
 
-    SetActiveIfSet(menu.ObjTutorialArrowMerge, false);
+    onGuide.Invoke(eGuide::MERGE_ARROW, false);
     IsTutorialActive = false;
     co_await NextFrame();
 }

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 // Guides a player who has not finished the tutorial through the first moves: an arrow at
 // the add-rope button until the first rope, then the tap hint and the sell button as money
 // comes in, then an arrow at the merge button until the first merge. It only shows and hides
-// those menu elements; the player makes every move. While it runs the bonus offers and the
-// five-times sale wait.
+// those menu elements (through onGuide, which the menu follows); the player makes every move.
+// While it runs the bonus offers and the five-times sale wait.
 class TutorialManager : public Component
 {
 public:
+    // What the tutorial shows and hides in the menu.
+    enum class eGuide
+    {
+        ADD_ROPE_ARROW = 0,
+        MERGE_ARROW = 1,
+        TAP_HINT = 2,
+        SELL_BUTTON = 3,
+    };
+
     static inline TutorialManager* Instance = nullptr;
 
     // The sell button appears once the stored money reaches this.
@@ -23,6 +33,8 @@ public:
 
     // From the tutorial's start until its last step.
     bool IsTutorialActive = false;
+    // A guide to show (true) or hide.
+    Event<eGuide, bool> onGuide;
 
     // Starts the tutorial unless it is stored as done or already runs. Called each time a
     // rope system starts.

@@ -16,9 +16,7 @@
 #include "engine/core/Transform.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
-#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
-#include "ui/MenuGame.h"
 
 void KnittingSystem::Initialize()
 {
@@ -144,7 +142,7 @@ void KnittingSystem::Sell()
     HeldSeconds = 0.0f;
     Activate();
     CoinManager::Instance->AddCoin(price);
-    UI::MenuKnitting::ShowSold(price);
+    onSold.Invoke(price);
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
-    UI::MenuGame::Instance->RefreshUpgrades();
+    onChanged.Invoke();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class Animator;
 class KnitItem;
@@ -37,6 +38,10 @@ public:
     // Game time a colour was held for this piece, ended holds only; 0 for a fresh piece. An
     // undo leaves it: the time was spent, and knitting the points again is held again.
     float HeldSeconds = 0.0f;
+    // A piece sold, for the price given (the money is in the wallet by then).
+    Event<double> onSold;
+    // After a sale: what the upgrade buttons show follows the money.
+    Event<> onChanged;
 
     // Collects the item's points; once, before the first colour press.
     void Initialize();

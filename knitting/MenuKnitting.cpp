@@ -34,6 +34,8 @@ void MenuKnitting::Initialize()
     RefreshColors();
     SetSellPrice(0.0);
     SetSellPriceButtonStatus(false);
+    if (const auto* levels = LevelSystem::MainLevelManager::Instance; levels != nullptr && levels->MKnittingSystem != nullptr)
+        sold = levels->MKnittingSystem->onSold.Subscribe([](double price) { ShowSold(price); });
 }
 
 void MenuKnitting::LateUpdate()

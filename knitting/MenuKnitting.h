@@ -5,6 +5,7 @@
 
 #include "economy/MoneyText.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class Button;
 class GameObject;
@@ -34,7 +35,7 @@ public:
     // Filled by Initialize: colour button i knits rope level i.
     std::vector<UIKnitItemColor*> UIKnitItemColors;
 
-    // The last step of the start-up sequence.
+    // The last step of the start-up sequence: also follows the knitting system's sales.
     void Initialize();
     // The colour buttons in the colours of the map being played.
     void RefreshColors();
@@ -60,5 +61,6 @@ private:
 
     // Formatted again only when the price changes.
     Utility::MoneyText priceText{PricePattern};
+    Subscription sold;
 };
 } // namespace UI

@@ -18,7 +18,6 @@
 #include "production/InputReelGroup.h"
 #include "production/MoneyPoint.h"
 #include "production/OutputReelController.h"
-#include "ui/MenuGame.h"
 
 bool RopeSystemController::IsMerging() const
 {
@@ -57,7 +56,7 @@ void RopeSystemController::Initialize(int index)
 
 void RopeSystemController::StartSystem()
 {
-    UI::MenuGame::Instance->SetTouchObserver(this);
+    onStarted.Invoke();
     rotateSpeedMultiplier = 0.0f;
     MInputReelGroup->Rebuild(SavedLevels());
     RefreshRopes();
@@ -92,7 +91,7 @@ void RopeSystemController::RefreshRopes()
     // follows it.
     MOutputReelController->RefreshResultRope();
     if (MInputReelGroup->IsMergable())
-        UI::MenuGame::Instance->RefreshUpgrades();
+        onChanged.Invoke();
 }
 
 DataRopeSystem RopeSystemController::SaveRecordOf(const std::vector<DataInputReel>& reels) const
@@ -250,8 +249,8 @@ void RopeSystemController::SellRolls(float multiplier)
     glm::vec3 screenPoint(glm::vec2(Services::ScreenSize()) * 0.5f, 0.0f);
     if (const Camera* camera = Camera::FindMain(GetScene()))
         screenPoint = camera->WorldToScreenPoint(middle, glm::vec2(Services::ScreenSize()));
-    UI::MenuGame::Instance->SellBtnFlow(rollCount, screenPoint);
-    UI::MenuGame::Instance->RefreshUpgrades();
+    onRollsSold.Invoke(rollCount, screenPoint);
+    onChanged.Invoke();
     Utility::HapticUtility::Instance->Haptic(3, false, false);
 }
 
@@ -276,17 +275,17 @@ void RopeSystemController::OnRollCreated(int)
 
 void RopeSystemController::OnRollPartCreated()
 {
-    UI::MenuGame::Instance->SetBtnFlowState(true);
+    onRollsWaiting.Invoke(true);
 }
 
 void RopeSystemController::OnRollSell()
 {
-    UI::MenuGame::Instance->SetBtnFlowState(false);
+    onRollsWaiting.Invoke(false);
 }
 
 void RopeSystemController::OnMoneyAdd()
 {
-    UI::MenuGame::Instance->RefreshUpgrades();
+    onChanged.Invoke();
 }
 
 void RopeSystemController::FixedUpdate()

@@ -9,6 +9,7 @@
 
 #include "economy/DataRopeSystem.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "production/IInputReelGroup.h"
 #include "production/IMenuGameTouchObserver.h"
 #include "production/IOutputReelController.h"
@@ -21,7 +22,7 @@ class OutputReelController;
 // the rotation speed of the whole line (taps raise the multiplier, idling lets it settle to
 // the idle multiplier), advances both halves every physics step, sells the rolls, saves the
 // reel layout after every change, and is the one object through which upgrades, bonuses and
-// menus act on the line.
+// menus act on the line. What the menu shows of it follows its events.
 class RopeSystemController : public Component,
                              public IMenuGameTouchObserver,
                              public IInputReelGroup,
@@ -60,6 +61,16 @@ public:
     float LastAutoClickTime = 0.0f;
     // Set when any merge of this system completes; the tutorial waits for it.
     bool IsMergedTutorial = false;
+
+    // As the system starts: it is the line the player's taps and sales now reach.
+    Event<> onStarted;
+    // After a change that what the upgrade buttons show may follow: money came in (a payout,
+    // a sale), or a refresh found the ring able to merge.
+    Event<> onChanged;
+    // Rolls sold: how many, and where they were on the screen (pixels; z is the depth).
+    Event<int, glm::vec3> onRollsSold;
+    // Whether there is something to sell: true as a roll part is made, false as the rolls go.
+    Event<bool> onRollsWaiting;
 
     // 0 after Initialize, never above 1. Not saved: every start begins at 0.
     float RotateSpeedMultiplier() const { return rotateSpeedMultiplier; }

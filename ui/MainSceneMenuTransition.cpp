@@ -4,6 +4,8 @@
 
 #include "effects/FactoryEffect.h"
 #include "engine/platform/Services.h"
+#include "flow/CameraManager.h"
+#include "flow/MainLevelManager.h"
 #include "knitting/MenuKnitting.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuSettings.h"
@@ -22,6 +24,21 @@ void MainSceneMenuTransition::Initialize()
     MenuGame::Instance->RefreshUpgrades();
     MenuSettings::Instance->Initialize();
     MenuKnitting::Instance->Initialize();
+    auto* levels = LevelSystem::MainLevelManager::Instance;
+    if (levels == nullptr)
+        return;
+    using eView = CameraSystem::CameraManager::eCameraView;
+    // The knitting panel shows in the colours of the map being played.
+    viewChanged = levels->onViewChanged.Subscribe([this](eView view) {
+        if (view != eView::KNITTING)
+        {
+            Activate(GamePanel);
+            return;
+        }
+        if (MenuKnitting::Instance != nullptr)
+            MenuKnitting::Instance->RefreshColors();
+        Activate(KnittingPanel);
+    });
 }
 
 void MainSceneMenuTransition::ShowMessage(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "ui/MenuTransition.h"
 
 class GameObject;
@@ -25,7 +26,8 @@ public:
     Transform* MainCanvas = nullptr;
 
     // The menus' step of the start-up sequence, once every manager is initialised: the game
-    // menu and its first refresh, the settings, the knitting menu.
+    // menu and its first refresh, the settings, the knitting menu; from then on the panels
+    // follow the view the level manager switches to.
     void Initialize();
     // A floating text rising from the centre of the screen, under the main canvas: the
     // player's messages ("AD IS NOT READY!", a sale's "+$").
@@ -35,5 +37,8 @@ protected:
     void Awake() override { Instance = this; }
     void Start() override { Activate(0); }
     void OnDestroy() override;
+
+private:
+    Subscription viewChanged;
 };
 } // namespace UI

@@ -1,6 +1,8 @@
 #include "ui/MenuGame.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "economy/GameConfigManager.h"
 #include "economy/GlobalVariables.h"
@@ -10,10 +12,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/TutorialManager.h"
+#include "knitting/KnittingSystem.h"
 #include "objectflow/ObjectFlow.h"
 #include "production/IMenuGameTouchObserver.h"
 #include "production/RopeSystemController.h"
@@ -24,6 +29,7 @@
 #include "upgrades/BonusManager.h"
 #include "upgrades/IMenuGameBonusObserver.h"
 #include "upgrades/IMenuGameUpgradesObserver.h"
+#include "upgrades/OfflineEarnings.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace UI
@@ -67,6 +73,105 @@ void MenuGame::Initialize()
             item->GetGameObject().SetActive(false);
     }
     StartRoutine(ICheckForTouchDownWarningShow());
+    FollowTheGame();
+}
+
+void MenuGame::FollowTheGame()
+{
+    const auto follow = [this](Subscription subscription) { subscriptions.push_back(std::move(subscription)); };
+    const auto refresh = [this] { RefreshUpgrades(); };
+    // Each rope system, as it starts, is the one the taps and the sales reach.
+    if (auto* levels = LevelSystem::MainLevelManager::Instance)
+    {
+        for (RopeSystemController* line : levels->RopeSystems)
+        {
+            follow(line->onStarted.Subscribe([this, line] { SetTouchObserver(line); }));
+            follow(line->onChanged.Subscribe(refresh));
+            follow(line->onRollsSold.Subscribe([this](int rolls, glm::vec3 at) { SellBtnFlow(rolls, at); }));
+            follow(line->onRollsWaiting.Subscribe([this](bool waiting) { SetBtnFlowState(waiting); }));
+        }
+        follow(levels->onChanged.Subscribe(refresh));
+        if (levels->MKnittingSystem != nullptr)
+            follow(levels->MKnittingSystem->onChanged.Subscribe(refresh));
+    }
+    if (auto* upgrades = UpgradeManager::Instance)
+    {
+        SetUgradesObserver(upgrades);
+        follow(upgrades->onChanged.Subscribe(refresh));
+    }
+    if (auto* bonuses = BonusManager::Instance)
+    {
+        SetBonusObserver(bonuses);
+        follow(bonuses->onChanged.Subscribe(refresh));
+        follow(bonuses->onBonusesChanged.Subscribe([this] { RefreshBonusUI(); }));
+        follow(bonuses->onBonusStarted.Subscribe([this](int slot, int seconds) { OnBonusStarted(slot, seconds); }));
+        follow(bonuses->onBonusCountDown.Subscribe([this](int slot, int seconds) {
+            if (UIBonusStateItem* item = GetUIBonusStateItem(slot))
+                item->SetText(std::to_string(seconds));
+        }));
+        follow(bonuses->onBonusEnded.Subscribe([this](int slot) { OnBonusEnded(slot); }));
+        follow(bonuses->onX5SellOpened.Subscribe([this](int multiplier) { OnX5SellOpened(multiplier); }));
+        follow(bonuses->onX5SellWindow.Subscribe([this](float left) { SetSell5xFill(left); }));
+        follow(bonuses->onX5SellClosed.Subscribe([this] { SetSell5xButtonVisibility(false); }));
+    }
+    // The earnings while away fly from the popup's amount, in the middle of the screen.
+    if (auto* offline = OfflineEarnings::Instance)
+    {
+        follow(offline->onPaid.Subscribe([this] {
+            const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
+            SellBtnFlow(OfflineEarnings::CoinFlowRolls, {middle.x, middle.y, 0.0f});
+        }));
+    }
+    if (auto* tutorial = TutorialManager::Instance)
+    {
+        follow(tutorial->onGuide.Subscribe([this](TutorialManager::eGuide guide, bool show) {
+            switch (guide)
+            {
+            case TutorialManager::eGuide::ADD_ROPE_ARROW:
+                SetActiveIfSet(ObjTutorialArrowAddRope, show);
+                break;
+            case TutorialManager::eGuide::MERGE_ARROW:
+                SetActiveIfSet(ObjTutorialArrowMerge, show);
+                break;
+            case TutorialManager::eGuide::TAP_HINT:
+                SetTapToSpeedUpVisibility(show);
+                break;
+            case TutorialManager::eGuide::SELL_BUTTON:
+                SetBtnFlowVisibility(show);
+                break;
+            }
+        }));
+    }
+}
+
+void MenuGame::OnBonusStarted(int slot, int seconds)
+{
+    if (UIBonusStateItem* item = GetUIBonusStateItem(slot))
+    {
+        item->SetText(std::to_string(seconds));
+        item->GetGameObject().SetActive(true);
+    }
+    if (GameObject* button = GetUIBonusButton(slot))
+        button->SetActive(false);
+    // The automatic tapping's sign beside the line shows while it runs.
+    if (slot == BonusManager::AutoClickSlot)
+        SetAutoClickUI(true);
+}
+
+void MenuGame::OnBonusEnded(int slot)
+{
+    if (slot == BonusManager::AutoClickSlot)
+        SetAutoClickUI(false);
+    if (UIBonusStateItem* item = GetUIBonusStateItem(slot))
+        item->GetGameObject().SetActive(false);
+    RefreshBonusUI();
+}
+
+void MenuGame::OnX5SellOpened(int multiplier)
+{
+    SetSell5xButtonText(std::string("X").append(std::to_string(multiplier)).append(" SELL"));
+    SetSell5xFill(1.0f);
+    SetSell5xButtonVisibility(true);
 }
 
 void MenuGame::RefreshUpgrades()

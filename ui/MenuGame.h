@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class GameObject;
 class IMenuGameBonusObserver;
@@ -24,9 +25,10 @@ namespace UI
 {
 
 // The screen-space menu of the rope-system mode. It decides what each button shows, and a
-// press goes to one of three registered observers (touches, upgrades, bonuses) or, for the
-// views and panels it owns, to the view switch itself (the knitting button asks the level
-// manager for the knitting view); the game parts push every change back through its
+// press goes to one of three observers (touches, upgrades, bonuses) or, for the views and
+// panels it owns, to the view switch itself (the knitting button asks the level manager for
+// the knitting view). The game's parts never name it: from its start-up on it takes them as
+// its observers and follows their events, which push every change back through its
 // operations.
 class MenuGame : public Component
 {
@@ -72,7 +74,8 @@ public:
     void SetUgradesObserver(IMenuGameUpgradesObserver* observer) { mUpgradesObserver = observer; }
     void SetBonusObserver(IMenuGameBonusObserver* observer) { mBonusObserver = observer; }
 
-    // From the start-up sequence.
+    // From the start-up sequence, once every manager is initialised: also takes the game's
+    // parts as its observers and follows their events.
     void Initialize();
     // The other buttons, the bonus buttons, then the upgrade buttons' prices and statuses from
     // the stored money.
@@ -128,6 +131,14 @@ protected:
 
 private:
     static bool IsGameRunning();
+    // The observers and the events of the game's parts, each to the operation that shows it.
+    void FollowTheGame();
+    void OnBonusStarted(int slot, int seconds);
+    void OnBonusEnded(int slot);
+    void OnX5SellOpened(int multiplier);
     Routine ICheckForTouchDownWarningShow();
+
+    // Removed when the menu goes, if the parts are still there.
+    std::vector<Subscription> subscriptions;
 };
 } // namespace UI

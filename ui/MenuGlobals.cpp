@@ -1,5 +1,6 @@
 #include "ui/MenuGlobals.h"
 
+#include "economy/CoinManager.h"
 #include "economy/TextUtility.h"
 #include "engine/ui/Text.h"
 
@@ -9,6 +10,9 @@ void MenuGlobals::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
+    // A header that goes before the money leaves it nothing to show on.
+    if (CoinManager::Instance != nullptr && CoinManager::Instance->MObserver == this)
+        CoinManager::Instance->MObserver = nullptr;
 }
 
 void MenuGlobals::SetGold(double gold)

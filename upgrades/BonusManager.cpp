@@ -18,8 +18,6 @@
 #include "flow/MainLevelManager.h"
 #include "flow/TutorialManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/MenuGame.h"
-#include "ui/UIBonusStateItem.h"
 #include "upgrades/RewardedRequest.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -33,11 +31,6 @@ RopeSystemController* Line()
 {
     const auto* levels = LevelSystem::MainLevelManager::Instance;
     return levels != nullptr ? levels->ActiveRopeSystem : nullptr;
-}
-
-UI::MenuGame& Menu()
-{
-    return *UI::MenuGame::Instance;
 }
 
 TavrinEventManager& Events()
@@ -90,7 +83,6 @@ void BonusManager::Initialize()
     // restart does.
     for (int slot = 0; slot < SlotCount; ++slot)
         SetActive(slot, false);
-    Menu().SetBonusObserver(this);
     UpgradeManager::Instance->onRopeAdd.AddListener(
         [this](int totalRopeLevel, int addedRopeLevel) { OnRopeAdd(totalRopeLevel, addedRopeLevel); });
     AdvertisingManager::Instance->OnRewardedWatched.AddListener([this] { OnRewardedWatched(); });
@@ -156,7 +148,7 @@ void BonusManager::OnAddNewColorRope()
                 std::min(level, Config().RopeReelMaterialsCount() - 1)))
         {
             SetActive(NewColorRopeSlot, false);
-            Menu().RefreshBonusUI();
+            onBonusesChanged.Invoke();
             return;
         }
         StartRoutine(AddNewColorRope());
@@ -217,26 +209,6 @@ void BonusManager::SetActive(int slot, bool active)
         *flag = active;
 }
 
-UIBonusStateItem* BonusManager::ActivateBonusUI(int index, int startLimit)
-{
-    UIBonusStateItem* item = Menu().GetUIBonusStateItem(index);
-    if (item != nullptr)
-    {
-        item->SetText(std::to_string(startLimit));
-        item->GetGameObject().SetActive(true);
-    }
-    if (GameObject* button = Menu().GetUIBonusButton(index))
-        button->SetActive(false);
-    return item;
-}
-
-void BonusManager::DeactivateBonusUI(int index)
-{
-    if (UIBonusStateItem* item = Menu().GetUIBonusStateItem(index))
-        item->GetGameObject().SetActive(false);
-    Menu().RefreshBonusUI();
-}
-
 void BonusManager::ShowAdNotReady()
 {
     RewardedRequest::ShowAdNotReady();
@@ -255,57 +227,54 @@ bool BonusManager::IsSpecialRopeAddable() const
     return line != nullptr && line->IsReelAddable();
 }
 
-Routine BonusManager::ICountDown(UIBonusStateItem* stateItem)
+Routine BonusManager::ICountDown(int slot)
 {
     for (int limit = BonusSeconds; limit > 0;)
     {
         --limit;
-        if (stateItem != nullptr)
-            stateItem->SetText(std::to_string(limit));
+        onBonusCountDown.Invoke(slot, limit);
         co_await WaitForSeconds(1.0f);
     }
 }
 
 Routine BonusManager::IActivate2XMoney()
 {
-    UIBonusStateItem* stateItem = ActivateBonusUI(Money2xSlot, BonusSeconds);
+    onBonusStarted.Invoke(Money2xSlot, BonusSeconds);
     if (RopeSystemController* line = Line())
         line->Activate2XMoney();
-    co_await ICountDown(stateItem);
+    co_await ICountDown(Money2xSlot);
     SetActive(Money2xSlot, false);
     if (RopeSystemController* line = Line())
         line->Deactivate2XMoney();
-    DeactivateBonusUI(Money2xSlot);
+    onBonusEnded.Invoke(Money2xSlot);
 }
 
 Routine BonusManager::IActivateAutoClick()
 {
-    UIBonusStateItem* stateItem = ActivateBonusUI(AutoClickSlot, BonusSeconds);
-    Menu().SetAutoClickUI(true);
-    co_await ICountDown(stateItem);
+    onBonusStarted.Invoke(AutoClickSlot, BonusSeconds);
+    co_await ICountDown(AutoClickSlot);
     SetActive(AutoClickSlot, false);
-    Menu().SetAutoClickUI(false);
-    DeactivateBonusUI(AutoClickSlot);
+    onBonusEnded.Invoke(AutoClickSlot);
 }
 
 Routine BonusManager::ISpeedUp()
 {
-    UIBonusStateItem* stateItem = ActivateBonusUI(SpeedUpSlot, BonusSeconds);
-    co_await ICountDown(stateItem);
+    onBonusStarted.Invoke(SpeedUpSlot, BonusSeconds);
+    co_await ICountDown(SpeedUpSlot);
     SetActive(SpeedUpSlot, false);
-    DeactivateBonusUI(SpeedUpSlot);
+    onBonusEnded.Invoke(SpeedUpSlot);
 }
 
 Routine BonusManager::IAddSpecialRope()
 {
     const int speceialRopeLevel = Config().SpecialRopeLevel();
-    UIBonusStateItem* stateItem = ActivateBonusUI(SpecialRopeSlot, BonusSeconds);
+    onBonusStarted.Invoke(SpecialRopeSlot, BonusSeconds);
     if (RopeSystemController* line = Line())
         line->AddNewInputReel(speceialRopeLevel);
     // The special reel is now the highest (no new colour comes above it) and may have filled
     // the ring: the new-colour button must not stay up.
-    Menu().RefreshBonusUI();
-    co_await ICountDown(stateItem);
+    onBonusesChanged.Invoke();
+    co_await ICountDown(SpecialRopeSlot);
     FinishSpecialRope();
 }
 
@@ -314,11 +283,11 @@ void BonusManager::FinishSpecialRope()
     if (RopeSystemController* line = Line())
         line->RemoveInputReel(Config().SpecialRopeLevel());
     SetActive(SpecialRopeSlot, false);
-    DeactivateBonusUI(SpecialRopeSlot);
+    onBonusEnded.Invoke(SpecialRopeSlot);
     // The ring lost a reel: the upgrade buttons follow at once. A full ring that merged by
     // lifting a reel may have nothing left to merge, and its button must not go on offering
     // a merge, for money or a video, until the next payout.
-    Menu().RefreshUpgrades();
+    onChanged.Invoke();
 }
 
 void BonusManager::LeaveLine()
@@ -338,10 +307,10 @@ void BonusManager::LeaveLine()
 
 Routine BonusManager::AddNewColorRope()
 {
-    ActivateBonusUI(NewColorRopeSlot, BonusSeconds);
+    onBonusStarted.Invoke(NewColorRopeSlot, BonusSeconds);
     co_await WaitForSeconds(static_cast<float>(BonusSeconds));
     SetActive(NewColorRopeSlot, false);
-    DeactivateBonusUI(NewColorRopeSlot);
+    onBonusEnded.Invoke(NewColorRopeSlot);
 }
 
 // ---- Offers and the rate-us prompt ----
@@ -416,7 +385,7 @@ Routine BonusManager::ICheckBonus()
         {
             co_await WaitWhile(welcomeBackOpen);
             Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
-            Menu().RefreshBonusUI();
+            onBonusesChanged.Invoke();
             // An offer that could not give its bonus now is passed over, its button unlocked
             // all the same: the next offer comes in its place.
             if (!IsOfferable(offer.Slot))
@@ -432,7 +401,7 @@ Routine BonusManager::ICheckBonus()
     {
         for (const Offer& offer : Offers)
             Bonuses[static_cast<std::size_t>(offer.Slot)].CanShow = true;
-        Menu().RefreshBonusUI();
+        onBonusesChanged.Invoke();
         co_await IPopUpCounter(firstTime);
     }
 
@@ -481,20 +450,19 @@ Routine BonusManager::ICheckFor5XSell()
     {
         const int rollCountLimit = Config().SellBonusRollCountToAsk;
         const auto rollsWaiting = [rollCountLimit] { return Line() != nullptr && Line()->RollCount() > rollCountLimit; };
-        if (!rollsWaiting() || Menu().GetSell5xButtonVisibility())
+        // Closed here: every way back to this check closes the offer first.
+        if (!rollsWaiting())
         {
             co_await WaitForSeconds(1.0f);
             continue;
         }
 
-        Menu().SetSell5xButtonText(std::string("X").append(std::to_string(X5SellCurrentMultiplier)).append(" SELL"));
-        Menu().SetSell5xFill(1.0f);
-        Menu().SetSell5xButtonVisibility(true);
+        onX5SellOpened.Invoke(X5SellCurrentMultiplier);
         const float endTime = X5SellWindow;
         float time = 0.0f;
         while (true)
         {
-            Menu().SetSell5xFill((endTime - time) / endTime);
+            onX5SellWindow.Invoke((endTime - time) / endTime);
             time += Time().DeltaTime();
             if (X5selled || !rollsWaiting())
                 break;
@@ -503,7 +471,7 @@ Routine BonusManager::ICheckFor5XSell()
                 break;
         }
 
-        Menu().SetSell5xButtonVisibility(false);
+        onX5SellClosed.Invoke();
         if (X5selled)
         {
             X5selled = false;

@@ -5,18 +5,18 @@
 
 #include "effects/IPopupRequests.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
 #include "upgrades/IMenuGameBonusObserver.h"
 
 class GameObject;
-class UIBonusStateItem;
 
 // Everything the game offers for a rewarded video besides the upgrades: five timed bonuses
 // (double money, automatic tapping, a rope of a new colour, double speed, the special rope),
 // the schedule that offers them in first-offer popups, the rate-us prompt, and the sale at
 // two to five times the price. Nothing here is saved: a restart ends every bonus and begins
-// the schedule anew.
+// the schedule anew. What the menu shows of them follows the events below.
 class BonusManager : public Component, public IMenuGameBonusObserver
 {
 public:
@@ -69,8 +69,25 @@ public:
     // Seconds counted toward the next bonus offer; a watched rewarded video sets it to 0.
     int PopupCounter = 0;
 
-    // From the start-up sequence, after the upgrade and advertising managers: becomes the
-    // menu's bonus observer and starts the offer routines.
+    // The bonus of a slot started, its countdown at the seconds given: its countdown shows
+    // in its button's place.
+    Event<int, int> onBonusStarted;
+    // A running bonus's countdown (slot, seconds left).
+    Event<int, int> onBonusCountDown;
+    // The bonus of a slot ended: its countdown goes, and the buttons show as they may.
+    Event<int> onBonusEnded;
+    // Which bonus buttons may show has changed (a button unlocked, a reel given or not).
+    Event<> onBonusesChanged;
+    // The ring lost the special rope's reel: what the upgrade buttons show follows.
+    Event<> onChanged;
+    // The five-times sell offer opens at its multiplier, its window full.
+    Event<int> onX5SellOpened;
+    // The share of its window the open offer has left, 1 to 0, every frame.
+    Event<float> onX5SellWindow;
+    Event<> onX5SellClosed;
+
+    // From the start-up sequence, after the upgrade and advertising managers: starts the
+    // offer routines.
     void Initialize();
     // Starts or ends the bonus of `slot`: its record, and the flag of GlobalVariables that
     // the line reads for it (the new-colour rope has none).
@@ -91,11 +108,6 @@ public:
     void TrySpeedUp(bool isPopup, std::function<void()> cbSuccess = nullptr);
     void TryAddSpecialRope(bool isPopup, std::function<void()> cbSuccess = nullptr);
 
-    // Shows the slot's countdown item (if the menu has one) at `startLimit` and hides its
-    // button; returns the item.
-    UIBonusStateItem* ActivateBonusUI(int index, int startLimit);
-    // Hides the slot's countdown item and lets the menu show the buttons again.
-    void DeactivateBonusUI(int index);
     static void ShowAdNotReady();
 
     // The player is about to leave the active line, its merge completed: a five-times sale
@@ -155,8 +167,8 @@ private:
     // soon as the merge is over.
     void Sell5x(int multiplier);
 
-    // Counts the 30 s down on `stateItem` (if any), one second a step.
-    Routine ICountDown(UIBonusStateItem* stateItem);
+    // Counts the 30 s of the bonus of `slot` down, one second a step.
+    Routine ICountDown(int slot);
     Routine IActivate2XMoney();
     Routine IActivateAutoClick();
     // The new-colour rope's 30 s lock-out, its reel added.

@@ -21,7 +21,6 @@
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/MenuGame.h"
 #include "upgrades/RewardedRequest.h"
 
 using Utility::PrefUtility;
@@ -162,9 +161,7 @@ void OfflineEarnings::Pay(double amount, const std::function<void()>& closePopup
 {
     IsCollected = true;
     CoinManager::Instance->AddCoin(amount);
-    // The coins fly from the popup's amount, in the middle of the screen, to the header.
-    const glm::vec2 middle = glm::vec2(Services::ScreenSize()) * 0.5f;
-    UI::MenuGame::Instance->SellBtnFlow(CoinFlowRolls, {middle.x, middle.y, 0.0f});
+    onPaid.Invoke();
     if (closePopup)
         closePopup();
 }

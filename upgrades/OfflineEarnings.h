@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class GameObject;
@@ -47,6 +48,9 @@ public:
     double Amount = 0.0;
     // The offer was taken (collected, or doubled by a watched video).
     bool IsCollected = false;
+    // The offer paid, before its popup closes: the coins fly from it to the header, as many
+    // as a sale of CoinFlowRolls rolls.
+    Event<> onPaid;
 
     // From the start-up sequence, once the saved ring runs: stores now as the last-seen time,
     // then, in a later game, offers the absence since the time stored before, when it earns

@@ -16,7 +16,6 @@
 #include "engine/platform/Log.h"
 #include "flow/MainLevelManager.h"
 #include "production/RopeSystemController.h"
-#include "ui/MenuGame.h"
 #include "upgrades/RewardedRequest.h"
 
 namespace
@@ -36,7 +35,7 @@ TavrinEventManager& Events()
 
 void RefreshUpgrades()
 {
-    UI::MenuGame::Instance->RefreshUpgrades();
+    UpgradeManager::Instance->onChanged.Invoke();
 }
 
 GameConfigManager& Config()
@@ -78,11 +77,6 @@ void UpgradeManager::OnDestroy()
 {
     if (Instance == this)
         Instance = nullptr;
-}
-
-void UpgradeManager::Initialize()
-{
-    UI::MenuGame::Instance->SetUgradesObserver(this);
 }
 
 const UpgradeManager::Upgrade& UpgradeManager::Of(UpgradeKind kind)

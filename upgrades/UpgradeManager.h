@@ -46,6 +46,9 @@ public:
     int ExtraRopeOfferPeriodCheck = 0;
     // After every rope added through the add-rope path: (add-rope level, rope level added).
     Event<int, int> onRopeAdd;
+    // After every upgrade made (and every one not made, as it could not be stored): what the
+    // upgrade buttons show follows.
+    Event<> onChanged;
     bool TryExstraRopeOfferNextMerge = false;
 
     // What one upgrade kind is to the manager and to its button.
@@ -81,9 +84,6 @@ public:
     bool IsFreeAvailable(UpgradeKind kind) const;
     // Whether `line` (none: no line) has room for a step of `kind`, merging or not.
     static bool DoesLineTake(UpgradeKind kind, const RopeSystemController* line);
-
-    // Becomes the menu's upgrades observer.
-    void Initialize();
 
     // Whether an upgrade at `level` has a next step that can be had at all: its price is a
     // number, and a step raises the level (the largest integer is the last). One that has

@@ -3,14 +3,22 @@
 #include "economy/CoinManager.h"
 #include "economy/GameConfigManager.h"
 #include "economy/PrefUtility.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/MainLevelManager.h"
+#include "knitting/MenuKnitting.h"
 #include "production/RopeSystemController.h"
 #include "publisher/RemoteConfig.h"
 #include "scene/MainScene.h"
 #include "scene/RopeSystemBuilder.h"
 #include "scene/SetupData.h"
 #include "support/TestWorld.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
+#include "ui/MenuSettings.h"
+#include "ui/UIUpgradeItem.h"
+#include "upgrades/BonusManager.h"
+#include "upgrades/UpgradeManager.h"
 
 using LevelSystem::MainLevelManager;
 using Utility::PrefUtility;
@@ -74,6 +82,25 @@ TEST_F(StartUpTest, TheFirstFrameInitialisesTheManagersAndTheSecondStartsTheGame
     ASSERT_NE(MainLevelManager::Instance->ActiveRopeSystem, nullptr);
     EXPECT_TRUE(MainLevelManager::Instance->ActiveRopeSystem->GetGameObject().ActiveSelf());
     EXPECT_TRUE(game.IsFirstGame) << "fixed for the life of the scene";
+}
+
+TEST_F(StartUpTest, TheMenusStartInTheFirstFrameAfterEveryManagerTheyRead)
+{
+    world.engine.LoadScene("Main");
+    world.Step();
+    const UI::MenuGame& menu = *UI::MenuGame::Instance;
+    EXPECT_EQ(menu.UpgradeButtons[0]->Status, UIUpgradeItem::eStatus::READY)
+        << "refreshed once, on the money and the line initialised before it";
+    EXPECT_EQ(menu.UpgradeButtons[0]->TxtPrice->Value, "$10");
+    EXPECT_EQ(UI::MenuGlobals::Instance->txtGold->Value, "$15") << "the header shows the money from its first read";
+    EXPECT_EQ(menu.mUpgradesObserver, UpgradeManager::Instance) << "the presses reach the upgrade manager";
+    EXPECT_EQ(menu.mBonusObserver, BonusManager::Instance) << "and the bonus manager";
+    EXPECT_EQ(UI::MenuSettings::Instance->Sounds.size(), 3u) << "the settings found their sources";
+    EXPECT_FALSE(UI::MenuKnitting::Instance->UIKnitItemColors.empty()) << "the knitting menu found its colours";
+    EXPECT_EQ(menu.mTouchObserver, nullptr) << "no line has started yet";
+
+    world.Step();
+    EXPECT_EQ(menu.mTouchObserver, MainLevelManager::Instance->ActiveRopeSystem) << "the line started takes the taps";
 }
 
 TEST_F(StartUpTest, AReloadRepeatsTheStartUpAsALaterLaunch)

@@ -10,6 +10,7 @@
 #include "objectflow/ObjectFlow.h"
 #include "support/LineWorld.h"
 #include "flow/GameManager.h"
+#include "flow/MainLevelManager.h"
 #include "ui/MenuGame.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGlobals.h"
@@ -79,6 +80,16 @@ TEST(MenuGameTest, TheHeaderShowsEveryChangeOfMoney)
     EXPECT_EQ(UI::MenuGlobals::Instance->txtGold->Value, "$1.50k");
 }
 
+TEST(MenuGameTest, AHeaderThatGoesBeforeTheMoneyTakesItselfOffIt)
+{
+    LineWorld line;
+    ASSERT_EQ(CoinManager::Instance->MObserver, UI::MenuGlobals::Instance) << "the scene hands the header to the money";
+    line.world.GetScene().DestroyImmediate(UI::MenuGlobals::Instance->GetGameObject());
+    EXPECT_EQ(CoinManager::Instance->MObserver, nullptr) << "no pointer to the header is left behind";
+    CoinManager::Instance->AddCoin(5.0);
+    EXPECT_EQ(CoinManager::Instance->Money, 20.0) << "the money goes on with nothing to show it on";
+}
+
 TEST(MenuGameTest, ATouchSpeedsTheLineUpAndClosesTheSettingsButOnlyInTheGame)
 {
     LineWorld line;
@@ -94,6 +105,19 @@ TEST(MenuGameTest, ATouchSpeedsTheLineUpAndClosesTheSettingsButOnlyInTheGame)
     Menu().OnClick_Sell();
     EXPECT_TRUE(Menu().ObjSettings->ActiveSelf()) << "touches outside the game are ignored";
     EXPECT_EQ(line.Line().RotateSpeedMultiplier(), 0.25f);
+}
+
+TEST(MenuGameTest, TapsAndSalesReachTheLineThatStartedLast)
+{
+    LineWorld line;
+    RopeSystemController& first = line.Line();
+    PrefUtility::SetMapUnlocked(1, true);
+    ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(1));
+    RopeSystemController& second = line.Line();
+    ASSERT_NE(&first, &second);
+    Menu().OnDown_Touch({270.0f, 480.0f});
+    EXPECT_EQ(second.RotateSpeedMultiplier(), 0.25f) << "the tap speeds up the line travelled to";
+    EXPECT_EQ(first.RotateSpeedMultiplier(), 0.0f) << "and not the one left";
 }
 
 TEST(MenuGameTest, ASaleSendsFiveCoinsARollBetweenFiveAndTwentyFive)
