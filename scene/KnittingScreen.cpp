@@ -9,11 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "knitting/MenuKnitting.h"
-#include "knitting/UIKnitItemColor.h"
 #include "scene/MainScreen.h"
 #include "scene/PressTargets.h"
 #include "scene/UiBuilder.h"
+#include "ui/MenuKnitting.h"
+#include "ui/UIKnitItemColor.h"
 
 namespace
 {

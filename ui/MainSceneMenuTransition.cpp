@@ -6,8 +6,8 @@
 #include "engine/platform/Services.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
-#include "knitting/MenuKnitting.h"
 #include "ui/MenuGame.h"
+#include "ui/MenuKnitting.h"
 #include "ui/MenuSettings.h"
 
 namespace UI

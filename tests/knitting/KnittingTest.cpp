@@ -19,14 +19,14 @@
 #include "knitting/KnitItem.h"
 #include "knitting/KnitPoint.h"
 #include "knitting/KnittingSystem.h"
-#include "knitting/MenuKnitting.h"
-#include "knitting/UIKnitItemColor.h"
 #include "objectflow/ObjectFlow.h"
 #include "scene/KnittingBuilder.h"
 #include "support/AdsWorld.h"
 #include "support/LineWorld.h"
 #include "ui/MainSceneMenuTransition.h"
 #include "ui/MenuGame.h"
+#include "ui/MenuKnitting.h"
+#include "ui/UIKnitItemColor.h"
 #include "upgrades/BonusManager.h"
 
 using ::testing::ElementsAre;

@@ -10,12 +10,12 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "knitting/MenuKnitting.h"
 #include "production/InputReelController.h"
 #include "support/LineWorld.h"
 #include "ui/FactoryPopup.h"
 #include "ui/MenuGame.h"
 #include "ui/MenuGlobals.h"
+#include "ui/MenuKnitting.h"
 #include "ui/UIOfflineEarnings.h"
 #include "ui/UIUpgradeItem.h"
 

@@ -1,4 +1,4 @@
-#include "knitting/UIKnitItemColor.h"
+#include "ui/UIKnitItemColor.h"
 
 #include "economy/GameConfigManager.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "knitting/MenuKnitting.h"
+#include "ui/MenuKnitting.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "flow/MainLevelManager.h"
 #include "knitting/KnittingSystem.h"
-#include "knitting/UIKnitItemColor.h"
 #include "ui/MainSceneMenuTransition.h"
+#include "ui/UIKnitItemColor.h"
 
 namespace UI
 {
