@@ -12,6 +12,7 @@
 #include "ads/AdvertisingManager.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/TutorialManager.h"
 #include "publisher/RemoteConfig.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
@@ -19,6 +20,7 @@
 void GameManager::Awake()
 {
     Instance = this;
+    IGameFlow::Instance = this;
     Utility::SaveSystem::IsSaveAllowed = false;
     GameState = eState::MENU;
 }
@@ -33,6 +35,8 @@ void GameManager::OnDestroy()
     if (Instance != this)
         return;
     Instance = nullptr;
+    if (IGameFlow::Instance == this)
+        IGameFlow::Instance = nullptr;
     Utility::SaveSystem::IsSaveAllowed = false;
 }
 
@@ -73,6 +77,17 @@ void GameManager::StartGame()
 {
     LevelSystem::MainLevelManager::Instance->StartCurrentSystem();
     GameState = eState::GAME;
+}
+
+RopeSystemController* GameManager::GetActiveRopeSystem() const
+{
+    const auto* levels = LevelSystem::MainLevelManager::Instance;
+    return levels != nullptr ? levels->ActiveRopeSystem : nullptr;
+}
+
+bool GameManager::GetIsTutorialActive() const
+{
+    return TutorialManager::Instance != nullptr && TutorialManager::Instance->IsTutorialActive;
 }
 
 void GameManager::Reload()

@@ -2,11 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "production/IGameFlow.h"
 
 // The game state and the start-up sequence: on its first frame it initialises every manager
 // in a fixed order, and then the menus, one frame later starts the active rope system, enters
-// GAME and offers what the line earned while the game was closed.
-class GameManager : public Component
+// GAME and offers what the line earned while the game was closed. It answers the parts
+// under the flow for it (IGameFlow).
+class GameManager : public Component, public IGameFlow
 {
 public:
     enum class eState
@@ -34,6 +36,12 @@ public:
     void StartGame();
     // Back to MENU and a fresh build of the scene, which repeats the whole start-up.
     void Reload();
+
+    RopeSystemController* GetActiveRopeSystem() const override;
+    bool IsGameRunning() const override { return GameState == eState::GAME; }
+    bool GetIsSystemInitialized() const override { return IsSystemInitialized; }
+    bool GetIsFirstGame() const override { return IsFirstGame; }
+    bool GetIsTutorialActive() const override;
 
 protected:
     void Awake() override;

@@ -14,8 +14,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "flow/MainLevelManager.h"
 #include "knitting/KnitItem.h"
+#include "production/IGameFlow.h"
 #include "production/RopeSystemController.h"
 
 void KnittingSystem::Initialize()
@@ -110,12 +110,12 @@ double KnittingSystem::SellPrice() const
     // the whole of it, one of lower levels less. And it pays at most HeldSecondIncomeShare
     // of the idle income for each second it was held: no colour, held, pays faster.
     const GameConfigManager& config = *GameConfigManager::Instance;
-    const auto* levels = LevelSystem::MainLevelManager::Instance;
-    if (KnittedLevels.empty() || levels == nullptr || levels->ActiveRopeSystem == nullptr || MItem == nullptr)
+    const RopeSystemController* line = IGameFlow::Instance != nullptr ? IGameFlow::Instance->GetActiveRopeSystem() : nullptr;
+    if (KnittedLevels.empty() || line == nullptr || MItem == nullptr)
         return 0.0;
     const int incomeLevel = Utility::PrefUtility::GetIncomeLevel();
     const Utility::Formulas::GainTerms terms = config.RollPartGainTerms();
-    const double idle = levels->ActiveRopeSystem->IdleIncomePerSecond();
+    const double idle = line->IdleIncomePerSecond();
     const double whole = config.KnitSellSeconds * idle;
     const double top = Utility::Formulas::SingleRopeGain(terms, config.SpecialRopeLevel(), incomeLevel) *
                        static_cast<double>(MItem->MPoints.size());

@@ -17,9 +17,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
 #include "production/CustomResultRope.h"
 #include "production/FactoryRope.h"
+#include "production/IGameFlow.h"
 #include "production/IInputReelGroup.h"
 #include "production/InputReelController.h"
 #include "production/MoneyPoint.h"
@@ -410,7 +410,7 @@ Routine InputReelGroup::IIncomeLabel()
 {
     if (ObjPerSec != nullptr)
         ObjPerSec->SetActive(false);
-    while (GameManager::Instance == nullptr || GameManager::Instance->GameState != GameManager::eState::GAME)
+    while (IGameFlow::Instance == nullptr || !IGameFlow::Instance->IsGameRunning())
         co_await WaitForSeconds(IncomeLabelPeriod);
     while (Ropes.empty())
         co_await WaitForSeconds(IncomeLabelPeriod);

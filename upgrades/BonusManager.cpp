@@ -14,9 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
-#include "flow/MainLevelManager.h"
-#include "flow/TutorialManager.h"
+#include "production/IGameFlow.h"
 #include "production/RopeSystemController.h"
 #include "upgrades/RewardedRequest.h"
 #include "upgrades/UpgradeManager.h"
@@ -29,8 +27,7 @@ constexpr float PopupPollSeconds = 0.25f;
 // Read afresh at each use: the active system is the one running now.
 RopeSystemController* Line()
 {
-    const auto* levels = LevelSystem::MainLevelManager::Instance;
-    return levels != nullptr ? levels->ActiveRopeSystem : nullptr;
+    return IGameFlow::Instance != nullptr ? IGameFlow::Instance->GetActiveRopeSystem() : nullptr;
 }
 
 TavrinEventManager& Events()
@@ -50,12 +47,12 @@ IPopupRequests& Popups()
 
 bool IsSystemInitialized()
 {
-    return GameManager::Instance != nullptr && GameManager::Instance->IsSystemInitialized;
+    return IGameFlow::Instance != nullptr && IGameFlow::Instance->GetIsSystemInitialized();
 }
 
 bool IsTutorialActive()
 {
-    return TutorialManager::Instance != nullptr && TutorialManager::Instance->IsTutorialActive;
+    return IGameFlow::Instance != nullptr && IGameFlow::Instance->GetIsTutorialActive();
 }
 
 bool HasReels(const RopeSystemController* line)
@@ -375,7 +372,7 @@ Routine BonusManager::ICheckBonus()
     co_await WaitUntil([] { return IsSystemInitialized(); });
     Ref<GameObject> popup;
 
-    if (GameManager::Instance->IsFirstGame || IsTutorialActive())
+    if (IGameFlow::Instance->GetIsFirstGame() || IsTutorialActive())
     {
         // The first game unlocks the buttons one by one, each with its first offer, from the
         // first reel of the line played (of another map, when the player left before one).

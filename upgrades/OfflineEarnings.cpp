@@ -18,8 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Services.h"
-#include "flow/GameManager.h"
-#include "flow/MainLevelManager.h"
+#include "production/IGameFlow.h"
 #include "production/RopeSystemController.h"
 #include "upgrades/RewardedRequest.h"
 
@@ -65,7 +64,7 @@ void OfflineEarnings::CheckAbsence()
     StartRoutine(IRememberLastSeen());
 
     // A first game has no earlier game to pay for.
-    if (GameManager::Instance->IsFirstGame)
+    if (IGameFlow::Instance->GetIsFirstGame())
         return;
     if (lastSeen < 0)
     {
@@ -113,7 +112,7 @@ void OfflineEarnings::Offer(std::int64_t away)
     const std::int64_t counted = std::min<std::int64_t>(total, config.OfflineEarningsMaxSeconds);
     // The saved ring, as a start-up values it: a timed bonus that ran when the game left (the
     // special rope's reel) earns nothing while the game is away.
-    const RopeSystemController& line = *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    const RopeSystemController& line = *IGameFlow::Instance->GetActiveRopeSystem();
     const double amount = line.SavedIdleIncomePerSecond() * static_cast<double>(counted) * config.OfflineEarningsFactor;
     if (!std::isfinite(amount) || amount <= 0.0)
         return;

@@ -14,7 +14,7 @@
 #include "effects/IPopupRequests.h"
 #include "engine/core/Awaiters.h"
 #include "engine/platform/Log.h"
-#include "flow/MainLevelManager.h"
+#include "production/IGameFlow.h"
 #include "production/RopeSystemController.h"
 #include "upgrades/RewardedRequest.h"
 
@@ -25,7 +25,7 @@ using Utility::PrefUtility;
 
 RopeSystemController& Line()
 {
-    return *LevelSystem::MainLevelManager::Instance->ActiveRopeSystem;
+    return *IGameFlow::Instance->GetActiveRopeSystem();
 }
 
 TavrinEventManager& Events()
