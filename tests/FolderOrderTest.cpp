@@ -3,6 +3,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,44 +11,75 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The folders bottom to top, as docs/architecture.md states them: a folder includes its own and
-// those below it. The game's own folders, whose singletons reach each other, are one level
-// between the economy and the scene.
-const std::map<std::string, int> Levels = {
-    {"engine", 0},     {"objectflow", 1}, {"publisher", 1}, {"economy", 2}, {"ads", 3},
-    {"effects", 3},    {"flow", 3},       {"knitting", 3},  {"production", 3},
-    {"ui", 3},         {"upgrades", 3},   {"scene", 4},     {"art", 4},   {"app", 5},
+// The folders bottom to top, as docs/architecture.md states them: a folder includes its own
+// headers and those of the levels below it, never one of its own level (its neighbours know
+// nothing of each other) or above. The game's logic sits in levels of its own, under its menus.
+const std::vector<std::vector<std::string>> Levels = {
+    {"engine"},
+    {"objectflow", "publisher"},
+    {"economy"},
+    {"effects"},
+    {"ads", "production"},
+    {"knitting", "upgrades"},
+    {"flow"},
+    {"ui"},
+    {"scene", "art"},
+    {"app"},
 };
+
+std::map<std::string, int> LevelOfFolder()
+{
+    std::map<std::string, int> levels;
+    for (std::size_t level = 0; level < Levels.size(); ++level)
+    {
+        for (const std::string& folder : Levels[level])
+            levels[folder] = static_cast<int>(level);
+    }
+    return levels;
+}
+
+// The project folders a file includes from, by its include lines.
+std::vector<std::string> IncludedTargets(const fs::path& path)
+{
+    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    std::vector<std::string> targets;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+    {
+        std::smatch match;
+        if (std::regex_search(line, match, include))
+            targets.push_back(match[1]);
+    }
+    return targets;
+}
 } // namespace
 
 TEST(FolderOrderTest, EachFolderIncludesOnlyItsOwnAndThoseBelowItAndTheGameNeverTheRendererOrSdl)
 {
-    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    const std::map<std::string, int> levelOf = LevelOfFolder();
+    // Between the engine and the scene: the libraries, the economy, the game's logic and its
+    // menus, none of which draws anything itself.
+    const int firstDrawing = levelOf.at("scene");
     int checked = 0;
-    for (const auto& [folder, level] : Levels)
+    for (const auto& [folder, level] : levelOf)
     {
-        // The game's folders and the libraries under them draw nothing themselves.
-        const bool drawsNothing = level >= 1 && level <= 3;
+        const bool drawsNothing = level >= 1 && level < firstDrawing;
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(ROPELINE_SOURCE_DIR) / folder))
         {
             const std::string extension = entry.path().extension().string();
             if (extension != ".h" && extension != ".cpp")
                 continue;
             ++checked;
-            std::ifstream in(entry.path());
             const std::string file = fs::relative(entry.path(), ROPELINE_SOURCE_DIR).string();
-            for (std::string line; std::getline(in, line);)
+            for (const std::string& target : IncludedTargets(entry.path()))
             {
-                std::smatch match;
-                if (!std::regex_search(line, match, include))
-                    continue;
-                const std::string target = match[1];
-                const auto found = Levels.find(target.substr(0, target.find('/')));
-                if (found != Levels.end())
+                const std::string targetFolder = target.substr(0, target.find('/'));
+                const auto found = levelOf.find(targetFolder);
+                if (found != levelOf.end())
                 {
-                    // Within a level, only the game's own folders reach each other.
-                    const bool below = found->second < level || found->first == folder || (level == 3 && found->second == 3);
-                    EXPECT_TRUE(below) << file << " includes " << target;
+                    EXPECT_TRUE(found->first == folder || found->second < level)
+                        << file << " (level " << level << ") includes " << target << " (level " << found->second
+                        << "): " << (found->second == level ? "a neighbour of its own level" : "a folder above it");
                 }
                 if (drawsNothing)
                 {
