@@ -13,8 +13,9 @@ class Transform;
 namespace LevelSystem
 {
 // The rope systems of the scene and the one that runs. Every other part reaches the
-// production line through Instance->ActiveRopeSystem. After Initialize exactly one system's
-// object is active, and it is ActiveRopeSystem.
+// production line through Instance->ActiveRopeSystem (the parts under the flow through
+// IGameFlow, which reads it here). After Initialize exactly one system's object is active,
+// and it is ActiveRopeSystem.
 class MainLevelManager : public Component
 {
 public:

@@ -33,6 +33,7 @@ TavrinEventManager& Events()
     return *TavrinEventManager::Instance;
 }
 
+// The upgrade buttons follow, wherever they are shown.
 void RefreshUpgrades()
 {
     UpgradeManager::Instance->onChanged.Invoke();
