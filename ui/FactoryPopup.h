@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "effects/IPopupRequests.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "effects/IPopupRequests.h"
 
 class GameObject;
 class Transform;
