@@ -55,8 +55,7 @@ void AdvertisingManager::OnDestroy()
             unsubscribe();
         MXAdvertisementManager::Instance->rewardedAdResultCallback = nullptr;
     }
-    if (Instance == this)
-        Instance = nullptr;
+    SceneSingleton::OnDestroy();
 }
 
 void AdvertisingManager::Initialize()

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
 enum class MXRewardedAdResult;
 
 // The game's facade over the ad wrapper: starts the ad SDK, shows the banner once it is
 // ready, runs the automatic interstitial timer (held while a popup is open, restarted by a
 // watched rewarded video), and turns every rewarded request's outcome into eRewardedResult.
-class AdvertisingManager : public Component
+class AdvertisingManager : public SceneSingleton<AdvertisingManager>
 {
 public:
     enum class eRewardedResult
@@ -22,8 +22,6 @@ public:
         SUCCESS = 2,
     };
     using RewardedResultCallback = std::function<void(eRewardedResult)>;
-
-    static inline AdvertisingManager* Instance = nullptr;
 
     // The ad network's application key: a setting of the scene, never logged.
     std::string _appKey;

@@ -42,7 +42,7 @@ void ControllerFirebase::Awake()
         GetScene().Destroy(GetGameObject());
         return;
     }
-    Instance = this;
+    SceneSingleton::Awake();
     GetScene().DontDestroyOnLoad(GetGameObject());
     AppAnalytics::CheckAndFixDependenciesAsync(OnDependencyCheck);
     if (MXAdvertisementManager* ads = MXAdvertisementManager::Instance)
@@ -61,7 +61,7 @@ void ControllerFirebase::OnDestroy()
         MXAdvertisementManager::Instance->OnImpressionDataReadyEvent.RemoveListener(impressionListener);
     // The check's worker must not outlive the program's last scene.
     AppAnalytics::WaitForDependencyCheck();
-    Instance = nullptr;
+    SceneSingleton::OnDestroy();
 }
 
 void ControllerFirebase::OnImpressionTrackedEvent(const ImpressionData& impressionData)

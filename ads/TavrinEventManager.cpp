@@ -11,12 +11,6 @@ std::string Choose(bool isPopup, const char* popup, const char* plain)
 }
 } // namespace
 
-void TavrinEventManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void TavrinEventManager::UpgradeUsed(const std::string& key)
 {
     Tavrin::Event(key, 0);

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 // Turns the game's moments of interest into analytics events with fixed names: facade events
 // at level 0 through Tavrin, "watched_rewarded" through the app-analytics SDK, and a new
 // highest rope level as the facade's level-completed event.
-class TavrinEventManager : public Component
+class TavrinEventManager : public SceneSingleton<TavrinEventManager>
 {
 public:
-    static inline TavrinEventManager* Instance = nullptr;
-
     void UpgradeUsed(const std::string& key);
     void RewardedSuccess(const std::string& key);
     void RewardedClicked(const std::string& key);
@@ -57,7 +55,4 @@ public:
     void RewardedFailedX2SpeeedUp(bool isPopup);
     void RewardedFailedAddSpecialRope(bool isPopup);
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };

@@ -8,8 +8,3 @@ void TavrinSdkIntegration::Start()
     Log::Info("TAVRIN IDFA:" + (TavrinCore::Instance != nullptr ? TavrinCore::Instance->idfa : std::string()));
 }
 
-void TavrinSdkIntegration::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}

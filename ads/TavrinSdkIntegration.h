@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 // Logs the advertising identifier that the publisher's SDK holds for this installation.
-class TavrinSdkIntegration : public Component
+class TavrinSdkIntegration : public SceneSingleton<TavrinSdkIntegration>
 {
 public:
-    static inline TavrinSdkIntegration* Instance = nullptr;
-
 protected:
-    void Awake() override { Instance = this; }
     void Start() override;
-    void OnDestroy() override;
 };

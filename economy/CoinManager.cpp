@@ -9,12 +9,6 @@
 #include "economy/IMoneyObserver.h"
 #include "economy/PrefUtility.h"
 
-void CoinManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void CoinManager::Initialize()
 {
     Reset();

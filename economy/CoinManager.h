@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class IMoneyObserver;
 
@@ -8,11 +8,9 @@ class IMoneyObserver;
 // preference store at once, so the amount on disk is never behind the one on screen. Each
 // write stores the whole amount: when one cannot be stored (a full disk), play goes on with
 // the money in memory, and the next that can be stored carries it.
-class CoinManager : public Component
+class CoinManager : public SceneSingleton<CoinManager>
 {
 public:
-    static inline CoinManager* Instance = nullptr;
-
     // 0 until Initialize; no lower bound (spenders check the amount first), and at most
     // Formulas::MaxAmount. A 64-bit real: a payout of cents still counts on a wallet of
     // trillions.
@@ -33,10 +31,6 @@ public:
     // stays exactly what it was, in memory and in the store, and false is returned. A price
     // of 0 changes and stores nothing.
     bool Spend(double price);
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     void Show() const;

@@ -54,12 +54,6 @@ void GameConfigManager::Awake()
     Log::Info("Gameconfig initialized");
 }
 
-void GameConfigManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void GameConfigManager::Initialize()
 {
     using D = Defaults;

@@ -9,7 +9,7 @@
 #include "economy/PrefUtility.h"
 #include "economy/RopeReelMaterial.h"
 #include "economy/UpgradeKind.h"
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class Material;
 
@@ -22,11 +22,9 @@ class Material;
 // Every value that money is made of (the gains' and prices' terms, the maps' factors and
 // unlock prices, the share paid for time away) is a 64-bit real, as money is; speeds and
 // times are 32-bit.
-class GameConfigManager : public Component
+class GameConfigManager : public SceneSingleton<GameConfigManager>
 {
 public:
-    static inline GameConfigManager* Instance = nullptr;
-
     // Defaults of the remote lookups; also the values a fresh component starts with.
     struct Defaults
     {
@@ -213,5 +211,4 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };

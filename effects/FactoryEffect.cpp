@@ -12,12 +12,6 @@ namespace
 const glm::quat Identity(1.0f, 0.0f, 0.0f, 0.0f);
 } // namespace
 
-void FactoryEffect::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void FactoryEffect::Text(glm::vec3 pos, const std::string& text, Transform* parent)
 {
     GameObject& effect = GetScene().Instantiate(prfText, pos, Identity, parent);

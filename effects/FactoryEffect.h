@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Template.h"
 
 class Gradient;
@@ -13,12 +13,10 @@ class Transform;
 // Creates the short-lived effects: floating texts in the world and on the screen, particle
 // bursts for merges and knitting, the income-upgrade ring. Every effect is gone 2 s (game
 // time) after it is created; the factory keeps nothing.
-class FactoryEffect : public Component
+class FactoryEffect : public SceneSingleton<FactoryEffect>
 {
 public:
     static constexpr float EffectSeconds = 2.0f;
-
-    static inline FactoryEffect* Instance = nullptr;
 
     Template prfText;
     Template PrfMerge;
@@ -33,10 +31,6 @@ public:
     void Merge(glm::vec3 position, const Gradient& gradient, float scale);
     void Knit(glm::vec3 position, const Gradient& gradient, float scale);
     void Upgrade(glm::vec3 position);
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     void Burst(const Template& from, glm::vec3 position, const Gradient& gradient, float scale);

@@ -13,12 +13,6 @@ void HapticUtility::Awake()
     IsHapticWorking = false;
 }
 
-void HapticUtility::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void HapticUtility::Haptic(int value, bool isForce, bool isRigid)
 {
     if (!GlobalVariables::IsHapticActive())

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Utility
 {
 // Short series of vibration pulses, 0.05 s of game time apart, obeying the vibration
 // setting. A request while a series runs is dropped unless forced.
-class HapticUtility : public Component
+class HapticUtility : public SceneSingleton<HapticUtility>
 {
 public:
-    static inline HapticUtility* Instance = nullptr;
-
     // Seconds of game time between two pulses of a series.
     static constexpr float PulseGap = 0.05f;
 
@@ -22,7 +20,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Routine IHaptic(int value, bool isRigid);

@@ -3,12 +3,6 @@
 #include "economy/PrefUtility.h"
 #include "engine/platform/AudioSource.h"
 
-void InGameAudioManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void InGameAudioManager::PlayAudio(const std::shared_ptr<const AudioClip>& clip)
 {
     if (!Utility::PrefUtility::GetSoundState() || source.empty() || !source.front()->IsEnabled)

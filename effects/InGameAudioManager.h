@@ -3,18 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class AudioClip;
 class AudioSource;
 
 // Plays a clip on the first free audio source, obeying the sound setting. Widgets that
 // click call it.
-class InGameAudioManager : public Component
+class InGameAudioManager : public SceneSingleton<InGameAudioManager>
 {
 public:
-    static inline InGameAudioManager* Instance = nullptr;
-
     // Volume of every clip it plays.
     static constexpr float ClipVolume = 0.5f;
 
@@ -26,7 +24,4 @@ public:
     // Plays `clip` once on the first source not playing; nothing when every one is.
     void PlayAudio(const std::shared_ptr<const AudioClip>& clip);
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };

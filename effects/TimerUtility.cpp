@@ -4,11 +4,6 @@
 
 namespace Utility
 {
-void TimerUtility::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
 
 RoutineHandle TimerUtility::TimerWait(float time, std::function<void()> callback)
 {

@@ -4,11 +4,6 @@
 
 namespace CameraSystem
 {
-void CameraManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
 
 void CameraManager::Initialize()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class GameObject;
 
@@ -8,7 +8,7 @@ namespace CameraSystem
 {
 // Selects the view: exactly one of the two camera objects is active, the main camera
 // looking at the production line or the knitting camera looking at the knitting item.
-class CameraManager : public Component
+class CameraManager : public SceneSingleton<CameraManager>
 {
 public:
     enum class eCameraView
@@ -16,8 +16,6 @@ public:
         MAIN = 0,
         KNITTING = 1,
     };
-
-    static inline CameraManager* Instance = nullptr;
 
     // Set in the scene.
     GameObject* MainCamera = nullptr;
@@ -30,8 +28,5 @@ public:
     // The view whose camera is active (MAIN before any is chosen).
     eCameraView CurrentView() const;
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };
 } // namespace CameraSystem

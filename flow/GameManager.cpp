@@ -19,7 +19,7 @@
 
 void GameManager::Awake()
 {
-    Instance = this;
+    SceneSingleton::Awake();
     IGameFlow::Instance = this;
     Utility::SaveSystem::IsSaveAllowed = false;
     GameState = eState::MENU;
@@ -34,7 +34,7 @@ void GameManager::OnDestroy()
 {
     if (Instance != this)
         return;
-    Instance = nullptr;
+    SceneSingleton::OnDestroy();
     if (IGameFlow::Instance == this)
         IGameFlow::Instance = nullptr;
     Utility::SaveSystem::IsSaveAllowed = false;

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 #include "production/IGameFlow.h"
 
 // The game state and the start-up sequence: on its first frame it initialises every manager
 // in a fixed order, and then the menus, one frame later starts the active rope system, enters
 // GAME and offers what the line earned while the game was closed. It answers the parts
 // under the flow for it (IGameFlow).
-class GameManager : public Component, public IGameFlow
+class GameManager : public SceneSingleton<GameManager>, public IGameFlow
 {
 public:
+    // The scene's one GameManager, not the IGameFlow it also answers as.
+    using SceneSingleton<GameManager>::Instance;
+
     enum class eState
     {
         MENU = 0,
@@ -18,8 +21,6 @@ public:
         // Declared, never entered.
         FINISHING = 2,
     };
-
-    static inline GameManager* Instance = nullptr;
 
     eState GameState = eState::MENU;
     // False until the start-up sequence has started the game; reel layout saves wait for it

@@ -20,11 +20,6 @@
 
 namespace LevelSystem
 {
-void MainLevelManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
 
 void MainLevelManager::Initialize()
 {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 #include "flow/CameraManager.h"
 
 class KnittingSystem;
@@ -16,11 +16,9 @@ namespace LevelSystem
 // production line through Instance->ActiveRopeSystem (the parts under the flow through
 // IGameFlow, which reads it here). After Initialize exactly one system's object is active,
 // and it is ActiveRopeSystem.
-class MainLevelManager : public Component
+class MainLevelManager : public SceneSingleton<MainLevelManager>
 {
 public:
-    static inline MainLevelManager* Instance = nullptr;
-
     // Set in the scene: the node under which all rope systems lie.
     Transform* LevelsParent = nullptr;
     // In scene order; a system's position is its index, which names its save file.
@@ -65,10 +63,6 @@ public:
     // Back to the line's menu and the main camera; a knitting in progress stops and the
     // knitting world is hidden (the piece stays as it is).
     void ToRopeSystem();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     bool isKnittingInitialized = false;

@@ -18,12 +18,6 @@ bool CanPayMerge()
 }
 } // namespace
 
-void TutorialManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void TutorialManager::CheckTutorial()
 {
     // A second start of a system while the tutorial runs keeps the one routine; the

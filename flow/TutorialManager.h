@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
 // Guides a player who has not finished the tutorial through the first moves: an arrow at
 // the add-rope button until the first rope, then the tap hint and the sell button as money
 // comes in, then an arrow at the merge button until the first merge. It only shows and hides
 // those menu elements (through onGuide, which the menu follows); the player makes every move.
 // While it runs the bonus offers and the five-times sale wait.
-class TutorialManager : public Component
+class TutorialManager : public SceneSingleton<TutorialManager>
 {
 public:
     // What the tutorial shows and hides in the menu.
@@ -19,8 +19,6 @@ public:
         TAP_HINT = 2,
         SELL_BUTTON = 3,
     };
-
-    static inline TutorialManager* Instance = nullptr;
 
     // The sell button appears once the stored money reaches this.
     static constexpr double SellShowMoney = 10.0;
@@ -43,10 +41,6 @@ public:
     // shown, the tutorial stored as done. Called when the player leaves the first map, whose
     // line it teaches, so that the sale and the offers it holds back go on.
     void EndTutorial();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     Routine ITutorial();

@@ -22,12 +22,6 @@ glm::quat AboutY(float degrees)
 }
 } // namespace
 
-void FactoryRope::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 GameObject& FactoryRope::CreateByOffset(const Template& from, Transform& parent, glm::vec3 offset)
 {
     return GetScene().Instantiate(from, parent.Position() + offset, Identity, &parent);

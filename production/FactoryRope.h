@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Template.h"
 #include "production/PrefabRope.h"
 
@@ -25,7 +25,7 @@ class Transform;
 // it. Objects placed "by offset" are created at the parent's world position plus the offset
 // in world axes (the parent's rotation and scale do not apply to it) and become children of
 // the parent, keeping that world position.
-class FactoryRope : public Component
+class FactoryRope : public SceneSingleton<FactoryRope>
 {
 public:
     // Rope types: strands minus one.
@@ -47,8 +47,6 @@ public:
 
     // Segments of every twisted rope the line shows.
     static constexpr int ResultRopeLength = 5;
-
-    static inline FactoryRope* Instance = nullptr;
 
     // Set in the scene.
     Template PrfInputReelController;
@@ -79,10 +77,6 @@ public:
     // The entry of the rope type; types beyond the list take its last entry, and a negative
     // type (an emptied ring) the first.
     const PrefabRope& GetRopePrefab(int ropeType) const;
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     GameObject& CreateByOffset(const Template& from, Transform& parent, glm::vec3 offset);

@@ -18,12 +18,6 @@ void MXAdvertisementManager::Awake()
     network.OnImpression = [this](const ImpressionData& impression) { OnImpressionDataReadyEvent.Invoke(impression); };
 }
 
-void MXAdvertisementManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 double MXAdvertisementManager::Now() const
 {
     return Time().RealtimeSinceStartup();

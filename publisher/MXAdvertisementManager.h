@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 #include "publisher/ImpressionData.h"
 #include "publisher/TestAdNetwork.h"
 
@@ -19,11 +19,9 @@ enum class MXRewardedAdResult
 // The publisher's ad wrapper over the ad network: banner, interstitials, rewarded videos.
 // Every call returns at once and reports later through the events, on the main thread. It
 // lives on an object kept across scene loads, like the SDK it stands for.
-class MXAdvertisementManager : public Component
+class MXAdvertisementManager : public SceneSingleton<MXAdvertisementManager>
 {
 public:
-    static inline MXAdvertisementManager* Instance = nullptr;
-
     // Length of the application key the ad network issues.
     static constexpr std::size_t AppKeyLength = 9;
 
@@ -62,7 +60,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     double Now() const;

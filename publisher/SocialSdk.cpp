@@ -1,11 +1,5 @@
 #include "publisher/SocialSdk.h"
 
-void SocialSdk::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void SocialSdk::Init(InitCallback onInit, HideCallback onHide)
 {
     initialized = true;

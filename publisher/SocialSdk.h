@@ -2,20 +2,18 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 // The social SDK stand-in: initialisation with a completion and a hide callback, an
 // is-initialised query and app activation. It lives on the publisher's object, kept across
 // scene loads, so what it was given at initialisation stays valid as long as it does.
 // ShowInterface stands for the SDK's own interface covering the game (or leaving it), which
 // the hide callback reports.
-class SocialSdk : public Component
+class SocialSdk : public SceneSingleton<SocialSdk>
 {
 public:
     using InitCallback = std::function<void()>;
     using HideCallback = std::function<void(bool isGameShown)>;
-
-    static inline SocialSdk* Instance = nullptr;
 
     bool IsInitialized() const { return initialized; }
     bool IsAppActivated() const { return activated; }
@@ -23,10 +21,6 @@ public:
     void Init(InitCallback onInit, HideCallback onHide);
     void ActivateApp();
     void ShowInterface(bool covering);
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     bool initialized = false;

@@ -57,6 +57,5 @@ void TavrinCore::Update()
 void TavrinCore::OnDestroy()
 {
     AnalyticsLog::GetInstance().Flush();
-    if (Instance == this)
-        Instance = nullptr;
+    SceneSingleton::OnDestroy();
 }

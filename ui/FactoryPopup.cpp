@@ -13,14 +13,13 @@
 
 void FactoryPopup::Awake()
 {
-    Instance = this;
+    SceneSingleton::Awake();
     IPopupRequests::Instance = this;
 }
 
 void FactoryPopup::OnDestroy()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    SceneSingleton::OnDestroy();
     if (IPopupRequests::Instance == this)
         IPopupRequests::Instance = nullptr;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "effects/IPopupRequests.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Template.h"
 
 class GameObject;
@@ -15,10 +15,11 @@ class Transform;
 // Creates the popups in the middle of the screen and remembers the last one, so that the
 // schedulers can ask whether a popup is open and how long ago the last one appeared. It
 // answers the game's logic, which asks for popups and messages without naming the menus.
-class FactoryPopup : public Component, public IPopupRequests
+class FactoryPopup : public SceneSingleton<FactoryPopup>, public IPopupRequests
 {
 public:
-    static inline FactoryPopup* Instance = nullptr;
+    // The scene's one FactoryPopup, not the IPopupRequests it also answers as.
+    using SceneSingleton<FactoryPopup>::Instance;
 
     Transform* MainCanvas = nullptr;
     Template PrfExtraRopeAfterMergePopup;

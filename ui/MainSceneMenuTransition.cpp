@@ -12,12 +12,6 @@
 
 namespace UI
 {
-void MainSceneMenuTransition::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void MainSceneMenuTransition::Initialize()
 {
     MenuGame::Instance->Initialize();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 #include "ui/MenuTransition.h"
 
 class GameObject;
@@ -13,11 +14,9 @@ namespace UI
 // The panels of the main scene; also names the main canvas, under which screen messages
 // ("AD IS NOT READY!") are created, and starts the main scene's menus. Shows the first panel
 // on its first frame.
-class MainSceneMenuTransition : public MenuTransition
+class MainSceneMenuTransition : public SceneSingleton<MainSceneMenuTransition, MenuTransition>
 {
 public:
-    static inline MainSceneMenuTransition* Instance = nullptr;
-
     // The panels, by their place in Panels.
     static constexpr int GamePanel = 0;
     static constexpr int KnittingPanel = 1;
@@ -34,9 +33,7 @@ public:
     static void ShowMessage(const std::string& text);
 
 protected:
-    void Awake() override { Instance = this; }
     void Start() override { Activate(0); }
-    void OnDestroy() override;
 
 private:
     Subscription viewChanged;

@@ -39,12 +39,6 @@ namespace
 using eStatus = UIUpgradeItem::eStatus;
 } // namespace
 
-void MenuGame::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 bool MenuGame::IsGameRunning()
 {
     return GameManager::Instance != nullptr && GameManager::Instance->GameState == GameManager::eState::GAME;

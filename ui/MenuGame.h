@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
 class GameObject;
 class IMenuGameBonusObserver;
@@ -30,11 +30,9 @@ namespace UI
 // the knitting view). The game's parts never name it: from its start-up on it takes them as
 // its observers and follows their events, which push every change back through its
 // operations.
-class MenuGame : public Component
+class MenuGame : public SceneSingleton<MenuGame>
 {
 public:
-    static inline MenuGame* Instance = nullptr;
-
     // The hint shows after this many seconds of real time without a touch.
     static constexpr float IdleHintSeconds = 8.0f;
     static constexpr int CoinsPerRoll = 5;
@@ -124,10 +122,6 @@ public:
     void OnClick_Knitting();
     // Opens the map panel.
     void OnClick_NewMap();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     static bool IsGameRunning();

@@ -8,8 +8,7 @@ namespace UI
 {
 void MenuGlobals::OnDestroy()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    SceneSingleton::OnDestroy();
     // A header that goes before the money leaves it nothing to show on.
     if (CoinManager::Instance != nullptr && CoinManager::Instance->MObserver == this)
         CoinManager::Instance->MObserver = nullptr;

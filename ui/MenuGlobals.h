@@ -1,18 +1,16 @@
 #pragma once
 
 #include "economy/IMoneyObserver.h"
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class Text;
 
 namespace UI
 {
 // The money display at the top of the screen.
-class MenuGlobals : public Component, public IMoneyObserver
+class MenuGlobals : public SceneSingleton<MenuGlobals>, public IMoneyObserver
 {
 public:
-    static inline MenuGlobals* Instance = nullptr;
-
     Text* txtGold = nullptr;
     Text* txtRope = nullptr;
 
@@ -22,7 +20,6 @@ public:
     void OnMoneyChanged(double money) override { SetGold(money); }
 
 protected:
-    void Awake() override { Instance = this; }
     void OnDestroy() override;
 };
 } // namespace UI

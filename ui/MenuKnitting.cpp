@@ -21,12 +21,6 @@ double Shown(double price)
 }
 } // namespace
 
-void MenuKnitting::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void MenuKnitting::Initialize()
 {
     if (ColorsParent != nullptr)

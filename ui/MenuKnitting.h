@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/MoneyText.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneSingleton.h"
 
 class Button;
 class GameObject;
@@ -20,10 +20,9 @@ namespace UI
 // price and the sell button read the knitting system every frame the menu shows, so they
 // follow whatever changes the price (a stitch, the line's reels, a map, the income level)
 // and the label always reads what SELL pays.
-class MenuKnitting : public Component
+class MenuKnitting : public SceneSingleton<MenuKnitting>
 {
 public:
-    static inline MenuKnitting* Instance = nullptr;
     // Prices read in whole dollars below 1000.
     static constexpr std::string_view PricePattern = "0";
 
@@ -50,10 +49,6 @@ public:
     void OnTouchDown_Color() {}
     void OnClick_Sell();
     void OnClick_Undo();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     // After the frame's routines, so that what a press finds is what was drawn.

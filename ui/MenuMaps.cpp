@@ -17,12 +17,6 @@ void Write(Text* text, const std::string& value)
 }
 } // namespace
 
-void MenuMaps::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void MenuMaps::Open()
 {
     SetActiveIfSet(ObjMaps, true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class GameObject;
 class Text;
@@ -13,11 +13,9 @@ namespace UI
 // unlocked one with its GO button, the next locked one with its unlock price and, while the
 // money pays for it, its UNLOCK button; a map after that shows as locked. It acts through
 // the level manager, which owns the maps.
-class MenuMaps : public Component
+class MenuMaps : public SceneSingleton<MenuMaps>
 {
 public:
-    static inline MenuMaps* Instance = nullptr;
-
     static constexpr const char* CurrentText = "YOU ARE HERE";
     static constexpr const char* LockedText = "LOCKED";
 
@@ -44,8 +42,5 @@ public:
     void OnClick_MapUnlock(int map);
     void OnClick_MapsExit();
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };
 } // namespace UI

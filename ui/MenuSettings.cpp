@@ -10,12 +10,6 @@ namespace UI
 {
 using Utility::PrefUtility;
 
-void MenuSettings::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void MenuSettings::Initialize()
 {
     if (SoundsParent != nullptr)

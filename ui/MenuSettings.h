@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 
 class AudioSource;
 class GameObject;
@@ -12,11 +12,9 @@ namespace UI
 {
 // The settings panel: the sound and vibration switches. Each switch stores the new setting
 // at once and shows and applies it.
-class MenuSettings : public Component
+class MenuSettings : public SceneSingleton<MenuSettings>
 {
 public:
-    static inline MenuSettings* Instance = nullptr;
-
     GameObject* imgSoundOff = nullptr;
     GameObject* imgSoundOn = nullptr;
     // The audio sources the sound switch enables and disables live below it.
@@ -33,8 +31,5 @@ public:
     void OnClick_ChangeVibrationState();
     void OnClick_Exit();
 
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 };
 } // namespace UI

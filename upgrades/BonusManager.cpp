@@ -68,12 +68,6 @@ const std::array<BonusManager::Offer, 4> BonusManager::Offers = {{
     {SpecialRopeSlot, &BonusManager::ShowSpecialRopeAddFirstOfferPopup},
 }};
 
-void BonusManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 void BonusManager::Initialize()
 {
     // The global flags outlive a scene: a reloaded one starts with no bonus running, as a

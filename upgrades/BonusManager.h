@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "effects/IPopupRequests.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/core/SceneSingleton.h"
 #include "upgrades/IMenuGameBonusObserver.h"
 
 class GameObject;
@@ -17,11 +17,9 @@ class GameObject;
 // the schedule that offers them in first-offer popups, the rate-us prompt, and the sale at
 // two to five times the price. Nothing here is saved: a restart ends every bonus and begins
 // the schedule anew. What the menu shows of them follows the events below.
-class BonusManager : public Component, public IMenuGameBonusObserver
+class BonusManager : public SceneSingleton<BonusManager>, public IMenuGameBonusObserver
 {
 public:
-    static inline BonusManager* Instance = nullptr;
-
     // Game seconds a timed bonus runs.
     static constexpr int BonusSeconds = 30;
     // Bonus slots, shared with the menu's lists of buttons and countdown items.
@@ -133,10 +131,6 @@ public:
 
     void OnRewardedWatched();
     void OnRopeAdd(int totalRopeLevel, int addedRopeLevel);
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     using CreatePopup = GameObject& (IPopupRequests::*)(IPopupRequests::ClaimCallback, IPopupRequests::CloseCallback);

@@ -32,12 +32,6 @@ TavrinEventManager& Events()
 }
 } // namespace
 
-void OfflineEarnings::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 int OfflineEarnings::NowSeconds()
 {
     const std::int64_t seconds = Services::WallSeconds() - PrefUtility::LastSeenEpoch;

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 
 class GameObject;
 
@@ -23,11 +23,9 @@ class GameObject;
 // at the configured fraction; a video doubles it. An absence while the offer is still open
 // adds to it. A stored time far ahead of the clock at start-up is taken for a clock put right
 // (see ClockPutRightSeconds).
-class OfflineEarnings : public Component
+class OfflineEarnings : public SceneSingleton<OfflineEarnings>
 {
 public:
-    static inline OfflineEarnings* Instance = nullptr;
-
     // Seconds of play between two writes of the last-seen time.
     static constexpr float LastSeenPeriod = 30.0f;
     // A stored last-seen time this far ahead of the clock at start-up is taken for a clock
@@ -67,8 +65,6 @@ public:
     static int NowSeconds();
 
 protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
 

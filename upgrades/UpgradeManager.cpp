@@ -74,12 +74,6 @@ void Send(void (TavrinEventManager::*event)())
 }
 } // namespace
 
-void UpgradeManager::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
-}
-
 const UpgradeManager::Upgrade& UpgradeManager::Of(UpgradeKind kind)
 {
     return Upgrades[IndexOf(kind)];

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/SceneSingleton.h"
 #include "economy/PrefUtility.h"
 #include "economy/UpgradeKind.h"
 #include "engine/core/Event.h"
@@ -24,11 +24,9 @@ class TavrinEventManager;
 // An upgrade is made whole or not at all: when one of its stores cannot be written (a full
 // disk), what the earlier ones stored is put back, nothing is charged or counted, the ring is
 // as it was, a free variant stays offered, and the player is told (ShowNotSaved).
-class UpgradeManager : public Component, public IMenuGameUpgradesObserver
+class UpgradeManager : public SceneSingleton<UpgradeManager>, public IMenuGameUpgradesObserver
 {
 public:
-    static inline UpgradeManager* Instance = nullptr;
-
     // Haptic pulses of an upgrade.
     static constexpr int UpgradeHaptic = 2;
     // The extra-rope offer waits this long after the merge before it asks.
@@ -111,10 +109,6 @@ public:
     // map left is put off to a later merge (its level is that map's, not a reel for the new
     // line).
     void OnMapChanged();
-
-protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override;
 
 private:
     // Whether the line, not merging, has room for a step of `kind`.
