@@ -33,12 +33,6 @@ TavrinEventManager& Events()
     return *TavrinEventManager::Instance;
 }
 
-// The upgrade buttons follow, wherever they are shown.
-void RefreshUpgrades()
-{
-    UpgradeManager::Instance->onChanged.Invoke();
-}
-
 GameConfigManager& Config()
 {
     return *GameConfigManager::Instance;
@@ -137,7 +131,7 @@ void UpgradeManager::ShowNotSaved(const std::string& purchase)
 void UpgradeManager::NotSaved(const std::string& purchase)
 {
     ShowNotSaved(purchase);
-    RefreshUpgrades();
+    onChanged.Invoke();
 }
 
 void UpgradeManager::Buy(UpgradeKind kind)
@@ -228,7 +222,7 @@ bool UpgradeManager::AddRope(int level, double price)
         Line().PutBackReels(ring);
         return false;
     }
-    RefreshUpgrades();
+    onChanged.Invoke();
     Haptic();
     onRopeAdd.Invoke(PrefUtility::GetAddLevel(), level);
     return true;
@@ -275,7 +269,7 @@ void UpgradeManager::OnMerged(const RopeSystemController::MergeEnd& end, double 
         NotSaved(Of(UpgradeKind::Merge).Purchase);
         return;
     }
-    RefreshUpgrades();
+    onChanged.Invoke();
     Log::Info("Merged. newLevel:" + std::to_string(mergeLevel));
     RopeMergeCountInLifecycle = MathUtility::Increment(RopeMergeCountInLifecycle);
     if (end.NewRopeLevel > end.MaxLevelBeforeMerge)
@@ -345,7 +339,7 @@ bool UpgradeManager::IncomeUpgrade(double price)
     if (!CountAndPay(UpgradeKind::Income, price))
         return false;
     FactoryEffect::Instance->Upgrade(Line().MoneyPointPosition());
-    RefreshUpgrades();
+    onChanged.Invoke();
     Haptic();
     return true;
 }
@@ -357,7 +351,7 @@ bool UpgradeManager::AddRopeNewColor(int level)
         NotSaved("the new colour's rope");
         return false;
     }
-    RefreshUpgrades();
+    onChanged.Invoke();
     Haptic();
     return true;
 }
