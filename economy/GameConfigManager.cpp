@@ -136,6 +136,11 @@ std::string GameConfigManager::MapName(int map) const
 {
     if (map >= 0 && map < static_cast<int>(Maps.size()) && !Maps[static_cast<std::size_t>(map)].Name.empty())
         return Maps[static_cast<std::size_t>(map)].Name;
+    return DefaultMapName(map);
+}
+
+std::string GameConfigManager::DefaultMapName(int map)
+{
     return "MAP " + std::to_string(map + 1);
 }
 

@@ -173,6 +173,8 @@ public:
     int MaterialToRopeLevel(const Material* material) const;
     // A map's short name, as the map panel shows it.
     std::string MapName(int map) const;
+    // The name of a map the set-up data leaves unnamed: "MAP 1" for map 0.
+    static std::string DefaultMapName(int map);
     // What a map multiplies its gains and its prices by: 1 on map 0, and on an index that
     // names no map (map 0 is played then).
     double MapGainFactor(int map) const;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/GameConfigManager.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextFile.h"
@@ -87,7 +88,7 @@ std::vector<SetupData::MapEntry> ParseMaps(const json& document, std::size_t lev
 {
     std::vector<SetupData::MapEntry> maps(SetupData::MapCount);
     for (std::size_t i = 0; i < maps.size(); ++i)
-        maps[i].Name = "MAP " + std::to_string(i + 1);
+        maps[i].Name = GameConfigManager::DefaultMapName(static_cast<int>(i));
     if (!document.contains("Maps"))
         return maps;
     const json& list = document.at("Maps");
