@@ -223,6 +223,38 @@ TEST(RenderTest, TheSettingsAndMyRopesPanelsCoverTheMovingLineUnderThem)
     }
 }
 
+TEST(RenderTest, AScriptPlayedTwiceDrawsTheSamePicturesSparksIncluded)
+{
+    // A merge's sparks, caught in flight: their directions and colours are drawn from a seed,
+    // which must not change from one start of the program to the next.
+    constexpr int Shots = 6;
+    const auto play = [](const GameProcess& game) {
+        ASSERT_EQ(game.Run("frames 3\n").ExitCode, 0);
+        game.StoreReal("PREF_MONEY", 1000.0);
+        std::string script = "frames 3\n";
+        for (int i = 0; i < 3; ++i)
+            script += "press add\nframes 2\n";
+        script += "press merge\n";
+        for (int shot = 0; shot < Shots; ++shot)
+            script += "frames 8\nscreenshot " + game.DataDir() + "/shot" + std::to_string(shot) + ".png\n";
+        const auto run = game.Run(script + "dump\n");
+        ASSERT_EQ(run.ExitCode, 0);
+        ASSERT_EQ(run.Dumps.at(0)["line"]["reels"], nlohmann::json::array({1})) << "the merge was made: " << run.Out;
+    };
+    const GameProcess first;
+    const GameProcess second;
+    play(first);
+    play(second);
+    for (int shot = 0; shot < Shots; ++shot)
+    {
+        const std::string name = "/shot" + std::to_string(shot) + ".png";
+        const std::string picture = GameProcess::ReadText(first.DataDir() + name);
+        ASSERT_FALSE(picture.empty()) << name << " was written";
+        EXPECT_TRUE(picture == GameProcess::ReadText(second.DataDir() + name))
+            << name << " is the same picture in both runs";
+    }
+}
+
 TEST(RenderTest, F1ShowsTheDesignerOverlayOverTheWindowAndHidesItAgain)
 {
     GameProcess game;
