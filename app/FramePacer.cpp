@@ -12,16 +12,21 @@ FramePacer::FramePacer(bool claimsVsync, double refreshRate)
 
 double FramePacer::SleepAfter(double frameSeconds)
 {
+    const double refresh = 1.0 / refreshRate;
     if (vsync)
     {
-        earlyFrames = frameSeconds < 0.5 / refreshRate ? earlyFrames + 1 : 0;
-        if (earlyFrames < EarlyFramesInARow)
+        if (frameSeconds >= EarlyShare * refresh)
+        {
+            earlyFrames = 0;
             return 0.0;
+        }
+        if (++earlyFrames < EarlyFramesInARow)
+            return refresh - frameSeconds;
         vsync = false;
         char line[160];
         std::snprintf(line, sizeof line,
                       "Presenting does not wait for the display's refresh (%.0f Hz): %d frames in a row "
-                      "took under half of one; frames are capped at %.0f a second",
+                      "ended early; frames are capped at %.0f a second",
                       refreshRate, EarlyFramesInARow, FrameCap);
         Log::Info(line);
     }

@@ -4,12 +4,15 @@
 // clock; it makes no platform call of its own.
 //
 // Without vsync every frame is topped up by a sleep to 1 / FrameCap. A display that claims
-// vsync is trusted while its presents wait: no sleep, so a working 144 Hz display runs at
-// 144. Some claim it and return at once all the same (SDL's offscreen driver, a compositor
-// that ignores the swap interval): once EarlyFramesInARow frames in a row have each ended
-// within half a refresh, the claim is dropped for good, with one log line, and from then on
-// frames are capped as without vsync. A run of them, not one: a working display catching up
-// after a stall can take a frame or two into free buffers at once.
+// vsync is judged by each frame's period, from its start to the next one's less the sleep the
+// pacer asked for: a present that waits for the refresh fills the period up to a refresh (or
+// to a few, when the frame's work takes longer), one that returns at once leaves it as short
+// as the work. Such an early frame is topped up to a refresh at once, so no frame runs free
+// while the claim is judged. Some displays claim vsync and return at once all the same (SDL's
+// offscreen driver, a compositor that ignores the swap interval): once EarlyFramesInARow
+// frames in a row have each been early, the claim is dropped for good, with one log line, and
+// from then on frames are capped as without vsync. A run of them, not one: a working display
+// catching up after a stall takes a frame or two into free buffers at once.
 class FramePacer
 {
 public:
@@ -19,14 +22,17 @@ public:
     static constexpr double AssumedRefreshRate = 60.0;
     // Early frames in a row that prove a vsync claim wrong.
     static constexpr int EarlyFramesInARow = 10;
+    // A frame is early when its period is under this share of a refresh: a waiting present
+    // ends it within the jitter of the display's clock of a whole refresh.
+    static constexpr double EarlyShare = 0.9;
 
     // `claimsVsync`: whether presenting is said to wait for the display's refresh;
     // `refreshRate`: the display's, in Hz (0 or less: it reports none).
     FramePacer(bool claimsVsync, double refreshRate);
 
     // Once per frame, after its present, with the wall seconds since the frame began (its
-    // events, engine frame, drawing and present): the seconds to sleep before the next one
-    // begins, 0 for none.
+    // events, engine frame, drawing and present: the frame's period but for the sleep this
+    // returns): the seconds to sleep before the next one begins, 0 for none.
     double SleepAfter(double frameSeconds);
 
 private:

@@ -109,6 +109,38 @@ TEST(WindowDriverTest, FramesFollowARefreshThatPresentingWaitsForAndAreCappedAtS
     }
 }
 
+TEST(WindowDriverTest, ADisplayThatClaimsVsyncAndReturnsAtOnceIsPacedFromTheFirstSecondWhateverTheFramesWork)
+{
+    // The frame's work (events, the engine's frame, drawing) stands in the present's time:
+    // the display itself returns at once. Work under a refresh, near half of one and past
+    // half of one: the last two ran free when an early frame was one under half a refresh.
+    const double works[] = {0.002, 0.009, 0.012};
+    const GameProcess directory;
+    std::string problem;
+    const auto started = directory.OpenHere(false, problem);
+    ASSERT_NE(started, nullptr) << problem;
+    for (const double work : works)
+    {
+        for (const double reported : {60.0, 0.0})
+        {
+            SCOPED_TRACE("work " + std::to_string(work) + " s, refresh reported " + std::to_string(reported));
+            const LogCapture log;
+            FakeClock clock;
+            FakeDisplay display(clock, true, reported, work);
+            WindowDriver driver(*started, display, nullptr, clock.Timing());
+            for (int frame = 0; frame < 2000 && clock.Now < 3.0; ++frame)
+                driver.RunFrame();
+            for (int second = 0; second < 3; ++second)
+            {
+                const auto frames = std::count_if(display.Presents.begin(), display.Presents.end(), [&](double at) {
+                    return at >= second && at < second + 1;
+                });
+                EXPECT_NEAR(frames, 60, 2) << "frames in fake second " << second;
+            }
+        }
+    }
+}
+
 TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTakesATap)
 {
     enum class eCover
