@@ -16,6 +16,12 @@ void FrameStats::Add(std::chrono::nanoseconds wall)
     nanoseconds.push_back(wall.count());
 }
 
+void FrameStats::FirstPresented()
+{
+    if (!firstPresent)
+        firstPresent = std::chrono::steady_clock::now() - launched;
+}
+
 std::string FrameStats::Line() const
 {
     std::vector<std::int64_t> sorted = nanoseconds;
@@ -29,5 +35,9 @@ std::string FrameStats::Line() const
     };
     return "FRAMES n=" + std::to_string(sorted.size()) + " p50=" + std::to_string(Microseconds(percentile(0.50))) +
            "us p99=" + std::to_string(Microseconds(percentile(0.99))) +
-           "us max=" + std::to_string(Microseconds(sorted.empty() ? 0 : sorted.back())) + "us";
+           "us max=" + std::to_string(Microseconds(sorted.empty() ? 0 : sorted.back())) + "us" +
+           (firstPresent ? " first=" +
+                               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(*firstPresent).count()) +
+                               "ms"
+                         : "");
 }

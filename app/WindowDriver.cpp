@@ -114,6 +114,8 @@ void WindowDriver::RunFrame()
         stats->Add(std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::duration<double>(timing.Now() - now)));
     display.Present();
+    if (stats != nullptr)
+        stats->FirstPresented();
 #ifndef __EMSCRIPTEN__
     // The browser calls each frame from an animation frame of its own: that is its pacing.
     timing.Sleep(pacer.SleepAfter(timing.Now() - frameStart));

@@ -190,6 +190,8 @@ int RunOnDesktop(int argc, char** argv)
 {
     // First, before SDL and before any thread: from here on a signal is a quit.
     QuitSignal::Install();
+    // Made at the launch: the window's first frame is timed from here.
+    FrameStats stats;
     int exitCode = 0;
     const auto options = CommandLine::Parse(argc, argv, exitCode);
     if (!options)
@@ -212,7 +214,6 @@ int RunOnDesktop(int argc, char** argv)
     // Found before any thread starts: finding it may change the environment.
     if (run.DataDir.empty())
         run.DataDir = AppPaths::DefaultDataDirectory();
-    FrameStats stats;
     exitCode = Run(run, options->FrameStats ? &stats : nullptr);
     if (const int signal = QuitSignal::Received())
         Log::Info(std::string("Quit on SIG") + ::sigabbrev_np(signal) + ", as on the window's close");

@@ -95,8 +95,9 @@ void BM_RenderFrame12Reels2000Rolls(benchmark::State& state)
 BENCHMARK(BM_RenderFrame12Reels2000Rolls)->Unit(benchmark::kMillisecond);
 
 // Loading the game's font into a text atlas of its own (a second texture beside the
-// renderer's), as the renderer does once at start.
-void BM_TextAtlasLoad(benchmark::State& state)
+// renderer's), as the renderer does once at start: making the distance field (a first start,
+// no cache), and reading it from a cache that a first start filled.
+void TextAtlasLoad(benchmark::State& state, bool cached)
 {
     spdlog::set_level(spdlog::level::off);
     std::string problem;
@@ -106,16 +107,32 @@ void BM_TextAtlasLoad(benchmark::State& state)
         state.SkipWithError(("no offscreen display: " + problem).c_str());
         return;
     }
+    const std::string cache = std::filesystem::temp_directory_path() / ("ropeline-bench-atlas-" + std::to_string(::getpid()));
+    if (cached)
+    {
+        TextAtlas first;
+        first.Load("DejaVu Sans:bold", cache, problem);
+    }
     for (auto _ : state)
     {
         TextAtlas atlas;
-        if (!atlas.Load("DejaVu Sans:bold", problem))
+        if (!atlas.Load("DejaVu Sans:bold", cached ? cache : "", problem))
         {
             state.SkipWithError(problem.c_str());
             return;
         }
         benchmark::DoNotOptimize(atlas.Texture());
     }
+    std::filesystem::remove_all(cache);
+}
+void BM_TextAtlasLoad(benchmark::State& state)
+{
+    TextAtlasLoad(state, false);
 }
 BENCHMARK(BM_TextAtlasLoad)->Unit(benchmark::kMillisecond);
+void BM_TextAtlasLoadCached(benchmark::State& state)
+{
+    TextAtlasLoad(state, true);
+}
+BENCHMARK(BM_TextAtlasLoadCached)->Unit(benchmark::kMillisecond);
 } // namespace

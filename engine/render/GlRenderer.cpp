@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/TextAtlas.h"
+#include "engine/render/TextAtlasCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -410,7 +411,7 @@ bool GlRenderer::Initialize(std::string& problem)
     glBindVertexArray(0);
 
     font = std::make_unique<TextAtlas>();
-    if (!font->Load("DejaVu Sans:bold", problem))
+    if (!font->Load("DejaVu Sans:bold", TextAtlasCache::DefaultDirectory(), problem))
         return false;
     // A gap under the glyphs: filtering at a glyph's lower edge reaches a pixel below it.
     freeCorner = {0, font->UsedHeight() + 2};

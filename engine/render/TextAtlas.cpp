@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -13,6 +16,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/render/Gl.h"
+#include "engine/render/TextAtlasCache.h"
 
 namespace
 {
@@ -152,7 +156,12 @@ std::vector<std::uint8_t> TextAtlas::DistanceField(const std::vector<std::uint8_
     return field;
 }
 
-bool TextAtlas::Load(const std::string& family, std::string& problem)
+std::string TextAtlas::FontFile(const std::string& family)
+{
+    return FindFontFile(family);
+}
+
+bool TextAtlas::Load(const std::string& family, const std::string& cacheDirectory, std::string& problem)
 {
     const std::string path = FindFontFile(family);
     if (path.empty())
@@ -160,6 +169,29 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         problem = "no font file is found for '" + family + "'";
         return false;
     }
+    std::ifstream in(path, std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+    {
+        problem = "font '" + path + "' cannot be read";
+        return false;
+    }
+    const TextAtlasCache cache(cacheDirectory);
+    if (std::optional<Baked> kept = cache.Read(font))
+    {
+        Upload(*kept);
+        return true;
+    }
+    Baked baked;
+    if (!Bake(path, baked, problem))
+        return false;
+    cache.Write(font, baked);
+    Upload(baked);
+    return true;
+}
+
+bool TextAtlas::Bake(const std::string& path, Baked& baked, std::string& problem)
+{
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
     {
         problem = std::string("SDL_ttf cannot start: ") + TTF_GetError();
@@ -171,11 +203,11 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         problem = "font '" + path + "' cannot be opened: " + TTF_GetError();
         return false;
     }
-    lineHeight = static_cast<float>(TTF_FontHeight(font)) / Oversampling;
+    baked.LineHeight = static_cast<float>(TTF_FontHeight(font)) / Oversampling;
 
     constexpr int AtlasSize = Size;
     constexpr int Padding = Spread * Oversampling;
-    std::vector<std::uint8_t> atlas(AtlasSize * AtlasSize * 4, 0);
+    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(AtlasSize * AtlasSize), 0);
     int x = 1;
     int y = 1;
     int rowHeight = 0;
@@ -183,7 +215,7 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
     {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics(font, static_cast<Uint16>(c), &minX, &maxX, &minY, &maxY, &advance);
-        Glyph& glyph = glyphs[static_cast<std::size_t>(c)];
+        Glyph& glyph = baked.Glyphs[static_cast<std::size_t>(c)];
         glyph.Advance = static_cast<float>(advance) / Oversampling;
         SDL_Surface* rendered = TTF_RenderGlyph_Blended(font, static_cast<Uint16>(c), SDL_Color{255, 255, 255, 255});
         if (rendered == nullptr)
@@ -239,9 +271,8 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         {
             for (int column = 0; column < columns; ++column)
             {
-                std::uint8_t* texel = &atlas[static_cast<std::size_t>(((y + row) * AtlasSize + x + column) * 4)];
-                texel[0] = texel[1] = texel[2] = 255;
-                texel[3] = field[static_cast<std::size_t>(row * columns + column)];
+                atlas[static_cast<std::size_t>((y + row) * AtlasSize + x + column)] =
+                    field[static_cast<std::size_t>(row * columns + column)];
             }
         }
         glyph.Size = {static_cast<float>(columns), static_cast<float>(rows)};
@@ -252,16 +283,41 @@ bool TextAtlas::Load(const std::string& family, std::string& problem)
         rowHeight = std::max(rowHeight, rows);
     }
     TTF_CloseFont(font);
-    usedHeight = std::min(AtlasSize, y + rowHeight + 1);
+    baked.UsedHeight = std::min(AtlasSize, y + rowHeight + 1);
+    atlas.resize(static_cast<std::size_t>(baked.UsedHeight * AtlasSize));
+    baked.Field = std::move(atlas);
+    return true;
+}
 
+void TextAtlas::Upload(const Baked& baked)
+{
+    glyphs = baked.Glyphs;
+    lineHeight = baked.LineHeight;
+    usedHeight = baked.UsedHeight;
+    // White where a glyph stands, its field in the alpha; clear elsewhere.
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(Size * Size * 4), 0);
+    for (const Glyph& glyph : glyphs)
+    {
+        const int left = static_cast<int>(glyph.UvMin.x * Size);
+        const int top = static_cast<int>(glyph.UvMin.y * Size);
+        for (int row = 0; row < static_cast<int>(glyph.Size.y) && top + row < usedHeight; ++row)
+        {
+            for (int column = 0; column < static_cast<int>(glyph.Size.x); ++column)
+            {
+                const std::size_t at = static_cast<std::size_t>((top + row) * Size + left + column);
+                std::uint8_t* texel = &texels[at * 4];
+                texel[0] = texel[1] = texel[2] = 255;
+                texel[3] = baked.Field[at];
+            }
+        }
+    }
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtlasSize, AtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return true;
 }
 
 const TextAtlas::Glyph* TextAtlas::Find(char c) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 // signed distance to its outline (0.5 on it, more inside), and the canvas shader turns that
 // into coverage over one output pixel. The glyphs take the top of the texture; the rest is
 // free for whoever shares it (the canvas's sprites). The font is found through fontconfig by
-// family name. Needs a current GL context.
+// family name. Making the field takes tens of milliseconds, so a cache keeps it between runs
+// (TextAtlasCache), checked against the font's bytes. Needs a current GL context.
 class TextAtlas
 {
 public:
@@ -38,13 +40,28 @@ public:
     // The texture is this many pixels a side.
     static constexpr int Size = 1024;
 
+    // The glyphs and the distance field as they are made from a font, before they go to the
+    // texture: what the cache keeps.
+    struct Baked
+    {
+        std::array<Glyph, 128> Glyphs{};
+        float LineHeight = PixelSize;
+        // Rows of the texture the glyphs take, from the top.
+        int UsedHeight = 0;
+        // The field of those rows, Size texels a row, top row first.
+        std::vector<std::uint8_t> Field;
+    };
+
     TextAtlas() = default;
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
     ~TextAtlas();
 
-    // False, with `problem` set, when no font can be had.
-    bool Load(const std::string& family, std::string& problem);
+    // The font file fontconfig finds for `family` ("" for none); the browser's packed font.
+    static std::string FontFile(const std::string& family);
+    // False, with `problem` set, when no font can be had. `cacheDirectory`: where the field
+    // made from the font is kept between runs, and looked for first ("" for no cache).
+    bool Load(const std::string& family, const std::string& cacheDirectory, std::string& problem);
     unsigned Texture() const { return texture; }
     const Glyph* Find(char c) const;
     // Width of `text` at the atlas's size, in pixels.
@@ -62,6 +79,12 @@ public:
                                                    int step, float spread);
 
 private:
+    // Rasterises the font file at `path` into glyphs and their field; false, with `problem`
+    // set, when it cannot be opened.
+    static bool Bake(const std::string& path, Baked& baked, std::string& problem);
+    // Makes the texture of `baked` and takes its glyphs.
+    void Upload(const Baked& baked);
+
     std::array<Glyph, 128> glyphs{};
     unsigned texture = 0;
     float lineHeight = PixelSize;

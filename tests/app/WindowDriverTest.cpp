@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/IDisplay.h"
 #include "app/WindowDriver.h"
@@ -139,6 +141,23 @@ TEST(WindowDriverTest, ADisplayThatClaimsVsyncAndReturnsAtOnceIsPacedFromTheFirs
             }
         }
     }
+}
+
+TEST(WindowDriverTest, TheFrameStatsLineSaysHowLongAfterTheLaunchTheFirstFrameWasPresented)
+{
+    const GameProcess directory;
+    std::string problem;
+    const auto started = directory.OpenHere(false, problem);
+    ASSERT_NE(started, nullptr) << problem;
+    FrameStats stats;
+    EXPECT_EQ(stats.Line().find("first="), std::string::npos) << "no frame presented, no time to it (headless)";
+    FakeClock clock;
+    FakeDisplay display(clock, false, 60.0, 0.0);
+    WindowDriver driver(*started, display, &stats, clock.Timing());
+    driver.RunFrame();
+    driver.RunFrame();
+    const std::regex line(R"(^FRAMES n=2 p50=\d+us p99=\d+us max=\d+us first=\d+ms$)");
+    EXPECT_TRUE(std::regex_match(stats.Line(), line)) << stats.Line();
 }
 
 TEST(WindowDriverTest, SpaceIsATapOnThePlayAreaThatWhateverCoversItTakesAsItTakesATap)

@@ -1,13 +1,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "app/Display.h"
 #include "engine/render/TextAtlas.h"
+#include "engine/render/TextAtlasCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
@@ -120,4 +127,81 @@ TEST(TextAtlasTest, TextInAWindowThreeTimesTheCanvasHasEdgesWithinOnePixel)
     }
     EXPECT_EQ(edges, 2 * 3) << "both sides of the three stems";
     EXPECT_LE(widest, 1) << "device pixels between background and text at an edge";
+}
+
+TEST(TextAtlasCacheTest, AKeptAtlasIsTakenOnlyForTheFontItWasMadeFromWholeAndUndamaged)
+{
+    TextAtlas::Baked baked;
+    baked.LineHeight = 56.0f;
+    baked.UsedHeight = 3;
+    baked.Field.assign(3 * TextAtlas::Size, 128);
+    baked.Glyphs['A'].Advance = 31.0f;
+    const std::string font = "the font's bytes";
+    const std::string kept = TextAtlasCache::Encode(font, baked);
+
+    const auto read = TextAtlasCache::Decode(font, kept);
+    ASSERT_TRUE(read.has_value()) << "the atlas made from the same bytes is taken";
+    EXPECT_EQ(read->LineHeight, 56.0f);
+    EXPECT_EQ(read->UsedHeight, 3);
+    EXPECT_EQ(read->Field, baked.Field);
+    EXPECT_EQ(read->Glyphs['A'].Advance, 31.0f);
+
+    std::string damaged = kept;
+    damaged[damaged.size() / 2] ^= 1;
+    const struct
+    {
+        const char* what;
+        std::string font;
+        std::string bytes;
+    } refused[] = {
+        {"another font", "the font's bytez", kept},
+        {"a longer font of the same start", font + "!", kept},
+        {"a file cut short", font, kept.substr(0, kept.size() - 1)},
+        {"a file with a byte more", font, kept + "x"},
+        {"a file with one byte of its field changed", font, damaged},
+        {"an empty file", font, ""},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(TextAtlasCache::Decode(c.font, c.bytes).has_value()) << c.what << " is not taken";
+}
+
+TEST(TextAtlasCacheTest, AFirstLoadKeepsTheFieldAndTheNextTakesItWithoutMakingItAgain)
+{
+    std::string problem;
+    const auto display = Display::Open(true, problem);
+    ASSERT_NE(display, nullptr) << problem;
+    const std::string directory =
+        (std::filesystem::temp_directory_path() / ("ropeline-atlas-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(directory);
+
+    TextAtlas first;
+    ASSERT_TRUE(first.Load("DejaVu Sans:bold", directory, problem)) << problem;
+    const std::string file = directory + "/" + TextAtlasCache::FileName;
+    ASSERT_TRUE(std::filesystem::exists(file)) << "a first load keeps what it made";
+
+    // What the next load shows is what the file holds: a field made again would not have
+    // this line height.
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::ifstream fontIn(TextAtlas::FontFile("DejaVu Sans:bold"), std::ios::binary);
+    ASSERT_TRUE(fontIn.good());
+    const std::string font((std::istreambuf_iterator<char>(fontIn)), std::istreambuf_iterator<char>());
+    std::optional<TextAtlas::Baked> kept = TextAtlasCache::Decode(font, bytes);
+    ASSERT_TRUE(kept.has_value()) << "the file is the font's";
+    EXPECT_EQ(kept->LineHeight, first.LineHeight());
+    kept->LineHeight = 7.0f;
+    TextAtlasCache(directory).Write(font, *kept);
+
+    TextAtlas second;
+    ASSERT_TRUE(second.Load("DejaVu Sans:bold", directory, problem)) << problem;
+    EXPECT_EQ(second.LineHeight(), 7.0f) << "the second load takes the kept atlas";
+    EXPECT_EQ(second.Find('W')->Advance, first.Find('W')->Advance) << "with the glyphs the first one made";
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not an atlas";
+    TextAtlas third;
+    ASSERT_TRUE(third.Load("DejaVu Sans:bold", directory, problem)) << problem;
+    EXPECT_EQ(third.LineHeight(), first.LineHeight()) << "a damaged file is made anew";
+    EXPECT_TRUE(TextAtlasCache(directory).Read(font).has_value()) << "and replaced by a sound one";
+    std::filesystem::remove_all(directory);
 }
