@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The desktop package, as make package builds it and a player's system would take it: builds
 # the package preset's tree (build/package, apart from the release tree that make build
-# makes) and its .deb (cpack), checks what it installs and what it depends on, validates its
-# menu entry and its AppStream metadata, and starts the unpacked game headless: drawing one
-# frame, to see that it finds its set-up data (../share/ropeline from /usr/games) and its
-# font, and playing to the rate-us prompt, whose RATE opens nothing unless a link is given.
+# makes) and its .deb (cpack), checks what it installs and what it depends on, has lintian
+# check it as Debian does, validates its menu entry and its AppStream metadata, and starts
+# the unpacked game headless: drawing one frame, to see that it finds its set-up data
+# (../share/ropeline from /usr/games) and its font, and playing to the rate-us prompt, whose
+# RATE opens nothing unless a link is given.
 # Usage: check-package.sh <source directory> <application identifier>
 set -euo pipefail
 source_dir=$1
@@ -35,6 +36,9 @@ expected=(
   ./usr/share/ropeline/setup.json
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
+  ./usr/share/doc/ropeline/copyright
+  ./usr/share/doc/ropeline/changelog.gz
+  ./usr/share/man/man6/ropeline.6.gz
 )
 for size in 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -50,6 +54,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-dejavu-core libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+
+# Debian's own checks: any error fails (warnings and notes are printed, for whoever looks).
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian finds errors"; }
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
