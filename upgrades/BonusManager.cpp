@@ -79,7 +79,9 @@ void BonusManager::Initialize()
     AdvertisingManager::Instance->OnRewardedWatched.AddListener([this] { OnRewardedWatched(); });
     StartRoutine(ICheckFor5XSell());
     StartRoutine(ICheckBonus());
-    if (!Utility::PrefUtility::IsRateUsAsked())
+    // A build with no store to send a player to (the browser, the desktop package) never asks,
+    // and stores nothing: a later build with a link asks in its own time.
+    if (!Utility::PrefUtility::IsRateUsAsked() && !Config().RateUsLink.empty())
         StartRoutine(IRateUs());
 }
 

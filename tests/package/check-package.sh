@@ -81,9 +81,9 @@ if grep -qi "set-up file" "$work/game.log"; then
 fi
 [ -s "$work/frame.png" ] || fail "the packaged game drew no frame (no font?)"
 
-# The rate-us link is empty unless configured: the prompt, a second after the first reel
-# here, takes RATE (the player's yes stored) and opens no page; a link in the remote values
-# is opened.
+# The rate-us link is empty unless configured, and with none the prompt never comes (nothing
+# stored, as if its time had not come); with a link in the remote values it comes a second
+# after the first reel here, and its RATE opens the link.
 rate() {
   local data="$work/rate-data-$1"
   shift
@@ -91,17 +91,14 @@ rate() {
   "$root/usr/games/ropeline" --headless --script "$work/rate.script" --data-dir "$data" \
     --remote RateUsPopupAsTime=1 "$@" >"$work/rate.out" 2>"$work/rate.log" ||
     { cat "$work/rate.log" >&2; fail "the packaged game failed on the rate-us script"; }
-  if grep -q '^IGNORED' "$work/rate.out"; then
-    fail "the rate-us script's press was ignored: $(grep '^IGNORED' "$work/rate.out")"
-  fi
-  local state
-  state=$(grep '^STATE ' "$work/rate.out") || fail "the rate-us script printed no state"
-  grep -qF '"PREF_RATE_US_ACCEPTED":1' <<<"$state" || fail "RATE was not taken"
-  grep -o '"links":\[[^]]*\]' <<<"$state"
+  grep '^STATE ' "$work/rate.out" || fail "the rate-us script printed no state"
 }
-opened=$(rate default)
-[ "$opened" = '"links":[]' ] || fail "the package's rate-us prompt opened a link by default: $opened"
-opened=$(rate configured --remote "RateUsLink=https://rate.example/ropeline")
-[ "$opened" = '"links":["https://rate.example/ropeline"]' ] || fail "a configured link was not opened: $opened"
+state=$(rate default)
+grep -qxF 'IGNORED OnClick_Rate' "$work/rate.out" || fail "the package asked to rate with no store to send a player to"
+grep -qF '"PREF_RATE_US":0' <<<"$state" || fail "the package stored a rate-us prompt it never showed"
+state=$(rate configured --remote "RateUsLink=https://rate.example/ropeline")
+grep -q '^IGNORED' "$work/rate.out" && fail "the configured prompt's RATE was ignored"
+grep -qF '"PREF_RATE_US_ACCEPTED":1' <<<"$state" || fail "RATE was not taken"
+grep -qF '"links":["https://rate.example/ropeline"]' <<<"$state" || fail "a configured link was not opened: $state"
 
-echo "check-package: $(basename "$deb") installs ${#expected[@]} checked files, starts from its tree and rates only where configured"
+echo "check-package: $(basename "$deb") installs ${#expected[@]} checked files, passes lintian, starts from its tree and asks to rate only where a link is configured"

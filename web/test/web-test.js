@@ -2,7 +2,8 @@
 // loads with no console error, a click on
 // the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
 // reload keeps the money and the reel, and an hour with the page hidden is offered on return.
-// The rate-us prompt's rate button opens nothing there. Also measures the frame time. Exits
+// The rate-us prompt never comes there (no store link), and does with a link, whose page its
+// rate button opens. Also measures the frame time. Exits
 // non-zero on a
 // failure, saying which.
 // At the end, the installable page: its manifest parses, its service worker runs, and with the
@@ -142,35 +143,52 @@ async function checkLandscape(browser, url) {
   await page.browserContext().close();
 }
 
-// The rate-us prompt in the browser build, which has no store to send a player to: its rate
-// button opens no page, closes the prompt and stores that the player agreed, so it never
-// asks again. The prompt's delay comes from the remote configuration's cache in the page's
-// data directory, as a fetch in an earlier session leaves it.
-async function checkRateUsOpensNothing(browser, url) {
+// The rate-us prompt in the browser build, which has no store to send a player to: it never
+// comes, and nothing of it is stored. With a link in the remote configuration it comes, and
+// its rate button opens that link in a new page, closes the prompt and stores that the player
+// agreed, so it never asks again. The prompt's delay and link come from the remote
+// configuration's cache in the page's data directory, as a fetch in an earlier session
+// leaves it.
+async function checkRateUs(browser, url) {
+  // Until the prompt shows or `seconds` pass after the page's first reel: the dump it shows in,
+  // or null.
+  const play = async (page, cache, seconds) => {
+    await page.goto(url, {waitUntil: 'load'});
+    await state(page);
+    await page.evaluate((text) => new Promise((resolve) => {
+      FS.writeFile('/data/remote_config.json', text);
+      FS.syncfs(false, resolve);
+    }), JSON.stringify(cache));
+    await page.reload({waitUntil: 'load'});
+    await state(page);
+    await sleep(1500);
+    // The add-rope button: the prompt waits for a first reel.
+    await page.mouse.click(95, 840);
+    for (let i = 0; i < seconds * 10; i++) {
+      const dump = await state(page);
+      if (dump.popups.some((popup) => popup.kind === 'PopupRateUs'))
+        return dump;
+      await sleep(100);
+    }
+    return null;
+  };
+
+  const plain = await browser.createBrowserContext();
+  const without = await plain.newPage();
+  await without.setViewport({width: 540, height: 960});
+  check(await play(without, {RateUsPopupAsTime: '1'}, 5) === null, 'with no store link the rate-us prompt never comes');
+  const after = await state(without);
+  check(after.prefs.PREF_RATE_US === 0, `and nothing of it is stored (${after.prefs.PREF_RATE_US})`);
+  await plain.close();
+
+  const link = 'https://rate.example/ropeline';
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 540, height: 960});
   const pages = [];
   context.on('targetcreated', (target) => pages.push(target.url()));
-  await page.goto(url, {waitUntil: 'load'});
-  await state(page);
-  await page.evaluate(() => new Promise((resolve) => {
-    FS.writeFile('/data/remote_config.json', JSON.stringify({RateUsPopupAsTime: '1'}));
-    FS.syncfs(false, resolve);
-  }));
-  await page.reload({waitUntil: 'load'});
-  await state(page);
-  await sleep(1500);
-  // The add-rope button: the prompt waits for a first reel.
-  await page.mouse.click(95, 840);
-  let asked = null;
-  for (let i = 0; i < 100 && !asked; i++) {
-    const dump = await state(page);
-    asked = dump.popups.some((popup) => popup.kind === 'PopupRateUs') ? dump : null;
-    if (!asked)
-      await sleep(100);
-  }
-  check(asked !== null, 'the rate-us prompt comes after the delay the remote cache gives');
+  const asked = await play(page, {RateUsPopupAsTime: '1', RateUsLink: link}, 10);
+  check(asked !== null, 'with a link in the remote cache, the rate-us prompt comes after the delay it gives');
   if (asked === null) {
     await context.close();
     return;
@@ -182,9 +200,16 @@ async function checkRateUsOpensNothing(browser, url) {
   await page.mouse.click(270, 550);
   await sleep(1000);
   const rated = await state(page);
-  check(pages.length === opened, `rating opens no page (${JSON.stringify(pages.slice(opened))})`);
+  const newPages = pages.slice(opened);
+  check(newPages.some((target) => target.startsWith(link)), `rating opens the link (${JSON.stringify(newPages)})`);
   check(!rated.popups.some((popup) => popup.kind === 'PopupRateUs'), 'and closes the prompt');
   check(rated.prefs.PREF_RATE_US_ACCEPTED === 1, `and stores that the player agreed (${rated.prefs.PREF_RATE_US_ACCEPTED})`);
+  // The rating's page took the front, where a hidden game draws no frames: it goes.
+  for (const other of await context.pages()) {
+    if (other !== page)
+      await other.close();
+  }
+  await page.bringToFront();
   await sleep(500);
   await page.reload({waitUntil: 'load'});
   const later = await state(page);
@@ -252,7 +277,7 @@ async function checkOffline(browser, url) {
     await checkAudioStartsOnTouch(browser, url);
     await checkFailedDownload(browser, url);
     await checkLandscape(browser, url);
-    await checkRateUsOpensNothing(browser, url);
+    await checkRateUs(browser, url);
 
     const page = await browser.newPage();
     await page.setViewport({width: 540, height: 960});
