@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game's icon, drawn here once: a rope reel seen from its end, rings of the first rope
-colours on the page's background. Writes icon.svg (the favicon) and the PNG sizes a web app
-manifest needs (icon-192.png, icon-512.png) into OUTPUT_DIRECTORY.
+colours on the page's background. Writes icon.svg (the favicon), the PNG sizes a web app
+manifest needs (icon-192.png, icon-512.png) and the maskable one a launcher crops to its own
+shape (icon-maskable-512.png: the background to every edge, the reel inside the centre circle
+of 80 % that every shape keeps) into OUTPUT_DIRECTORY.
     make-icons.py OUTPUT_DIRECTORY"""
 import os
 import struct
@@ -13,6 +15,7 @@ BACKGROUND = "#11141c"
 RINGS = ((0.734, "#e53935"), (0.547, "#fb8c00"), (0.359, "#fdd835"), (0.156, BACKGROUND))
 CORNER = 0.1875  # of the side: the rounded square's corner radius
 PNG_SIZES = (192, 512)
+MASKABLE_SIZE = 512
 
 
 def rgb(colour):
@@ -30,9 +33,10 @@ def coverage(distance_inside):
     return min(1.0, max(0.0, distance_inside + 0.5))
 
 
-def png(size):
+def png(size, maskable=False):
     half = size / 2
-    corner = CORNER * size
+    # A maskable icon is square to its edges: the launcher's mask gives it its corners.
+    corner = 0.0 if maskable else CORNER * size
     rows = []
     for py in range(size):
         row = bytearray([0])  # filter: none
@@ -40,7 +44,7 @@ def png(size):
             x, y = px + 0.5 - half, py + 0.5 - half
             # The rounded square's signed distance, for its transparent corners.
             qx, qy = max(abs(x) - (half - corner), 0.0), max(abs(y) - (half - corner), 0.0)
-            alpha = coverage(corner - (qx * qx + qy * qy) ** 0.5)
+            alpha = 1.0 if maskable else coverage(corner - (qx * qx + qy * qy) ** 0.5)
             colour = rgb(BACKGROUND)
             distance = (x * x + y * y) ** 0.5
             for radius, ring in RINGS:
@@ -65,3 +69,7 @@ if __name__ == "__main__":
     for size in PNG_SIZES:
         with open(os.path.join(output, f"icon-{size}.png"), "wb") as file:
             file.write(png(size))
+    # The reel's outer ring stands inside the safe circle of 80 % of the side.
+    assert RINGS[0][0] <= 0.8
+    with open(os.path.join(output, f"icon-maskable-{MASKABLE_SIZE}.png"), "wb") as file:
+        file.write(png(MASKABLE_SIZE, maskable=True))

@@ -6,7 +6,7 @@ const CacheName = 'ropeline';
 // The page's own downloads came before this worker was there to see them: fetched again at
 // install (from the browser's cache where it can), so that the first visit is enough.
 const GameFiles = ['./', 'index.html', 'ropeline.js', 'ropeline.wasm', 'ropeline.data', 'manifest.webmanifest',
-                   'icon.svg', 'icon-192.png', 'icon-512.png'];
+                   'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   self.skipWaiting();

@@ -227,9 +227,10 @@ async function checkOffline(browser, url) {
   await page.goto(url, {waitUntil: 'load'});
   await running;
   const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()).catch((e) => ({error: e.message})));
-  check(manifest.name === 'Ropeline' && manifest.orientation === 'portrait' && manifest.icons.length > 0 &&
-        manifest.theme_color && manifest.background_color,
-        `the manifest parses with a name, an orientation, icons and colours (${JSON.stringify(manifest).slice(0, 120)})`);
+  check(manifest.name === 'Ropeline' && manifest.id && manifest.orientation === 'portrait' && manifest.icons.length > 0 &&
+        manifest.theme_color && manifest.background_color &&
+        manifest.icons.some((icon) => (icon.purpose || '').split(' ').includes('maskable')),
+        `the manifest parses with an id, a name, an orientation, icons (a maskable one among them) and colours (${JSON.stringify(manifest).slice(0, 120)})`);
   const icons = await page.evaluate((list) => Promise.all(list.map(async (icon) => {
     const image = new Image();
     image.src = icon.src;
