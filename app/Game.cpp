@@ -21,6 +21,7 @@
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/platform/TextFile.h"
 #ifdef __EMSCRIPTEN__
+#include "engine/platform/GestureAudio.h"
 #include "engine/platform/WebHaptics.h"
 #endif
 #include "flow/GameManager.h"
@@ -143,13 +144,15 @@ Game::Game(const CommandLine& options, bool withDevices, std::unique_ptr<DiskDat
     files->SetDurable(!options.ThrowawayDataDir);
     if (withDevices)
     {
+#ifdef __EMSCRIPTEN__
+        // Opened at the page's first gesture: see GestureAudio.
+        audio = std::make_unique<GestureAudio>();
+        haptics = WebHaptics::Open();
+#else
         std::string problem;
         audio = MixerAudio::Open(problem);
         if (audio == nullptr)
             Log::Info("No audio device (" + problem + "); the game runs silent");
-#ifdef __EMSCRIPTEN__
-        haptics = WebHaptics::Open();
-#else
         haptics = SdlHaptics::Open();
 #endif
         links = std::make_unique<SdlUrlOpener>();

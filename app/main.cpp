@@ -28,8 +28,12 @@
 #include "app/StateDump.h"
 #include "app/WindowDriver.h"
 #include "engine/platform/AppPaths.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/GestureAudio.h"
+#endif
 #include "engine/platform/Log.h"
 #include "engine/platform/LogSetup.h"
+#include "engine/platform/Services.h"
 
 namespace
 {
@@ -242,17 +246,20 @@ BrowserGame browser;
 // In the browser the saves are IndexedDB's, under this directory.
 constexpr const char* BrowserDataDirectory = "/data";
 
-// Browsers keep an audio context suspended until the page has a gesture, and a touchstart is
-// not one, nor a mousedown that SDL's cancelled touch never produces: SDL's own resume, once,
-// on those, comes too early on a phone. So the context is resumed on every event that does
-// count, until it runs. Captured on the window, ahead of SDL's handlers; SDL keeps the
-// context at Module.SDL2.audioContext, made when the game opens its audio.
+// Browsers let a page start audio only from a gesture, and a touchstart is not one, nor a
+// mousedown that SDL's cancelled touch never produces. So the game's audio opens at the
+// first event that does count (GestureAudio: an audio context made earlier stays suspended
+// and warns on the console), and the context is resumed on each such event until it runs.
+// Captured on the window, ahead of SDL's handlers; SDL keeps the context at
+// Module.SDL2.audioContext once the audio is open.
 void ResumeAudioOnGestures()
 {
     EM_ASM({
         // A list without commas: the macro would split its argument at them.
         var gestures = 'touchend pointerup click keydown'.split(' ');
         var resume = function() {
+            if (!(Module.SDL2 && Module.SDL2.audioContext))
+                _ropeline_gesture();
             var context = Module.SDL2 && Module.SDL2.audioContext;
             if (!context)
                 return;
@@ -335,6 +342,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_start()
         if (Module.onGameRunning)
             Module.onGameRunning();
     });
+}
+
+// Called by the page at a gesture while the game's audio is not open: it opens now (nothing
+// before the game has started).
+extern "C" EMSCRIPTEN_KEEPALIVE void ropeline_gesture()
+{
+    if (auto* audio = dynamic_cast<GestureAudio*>(&Services::Audio()))
+        audio->Start();
 }
 
 // Called by the page when it is hidden (another tab, the browser minimised, a phone's home

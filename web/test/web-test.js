@@ -1,5 +1,6 @@
 // The browser build in headless Chromium: one touch on a phone starts the audio; the page
-// loads with no console error, a click on
+// loads with no console error (and no warning before its first gesture, which opens the
+// audio), a click on
 // the add-rope button buys a rope (seen in the state and in the picture's pixels), and a
 // reload keeps the money and the reel, and an hour with the page hidden is offered on return.
 // The rate-us prompt never comes there (no store link), and does with a link, whose page its
@@ -289,7 +290,13 @@ async function checkOffline(browser, url) {
       Date.now = () => real() + window.ropelineClockShift;
     });
     const errors = [];
-    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error')
+        errors.push(message.text());
+      if (message.type() === 'warning' || message.type() === 'warn')
+        warnings.push(message.text());
+    });
     page.on('pageerror', (error) => errors.push(error.message));
 
     // What each download came as.
@@ -308,6 +315,9 @@ async function checkOffline(browser, url) {
     check(parseFloat(bar) === 100, `the loading bar measured the compressed downloads to the end (${bar})`);
     check(fresh.firstGame === true && fresh.money === 15, `a first game with $15 (money ${fresh.money})`);
     await sleep(1500);
+    // Until the first gesture the page makes no audio, so nothing of it warns on the console.
+    const beforeGesture = [...warnings];
+    check(beforeGesture.length === 0, `no console warning before the first gesture${beforeGesture.length ? ': ' + beforeGesture.join(' | ') : ''}`);
     // The add-rope button, in the page's pixels (the canvas fills the 540 x 960 viewport).
     await page.mouse.click(95, 840);
     await sleep(1500);
