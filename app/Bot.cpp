@@ -16,6 +16,7 @@
 #include "economy/PrefUtility.h"
 #include "engine/core/GameObject.h"
 #include "flow/MainLevelManager.h"
+#include "production/InputReelGroup.h"
 #include "production/OutputReelController.h"
 #include "production/RopeSystemController.h"
 #include "publisher/MXAdvertisementManager.h"
@@ -32,8 +33,8 @@ constexpr std::array<Bot::Profile, 3> Profiles = {{
     {"idle", 1.0, 0, 0.0, 0, 0.0, Bot::eChoice::CHEAPEST},
     // A burst of a dozen taps three times a minute, takes half of what is offered.
     {"casual", 0.5, 0, 20.0, 12, 0.5, Bot::eChoice::EITHER},
-    // Four taps a second, takes everything, buys the dearest it can, moves on to each new map.
-    {"greedy", 0.5, 2, 0.0, 0, 1.0, Bot::eChoice::BEST, true},
+    // Four taps a second, takes everything, buys the dearest it can.
+    {"greedy", 0.5, 2, 0.0, 0, 1.0, Bot::eChoice::BEST},
 }};
 
 // The left column's bonus buttons, then the five-times sale.
@@ -43,6 +44,12 @@ constexpr std::array<const char*, 6> OfferButtons = {"OnClick_2X",      "OnClick
 constexpr std::array<const char*, 3> UpgradeButtons = {"add", "merge", "income"};
 // A sale is worth making once the rolls are worth this share of the money.
 constexpr double SellShare = 0.2;
+// The prestige screens: the map panel's row, shown when a re-spool would give a spool, and the
+// button of its popup that confirms.
+const std::string RespoolRow = "OnClick_Prestige";
+const std::string RespoolConfirm = "OnClick_PrestigeConfirm";
+// A confirmation that does not come within this many game seconds is given up.
+constexpr double RespoolWaitSeconds = 10.0;
 
 // The price of the next step of each upgrade, in the menu's order.
 std::array<double, 3> UpgradePrices()
@@ -73,10 +80,15 @@ double Bot::Random()
     return std::uniform_real_distribution<double>(0.0, 1.0)(random);
 }
 
+bool Bot::Respools(double spoolsHeld, double wouldGive)
+{
+    return wouldGive >= 1.0 && wouldGive >= spoolsHeld;
+}
+
 void Bot::Play(double seconds)
 {
     const Clock& clock = driver.GetGame().GetEngine().GetClock();
-    record.Begin();
+    record.Begin(driver.GetGame().GetEngine());
     nextBurst = profile.BurstSeconds * Random();
     while (played < seconds && driver.IsRunning())
     {
@@ -109,7 +121,7 @@ void Bot::Look()
         record.Tapped(profile.TapsPerLook);
     }
     TapBurst();
-    if (!TakeBonus() && !UseMaps() && !BuyUpgrade())
+    if (!Respool() && !TakeBonus() && !UseMaps() && !BuyUpgrade())
         Sell();
 }
 
@@ -120,6 +132,19 @@ bool Bot::AnswerPopup()
     if (open.empty())
         return false;
     const std::string kind = open.back()->GetName();
+    // The re-spool the bot asked for is confirmed, never closed; its button may take a moment.
+    if (respoolPressed >= 0.0 && WidgetPresser(driver).Find(RespoolConfirm) != nullptr)
+    {
+        if (CanPress(RespoolConfirm))
+        {
+            respoolPressed = -1.0;
+            Press(RespoolConfirm);
+            return true;
+        }
+        if (played - respoolPressed < RespoolWaitSeconds)
+            return true;
+        respoolPressed = -1.0;
+    }
     if (popups->LastPopupTime != decidedPopup)
     {
         // The rate-us prompt is no offer: every bot closes it.
@@ -186,9 +211,47 @@ bool Bot::TakeBonus()
     return false;
 }
 
+bool Bot::Respool()
+{
+    // The row is a name a press can be aimed at only in a game that has re-spools.
+    if (played < nextRespoolLook || !WidgetPresser(driver).Knows(RespoolRow))
+        return false;
+    nextRespoolLook = played + RespoolLookSeconds;
+    const std::optional<BotRecord::Prestige> prestige = BotRecord::ReadPrestige(driver.GetGame().GetEngine());
+    if (!prestige || !Respools(prestige->Spools, prestige->WouldGive) || !CanPress("BtnNewMap"))
+        return false;
+    Press("BtnNewMap");
+    if (Press(RespoolRow))
+    {
+        respoolPressed = played;
+        // The confirmation is there at once, or at the next look.
+        if (CanPress(RespoolConfirm) && Press(RespoolConfirm))
+            respoolPressed = -1.0;
+    }
+    if (CanPress("OnClick_MapsExit"))
+        Press("OnClick_MapsExit");
+    return true;
+}
+
+std::optional<double> Bot::Saving() const
+{
+    const auto& levels = *LevelSystem::MainLevelManager::Instance;
+    const RopeSystemController* line = levels.ActiveRopeSystem;
+    for (int map = 0; line != nullptr && map < static_cast<int>(levels.RopeSystems.size()); ++map)
+    {
+        if (!levels.IsNextMapToUnlock(map))
+            continue;
+        const double price = GameConfigManager::Instance->MapUnlockPrice(map);
+        const double lacking = price - CoinManager::Instance->Money;
+        if (lacking <= line->MInputReelGroup->IncomePerSecond() * SaveSeconds)
+            return price;
+    }
+    return std::nullopt;
+}
+
 bool Bot::UseMaps()
 {
-    if (!profile.Travels || !CanPress("BtnNewMap"))
+    if (!CanPress("BtnNewMap"))
         return false;
     const auto& levels = *LevelSystem::MainLevelManager::Instance;
     const int maps = static_cast<int>(levels.RopeSystems.size());
@@ -217,6 +280,8 @@ bool Bot::UseMaps()
 
 bool Bot::BuyUpgrade()
 {
+    if (Saving())
+        return false;
     const UI::MenuGame& menu = *UI::MenuGame::Instance;
     const std::array<double, 3> prices = UpgradePrices();
     const bool cheapest = profile.Choice == eChoice::CHEAPEST || (profile.Choice == eChoice::EITHER && Random() < 0.5);
@@ -241,11 +306,12 @@ bool Bot::Sell()
     const double value = line->MOutputReelController->CalculateMoney();
     const double money = CoinManager::Instance->Money;
     // Worth it once the rolls are a good share of the money, or when they make up what the
-    // cheapest upgrade still lacks.
-    double next = std::numeric_limits<double>::infinity();
+    // cheapest upgrade (or the unlock saved for) still lacks.
+    const std::optional<double> saving = Saving();
+    double next = saving.value_or(std::numeric_limits<double>::infinity());
     const UI::MenuGame& menu = *UI::MenuGame::Instance;
     const std::array<double, 3> prices = UpgradePrices();
-    for (std::size_t i = 0; i < prices.size(); ++i)
+    for (std::size_t i = 0; i < prices.size() && !saving; ++i)
     {
         if (menu.UpgradeButtons[i]->Status != UIUpgradeItem::eStatus::MAX)
             next = std::min(next, prices[i]);

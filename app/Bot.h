@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -40,10 +41,16 @@ public:
         // decided once, when it appears); what is not taken is closed or left alone.
         double TakeChance = 0.0;
         eChoice Choice = eChoice::CHEAPEST;
-        // Whether it unlocks the next map as soon as the money pays for it, and goes to the
-        // newest map it has.
-        bool Travels = false;
     };
+    // Every bot saves for the next map, buying no upgrade, once its income would earn what the
+    // money still lacks of the unlock price in this many game seconds.
+    static constexpr double SaveSeconds = 600.0;
+    // Game seconds between two looks at what a re-spool would give, when the game has one.
+    static constexpr double RespoolLookSeconds = 60.0;
+
+    // Whether a re-spool is worth it: one that gives the first spool, or at least doubles
+    // the spools held.
+    static bool Respools(double spoolsHeld, double wouldGive);
 
     // The bots by name: idle, casual, greedy.
     static const Profile* Find(std::string_view name);
@@ -61,6 +68,11 @@ private:
     bool TakeBonus();
     // Opens the map panel to unlock or to go, when there is something to do there.
     bool UseMaps();
+    // The price of the next map's unlock while the bot saves for it; nothing when it does not.
+    std::optional<double> Saving() const;
+    // Starts a re-spool through the map panel's row when it is worth it; its confirmation is
+    // pressed by AnswerPopup. Nothing at all in a game without the row.
+    bool Respool();
     bool BuyUpgrade();
     bool Sell();
     void TapBurst();
@@ -79,6 +91,9 @@ private:
     float decidedPopup = -1.0f;
     bool takesPopup = false;
     bool triedPopup = false;
+    // Since when the bot waits for the re-spool's confirmation (negative: it does not).
+    double respoolPressed = -1.0;
+    double nextRespoolLook = 0.0;
     double nextBurst = 0.0;
     double played = 0.0;
 };

@@ -19,6 +19,10 @@ constexpr const char* MoneyColour = "#c98a00";
 // Milestones nearer than this on the chart share one label.
 constexpr double GroupPixels = 16.0;
 constexpr const char* IncomeColour = "#1f6fc5";
+constexpr const char* ResetColour = "#c0392b";
+// The key's first milestone line, and the step to the next.
+constexpr double KeyMilestonesTop = Top + 113.0;
+constexpr double KeyLine = 19.0;
 
 std::string Number(double value)
 {
@@ -132,8 +136,11 @@ std::string BotPlot::Svg(const BotReport::Run& run, const BotRecord& record)
     const Chart chart(run.Seconds, static_cast<int>(std::floor(std::log10(smallest))),
                       static_cast<int>(std::ceil(std::log10(largest))));
 
+    // The chart grows taller for a key that lists more milestones (a day's game has dozens).
+    const double height =
+        std::max(Height, KeyMilestonesTop + KeyLine * static_cast<double>(record.Milestones.size()) + 20.0);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(Width) + "\" height=\"" +
-                      Number(Height) + "\" viewBox=\"0 0 " + Number(Width) + " " + Number(Height) +
+                      Number(height) + "\" viewBox=\"0 0 " + Number(Width) + " " + Number(height) +
                       "\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     svg += Text(Left, 32.0,
@@ -190,6 +197,17 @@ std::string BotPlot::Svg(const BotReport::Run& run, const BotRecord& record)
         first = last + 1;
     }
 
+    // The re-spools: solid lines across, each marked with the spools held after it.
+    for (std::size_t reset = 0; reset < record.Resets.size(); ++reset)
+    {
+        const double x = chart.X(record.Resets[reset].Time);
+        svg += Line(x, Top, x, Top + PlotHeight,
+                    ("stroke=\"" + std::string(ResetColour) + "\" stroke-width=\"2\"").c_str());
+        svg += Text(x + 3.0, Top + PlotHeight - 8.0 - 14.0 * static_cast<double>(reset % 3),
+                    "R" + std::to_string(reset + 1) + ": " + BotReport::Spools(record.Resets[reset].Spools) + " spools",
+                    ("font-size=\"12\" fill=\"" + std::string(ResetColour) + "\"").c_str());
+    }
+
     svg += Series(chart, points, [](const BotRecord::Point& p) { return p.Money; }, MoneyColour);
     svg += Series(chart, points, [](const BotRecord::Point& p) { return p.IncomePerSecond; }, IncomeColour);
 
@@ -201,11 +219,15 @@ std::string BotPlot::Svg(const BotReport::Run& run, const BotRecord& record)
     y += 24.0;
     svg += Line(keyX, y, keyX + 28.0, y, ("stroke=\"" + std::string(IncomeColour) + "\" stroke-width=\"3\"").c_str());
     svg += Text(keyX + 36.0, y + 5.0, "income per second", "font-size=\"14\" fill=\"#222\"");
+    y += 24.0;
+    svg += Line(keyX, y, keyX + 28.0, y, ("stroke=\"" + std::string(ResetColour) + "\" stroke-width=\"2\"").c_str());
+    svg += Text(keyX + 36.0, y + 5.0, "re-spool", "font-size=\"14\" fill=\"#222\"");
     y += 36.0;
     svg += Text(keyX, y, "Milestones", "font-size=\"14\" font-weight=\"bold\" fill=\"#222\"");
-    for (std::size_t i = 0; i < record.Milestones.size() && y < Height - 20.0; ++i)
+    y = KeyMilestonesTop - KeyLine;
+    for (std::size_t i = 0; i < record.Milestones.size(); ++i)
     {
-        y += 19.0;
+        y += KeyLine;
         svg += Text(keyX, y,
                     std::to_string(i + 1) + "  " + BotReport::Clock(record.Milestones[i].Time) + "  " +
                         record.Milestones[i].What,

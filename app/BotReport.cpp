@@ -1,7 +1,10 @@
 #include "app/BotReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,14 +40,90 @@ std::string TimeOf(const BotRecord& record, std::string_view what)
     return "-";
 }
 
+// The highest rope level of the furthest map reached, and when it first showed.
 std::string HighestRope(const BotRecord& record)
 {
-    for (auto it = record.Milestones.rbegin(); it != record.Milestones.rend(); ++it)
+    const BotRecord::Colour* highest = nullptr;
+    for (const BotRecord::Colour& colour : record.Colours)
     {
-        if (it->What.starts_with("level "))
-            return it->What.substr(0, it->What.size() - 5) + " (" + BotReport::Clock(it->Time) + ")";
+        if (highest == nullptr || std::pair(colour.Map, colour.Level) > std::pair(highest->Map, highest->Level))
+            highest = &colour;
     }
-    return "level 1";
+    if (highest == nullptr)
+        return "level 1";
+    const std::string name = BotRecord::RopeLevelMilestone(highest->Level, highest->Map);
+    return name.substr(0, name.size() - 5) + " (" + BotReport::Clock(highest->Time) + ")";
+}
+
+// "map 0: level 1 0:02, level 2 2:54; map 1: level 1 43:16" for one round.
+std::string RoundColours(const BotRecord& record, int round)
+{
+    std::string text;
+    int map = -1;
+    for (const BotRecord::Colour& colour : record.Colours)
+    {
+        if (colour.Round != round)
+            continue;
+        if (colour.Map != map)
+        {
+            text.append(map < 0 ? "" : "; ").append("map ").append(std::to_string(colour.Map)).append(":");
+            map = colour.Map;
+        }
+        else
+            text.append(",");
+        text.append(" level ").append(std::to_string(colour.Level + 1)).append(" ").append(BotReport::Clock(colour.Time));
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::string HighestMap(const BotRecord& record)
+{
+    int highest = record.Map;
+    for (const BotRecord::Colour& colour : record.Colours)
+        highest = std::max(highest, colour.Map);
+    return std::to_string(highest);
+}
+
+// How many rope levels of how many maps the game reached, each counted once.
+std::string ColourCount(const BotRecord& record)
+{
+    std::set<std::pair<int, int>> reached;
+    for (const BotRecord::Colour& colour : record.Colours)
+        reached.emplace(colour.Map, colour.Level);
+    return std::to_string(reached.size());
+}
+
+// "2 (5 spools)", or "0".
+std::string Resets(const BotRecord& record)
+{
+    std::string text = std::to_string(record.Resets.size());
+    if (!record.Resets.empty())
+        text += " (" + BotReport::Spools(record.Resets.back().Spools) + " spools)";
+    return text;
+}
+
+std::string StretchLength(const BotRecord::Stretch& stretch)
+{
+    return BotReport::Clock(stretch.To - stretch.From);
+}
+
+// "6:00:00, from 18:00:00 (after map 1 level 6 rope) to the end".
+std::string StretchText(const BotRecord::Stretch& stretch)
+{
+    const auto end = [](double time, const std::string& what) {
+        return what.starts_with("the ") ? what : BotReport::Clock(time) + " (" + what + ")";
+    };
+    return StretchLength(stretch) + ", from " + end(stretch.From, stretch.After) + " to " + end(stretch.To, stretch.Before);
+}
+
+std::string HourRatio(const BotRecord& record)
+{
+    const std::optional<double> ratio = record.LastHourToFirstHourIncome();
+    if (!ratio)
+        return "-";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3g", *ratio);
+    return buffer;
 }
 
 int Sum(const std::map<std::string, int>& counts)
@@ -101,6 +180,13 @@ std::vector<std::pair<std::string, std::string>> SummaryMilestones()
 }
 } // namespace
 
+std::string BotReport::Spools(double spools)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", spools);
+    return buffer;
+}
+
 std::string BotReport::Clock(double seconds)
 {
     const long long whole = std::llround(std::floor(std::max(seconds, 0.0)));
@@ -123,15 +209,21 @@ std::string BotReport::Summary(const Run& run, const BotRecord& record)
         rule.append("---|");
         row.append(" ").append(TimeOf(record, milestone)).append(" |");
     }
-    header += " highest rope | money | income/s | rewarded videos | interstitials/h | popups shown/claimed | bonuses |\n";
-    rule += "---|---|---|---|---|---|---|\n";
+    header += " highest rope | money | income/s | rewarded videos | interstitials/h | popups shown/claimed | bonuses |"
+              " furthest map | levels reached | re-spools | longest with nothing new | income last h/first h |\n";
+    rule += "---|---|---|---|---|---|---|---|---|---|---|---|\n";
     row.append(" ").append(HighestRope(record));
     row.append(" | ").append(Money(record.Last.Money));
     row.append(" | ").append(PerSecond(record.Last.IncomePerSecond));
     row.append(" | ").append(std::to_string(record.RewardedVideos));
     row.append(" | ").append(PerHour(record.Interstitials, run.Seconds));
     row.append(" | ").append(std::to_string(Sum(record.PopupsShown))).append("/").append(std::to_string(Sum(record.PopupsClaimed)));
-    row.append(" | ").append(std::to_string(Sum(record.BonusesRun))).append(" |\n");
+    row.append(" | ").append(std::to_string(Sum(record.BonusesRun)));
+    row.append(" | ").append(HighestMap(record));
+    row.append(" | ").append(ColourCount(record));
+    row.append(" | ").append(Resets(record));
+    row.append(" | ").append(StretchLength(record.LongestWithNothingNew()));
+    row.append(" | ").append(HourRatio(record)).append(" |\n");
     return header + rule + row;
 }
 
@@ -150,7 +242,10 @@ std::string BotReport::SummaryLines(const Run& run, const BotRecord& record)
            std::to_string(record.RewardedVideos) + ", interstitials " +
            PerHour(record.Interstitials, run.Seconds) + " an hour, popups shown/claimed " +
            std::to_string(Sum(record.PopupsShown)) + "/" + std::to_string(Sum(record.PopupsClaimed)) +
-           ", bonuses " + std::to_string(Sum(record.BonusesRun)) + "\n";
+           ", bonuses " + std::to_string(Sum(record.BonusesRun)) + "\n" + "  furthest map " + HighestMap(record) +
+           ", levels reached " + ColourCount(record) + ", re-spools " + Resets(record) + "\n" +
+           "  longest with nothing new " + StretchText(record.LongestWithNothingNew()) + "\n" +
+           "  income last h/first h " + HourRatio(record) + "\n";
 }
 
 std::string BotReport::Markdown(const Run& run, const BotRecord& record)
@@ -170,6 +265,31 @@ std::string BotReport::Markdown(const Run& run, const BotRecord& record)
     }
     if (!missed.empty())
         text += "\nNot reached: " + missed + ".\n";
+
+    text += "\n## Rope levels by map\n\nThe first time each level showed on each map's ring";
+    text += record.Resets.empty() ? ".\n\n" : ", in each round (a re-spool starts the next).\n\n";
+    text += "- " + std::string(record.Resets.empty() ? "the game" : "before the first re-spool") + ": " +
+            RoundColours(record, 0) + "\n";
+    for (std::size_t reset = 0; reset < record.Resets.size(); ++reset)
+    {
+        const BotRecord::Reset& at = record.Resets[reset];
+        text += "- after " + BotRecord::ResetMilestone(reset + 1) + " (" + Clock(at.Time) + ", " + Spools(at.Spools) +
+                " spools held): " + RoundColours(record, static_cast<int>(reset + 1)) + "\n";
+    }
+
+    text += "\n## Re-spools\n\n";
+    if (record.Resets.empty())
+        text += "None.\n";
+    else
+        text += "| re-spool | game time | spools held after it |\n|---|---|---|\n";
+    for (std::size_t reset = 0; reset < record.Resets.size(); ++reset)
+        text += "| " + std::to_string(reset + 1) + " | " + Clock(record.Resets[reset].Time) + " | " +
+                Spools(record.Resets[reset].Spools) + " |\n";
+
+    text += "\n## Pace\n\n| what | value |\n|---|---|\n";
+    text += "| longest stretch with nothing new (no re-spool, no map or level reached for the first time) | " +
+            StretchText(record.LongestWithNothingNew()) + " |\n";
+    text += "| highest income per second in the last hour over that in the first | " + HourRatio(record) + " |\n";
 
     text += "\n## Money and income\n\n| minute | money | income/s |\n|---|---|---|\n";
     for (const auto& [minute, point] : record.AtMinute)

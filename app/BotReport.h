@@ -30,4 +30,6 @@ public:
     static std::string SummaryLines(const Run& run, const BotRecord& record);
     // Game time as m:ss, from an hour h:mm:ss.
     static std::string Clock(double seconds);
+    // Golden spools as counted: whole numbers with no fraction.
+    static std::string Spools(double spools);
 };

@@ -167,20 +167,24 @@ TEST(BotRunTest, TheIdleBotBuysTheCheapestUpgradeItCanPayForAndTheGreedyOneTheDe
     }
 }
 
-TEST(BotRunTest, TheGreedyBotMovesOnToTheNextMapOnceItCanAndTheCasualOneStays)
+TEST(BotRunTest, EveryBotUnlocksTheNextMapAndGoesThereOnceItCan)
 {
+    // The idle bot saves for the unlock once its income would earn it within ten minutes.
     const GameProcess game;
     const fs::path dir = game.DataDir();
-    for (const char* bot : {"greedy", "casual"})
+    const std::pair<const char*, int> runs[] = {{"idle", 3000}, {"casual", 900}, {"greedy", 600}};
+    for (const auto& [bot, seconds] : runs)
     {
         SCOPED_TRACE(bot);
         const std::string report = (dir / bot).string() + ".md";
-        const auto run = game.Run("", Bot(bot, 600, {"--seed", "1", "--report", report}), (dir / bot).string());
+        const auto run = game.Run("", Bot(bot, seconds, {"--seed", "1", "--report", report}), (dir / bot).string());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
-        const bool moved = GameProcess::ReadText(report).find("| map 1 | ") != std::string::npos;
-        EXPECT_EQ(moved, std::string(bot) == "greedy");
+        const std::string text = GameProcess::ReadText(report);
+        EXPECT_NE(text.find("| map 1 | "), std::string::npos) << "the bot reached map 1";
+        EXPECT_NE(text.find("; map 1: level 1 "), std::string::npos) << "and its first level is listed with map 0's";
+        EXPECT_EQ(Column(run.Out, "furthest map"), "1") << run.Out;
         const auto after = game.Run("frames 3\ndump\n", {}, (dir / bot).string());
         ASSERT_EQ(after.Dumps.size(), 1u) << after.Err;
-        EXPECT_EQ(after.Dumps[0]["maps"]["current"], moved ? 1 : 0) << "the report says where the game is";
+        EXPECT_EQ(after.Dumps[0]["maps"]["current"], 1) << "the report says where the game is";
     }
 }
