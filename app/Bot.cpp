@@ -113,7 +113,7 @@ void Bot::Look()
     // A full-screen ad covers everything until it ends.
     if (network.IsShowingRewarded() || network.IsShowingInterstitial())
         return;
-    if (AnswerPopup())
+    if (ConfirmRespool() || AnswerPopup())
         return;
     if (profile.TapsPerLook > 0)
     {
@@ -132,19 +132,6 @@ bool Bot::AnswerPopup()
     if (open.empty())
         return false;
     const std::string kind = open.back()->GetName();
-    // The re-spool the bot asked for is confirmed, never closed; its button may take a moment.
-    if (respoolPressed >= 0.0 && WidgetPresser(driver).Find(RespoolConfirm) != nullptr)
-    {
-        if (CanPress(RespoolConfirm))
-        {
-            respoolPressed = -1.0;
-            Press(RespoolConfirm);
-            return true;
-        }
-        if (played - respoolPressed < RespoolWaitSeconds)
-            return true;
-        respoolPressed = -1.0;
-    }
     if (popups->LastPopupTime != decidedPopup)
     {
         // The rate-us prompt is no offer: every bot closes it.
@@ -223,14 +210,30 @@ bool Bot::Respool()
     Press("BtnNewMap");
     if (Press(RespoolRow))
     {
+        // The confirmation is there at once, or at a later look.
         respoolPressed = played;
-        // The confirmation is there at once, or at the next look.
-        if (CanPress(RespoolConfirm) && Press(RespoolConfirm))
-            respoolPressed = -1.0;
+        ConfirmRespool();
     }
-    if (CanPress("OnClick_MapsExit"))
+    else if (CanPress("OnClick_MapsExit"))
         Press("OnClick_MapsExit");
     return true;
+}
+
+bool Bot::ConfirmRespool()
+{
+    if (respoolPressed < 0.0)
+        return false;
+    const bool confirms = CanPress(RespoolConfirm);
+    // Its popup may still be on its way in; what does not come is given up.
+    if (!confirms && played - respoolPressed < RespoolWaitSeconds)
+        return true;
+    respoolPressed = -1.0;
+    if (confirms)
+        Press(RespoolConfirm);
+    // Whatever stays open is closed again.
+    if (CanPress("OnClick_MapsExit"))
+        Press("OnClick_MapsExit");
+    return confirms;
 }
 
 std::optional<double> Bot::Saving() const

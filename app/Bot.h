@@ -63,6 +63,9 @@ public:
 private:
     // One look at the screen and what the bot does about it; the game seconds it took.
     void Look();
+    // The re-spool the bot asked for is confirmed, never closed (the idle bot closes every
+    // other popup); the bot waits a moment for its button.
+    bool ConfirmRespool();
     // A popup is open: it is taken or closed, or the bot waits for its close button.
     bool AnswerPopup();
     bool TakeBonus();

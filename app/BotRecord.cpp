@@ -122,13 +122,14 @@ void BotRecord::Sample(double time)
     if (point)
         Points.push_back(Last);
 
-    // The spools are read with the chart's points, and at once when the line looks fresh. The
-    // dump is the only place that tells of them, and a whole dump at every look would cost more
-    // than the look.
+    // The spools are read with the chart's points in a game that keeps them, and at once when
+    // the line looks fresh. The dump is the only place that tells of them, and a whole dump at
+    // every look would cost more than the look.
     const int unlocked = UnlockedMaps();
     const bool fresh = IsReset(unlocked, std::nullopt);
     const std::optional<Prestige> prestige =
-        hasPrestige && engine != nullptr && (point || fresh) ? ReadPrestige(*engine) : std::nullopt;
+        engine != nullptr && ((hasPrestige && point) || fresh) ? ReadPrestige(*engine) : std::nullopt;
+    hasPrestige = hasPrestige || prestige.has_value();
     if (fresh || IsReset(unlocked, prestige))
     {
         if (prestige)

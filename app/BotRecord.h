@@ -152,7 +152,7 @@ private:
     void ReachColours(const std::vector<int>& reels, double time);
 
     Engine* engine = nullptr;
-    // Whether the game keeps golden spools: its dump has the member (read once, at Begin).
+    // Whether the game keeps golden spools: its dump had the member, at Begin or at a reset.
     bool hasPrestige = false;
     int mergeLevelAtBegin = 0;
     int mapAtBegin = 0;

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "app/BotPlot.h"
 #include "app/BotRecord.h"
 #include "app/BotReport.h"
+#include "economy/PrefUtility.h"
+#include "support/LineWorld.h"
 #include "support/TestWorld.h"
 
 TEST(BotReportTest, GameTimeReadsAsMinutesAndSecondsAndFromAnHourWithTheHours)
@@ -188,4 +191,40 @@ TEST(BotReportTest, ABotReSpoolsForItsFirstSpoolOrToAtLeastDoubleThoseItHolds)
     for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{0, 0.5, false}, Case{3, 2, false}, Case{3, 3, true},
                           Case{3, 7, true}})
         EXPECT_EQ(Bot::Respools(c.held, c.wouldGive), c.respools) << c.held << " held, " << c.wouldGive << " more";
+}
+
+TEST(BotReportTest, ARecordTakesTheLineGoingBackToAFreshStartForAReSpoolAndStartsARoundOfLevels)
+{
+    LineWorld world;
+    world.AddReels({0, 1});
+    Utility::PrefUtility::SetAddLevel(6);
+    BotRecord record;
+    record.Begin(world.world.engine);
+    world.AddReels({2});
+    record.Sample(100.0);
+    ASSERT_TRUE(record.Resets.empty()) << "ropes bought and a new level are no reset";
+
+    // What a re-spool leaves: the ropes bought back to none, the ring down to its first level.
+    Utility::PrefUtility::SetAddLevel(0);
+    for (const int level : {0, 1, 2})
+        world.Ring().RemoveInputReel(level);
+    world.AddReels({0});
+    record.Sample(200.0);
+    world.AddReels({0, 1});
+    record.Sample(300.0);
+    world.AddReels({3});
+    record.Sample(400.0);
+
+    ASSERT_EQ(record.Resets.size(), 1u) << "the fresh line is a re-spool";
+    EXPECT_EQ(record.Resets[0].Time, 200.0) << "seen at the sample that found it";
+    EXPECT_EQ(record.Resets[0].Spools, 0.0) << "a game whose dump has no spools holds none";
+    std::vector<std::tuple<int, int, double>> colours;
+    for (const BotRecord::Colour& colour : record.Colours)
+        colours.emplace_back(colour.Round, colour.Level, colour.Time);
+    const std::vector<std::tuple<int, int, double>> expected = {{0, 0, 0.0},   {0, 1, 0.0},   {0, 2, 100.0},
+                                                                {1, 0, 200.0}, {1, 1, 300.0}, {1, 3, 400.0}};
+    EXPECT_EQ(colours, expected) << "each round lists the levels it reached, the first ones again";
+    const BotRecord::Stretch stretch = record.LongestWithNothingNew();
+    EXPECT_EQ(stretch.From, 200.0) << "level 2 again at 5:00 is nothing new";
+    EXPECT_EQ(stretch.To, 400.0) << "level 4 is";
 }
