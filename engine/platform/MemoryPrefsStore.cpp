@@ -28,6 +28,13 @@ bool MemoryPrefsStore::SetDouble(std::string_view key, double value)
     return true;
 }
 
+bool MemoryPrefsStore::SetAll(std::span<const Entry> entries)
+{
+    for (const Entry& entry : entries)
+        Store(entry.Key, entry.Value);
+    return true;
+}
+
 void MemoryPrefsStore::Store(std::string_view key, std::variant<int, double> value)
 {
     // A key already written takes its new value in place, with no allocation: money is

@@ -17,6 +17,7 @@ public:
     bool SetInt(std::string_view key, int value) override;
     double GetDouble(std::string_view key, double defaultValue) override;
     bool SetDouble(std::string_view key, double value) override;
+    bool SetAll(std::span<const Entry> entries) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override {}
 

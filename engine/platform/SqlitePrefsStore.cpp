@@ -322,21 +322,55 @@ bool SqlitePrefsStore::Write(std::string_view key, double value, bool isInteger)
     // all that the run keeps, by design.
     if (readOnly)
         return true;
+    const bool written = WriteRow(key, value, isInteger);
+    NoteWrite(written);
+    return written;
+}
+
+bool SqlitePrefsStore::SetAll(std::span<const Entry> entries)
+{
+    values.SetAll(entries);
+    if (readOnly)
+        return true;
+    bool written = Exec(db, "BEGIN IMMEDIATE");
+    for (const Entry& entry : entries)
+    {
+        if (!written)
+            break;
+        if (const int* whole = std::get_if<int>(&entry.Value))
+            written = WriteRow(entry.Key, *whole, true);
+        else
+            written = WriteRow(entry.Key, std::get<double>(entry.Value), false);
+    }
+    written = written && Exec(db, "COMMIT");
+    // A commit that failed leaves the transaction open; the file keeps what it had.
+    if (!written && sqlite3_get_autocommit(db) == 0)
+        Exec(db, "ROLLBACK");
+    NoteWrite(written);
+    return written;
+}
+
+bool SqlitePrefsStore::WriteRow(std::string_view key, double value, bool isInteger)
+{
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (isInteger)
         sqlite3_bind_int(upsert, 2, static_cast<int>(value));
     else
         sqlite3_bind_double(upsert, 2, value);
     const bool written = sqlite3_step(upsert) == SQLITE_DONE;
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    return written;
+}
+
+void SqlitePrefsStore::NoteWrite(bool written)
+{
     if (!written)
         ReportWriteFailure();
     else if (std::exchange(isWriteFailing, false))
         Log::Info("Preference database " + Log::Quoted(path) + " is written again");
-    sqlite3_reset(upsert);
-    sqlite3_clear_bindings(upsert);
     if (checkpointer != nullptr && checkpointer->TakeFailure())
         ReportCheckpointFailure();
-    return written;
 }
 
 int SqlitePrefsStore::OnCommit(void* store, sqlite3*, const char*, int logFrames)

@@ -50,6 +50,8 @@ public:
     bool SetInt(std::string_view key, int value) override;
     double GetDouble(std::string_view key, double defaultValue) override;
     bool SetDouble(std::string_view key, double value) override;
+    // One transaction: every entry is committed, or (false, rolled back) none.
+    bool SetAll(std::span<const Entry> entries) override;
     bool HasKey(std::string_view key) override;
     void Checkpoint() override;
 
@@ -63,6 +65,11 @@ private:
     // Readies the write statement and loads every row into `values`.
     bool Prepare();
     bool Write(std::string_view key, double value, bool isInteger);
+    // One upsert, in the transaction that is open (its own when none is); false when it
+    // failed.
+    bool WriteRow(std::string_view key, double value, bool isInteger);
+    // After a write: a failure starts a run of them (one error line), a success ends one.
+    void NoteWrite(bool written);
     void ReportWriteFailure();
     void ReportCheckpointFailure();
     // SQLite's hook after each commit, with the number of pages in the log.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/IPrefsStore.h"
@@ -29,6 +31,20 @@ public:
     bool SetDouble(std::string_view key, double value) override
     {
         return Note({std::string(key), value}, inner.SetDouble(key, value));
+    }
+    // Noted as one write, which a crash leaves whole or not at all.
+    bool SetAll(std::span<const Entry> entries) override
+    {
+        StoreWrite commit{"", 0, StoreWrite::eKind::COMMIT, {}};
+        for (const Entry& entry : entries)
+        {
+            commit.Name += (commit.Name.empty() ? "" : "+") + std::string(entry.Key);
+            if (const int* whole = std::get_if<int>(&entry.Value))
+                commit.Parts.push_back({std::string(entry.Key), *whole});
+            else
+                commit.Parts.push_back({std::string(entry.Key), std::get<double>(entry.Value)});
+        }
+        return Note(std::move(commit), inner.SetAll(entries));
     }
     bool HasKey(std::string_view key) override { return inner.HasKey(key); }
     void Checkpoint() override { inner.Checkpoint(); }

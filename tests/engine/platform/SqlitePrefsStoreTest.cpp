@@ -157,6 +157,43 @@ TEST_F(SqlitePrefsStoreTest,
     EXPECT_FALSE(reopened->HasKey("PREF_ADD_ROPE_LEVEL")) << "a refused write never reached the file";
 }
 
+TEST_F(SqlitePrefsStoreTest, AWriteOfSeveralKeysIsOneCommitThatTheFileHoldsWholeOrNotAtAll)
+{
+    auto store = Open(Path());
+    ASSERT_NE(store, nullptr) << problem;
+    const IPrefsStore::Entry before[] = {{"PREF_MONEY", 40.5}, {"PREF_PRESTIGE_EARNED", 25.5}, {"PREF_RUN", 1}};
+    EXPECT_TRUE(store->SetAll(before));
+    // What a crash leaves now holds every key of it.
+    const fs::path crashed = directory / "crashed";
+    fs::create_directories(crashed);
+    for (const char* suffix : {"", "-wal"})
+        fs::copy_file(Path() + suffix, (crashed / "prefs.db").string() + suffix);
+    {
+        auto reader = Open((crashed / "prefs.db").string());
+        ASSERT_NE(reader, nullptr) << problem;
+        EXPECT_EQ(reader->GetDouble("PREF_MONEY", 0.0), 40.5) << "the first key is in the file";
+        EXPECT_EQ(reader->GetDouble("PREF_PRESTIGE_EARNED", 0.0), 25.5) << "and the second";
+        EXPECT_EQ(reader->GetInt("PREF_RUN", 0), 1) << "and an integer beside the reals";
+    }
+
+    store->Checkpoint();
+    {
+        const FileSizeLimit full(0);
+        const IPrefsStore::Entry after[] = {{"PREF_MONEY", 15.0}, {"PREF_PRESTIGE_EARNED", 0.0}, {"PREF_RUN", 2}};
+        EXPECT_FALSE(store->SetAll(after)) << "a commit the disk refuses reports it";
+        EXPECT_EQ(store->GetInt("PREF_RUN", 0), 2) << "the run holds the values in memory, as a single write's";
+    }
+    EXPECT_EQ(log.ErrorCount(), 1) << "one error line says so";
+    EXPECT_TRUE(store->SetInt("PREF_SOUND", 0)) << "the refused commit left no transaction open behind it";
+    store.reset();
+    auto reopened = Open(Path());
+    ASSERT_NE(reopened, nullptr) << problem;
+    EXPECT_EQ(reopened->GetDouble("PREF_MONEY", 0.0), 40.5) << "none of the refused commit reached the file";
+    EXPECT_EQ(reopened->GetDouble("PREF_PRESTIGE_EARNED", 0.0), 25.5) << "not its second key either";
+    EXPECT_EQ(reopened->GetInt("PREF_RUN", 0), 1) << "nor its third";
+    EXPECT_EQ(reopened->GetInt("PREF_SOUND", 1), 0) << "the write after it went through";
+}
+
 TEST_F(SqlitePrefsStoreTest, ASecondStoreOnAnOpenFileIsRefusedAndToldWhy)
 {
     auto first = Open(Path());
