@@ -151,6 +151,11 @@ void TavrinEventManager::MapTravel(int map)
     Tavrin::Event("Map_Travel", map);
 }
 
+void TavrinEventManager::Prestige(int spools)
+{
+    Tavrin::Event("Prestige", spools);
+}
+
 void TavrinEventManager::OfflineEarningsShown()
 {
     UpgradeUsed("OfflineEarnings_Shown");

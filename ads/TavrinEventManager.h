@@ -45,6 +45,8 @@ public:
     // A map unlocked, a map travelled to: the map's index as the level.
     void MapUnlock(int map);
     void MapTravel(int map);
+    // A reset of the golden spools made: the spools it gave, as the event's level.
+    void Prestige(int spools);
     // No part of the game sends these; they are here for controls the scene may bind.
     void RewardedClickAutoClick(bool isPopup);
     void RewardedClickX2Money(bool isPopup);

@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisingManager.h"
 #include "economy/CoinManager.h"
+#include "economy/GameConfigManager.h"
 #include "publisher/MXAdvertisementManager.h"
 #include "upgrades/BonusManager.h"
 #include "upgrades/OfflineEarnings.h"
@@ -18,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/PrestigeManager.h"
 #include "flow/TutorialManager.h"
 #include "knitting/KnitItem.h"
 #include "knitting/KnitPoint.h"
@@ -38,6 +40,7 @@
 #include "ui/RateUs.h"
 #include "ui/UIBonusStateItem.h"
 #include "ui/UICommonPopup.h"
+#include "ui/UIPrestigePopup.h"
 #include "ui/UIUpgradeItem.h"
 
 namespace
@@ -251,7 +254,7 @@ json Popups(const FactoryPopup& factory)
     json popups = json::array();
     for (const GameObject* object : factory.OpenPopups())
     {
-        bool closable = object->GetComponent<RateUs>() != nullptr;
+        bool closable = object->GetComponent<RateUs>() != nullptr || object->GetComponent<UIPrestigePopup>() != nullptr;
         if (const auto* offer = object->GetComponent<UICommonPopup>())
             closable = offer->IsExitButtonShown();
         popups.push_back({{"kind", object->GetName()}, {"exitButton", closable}});
@@ -354,6 +357,17 @@ nlohmann::json StateDump::Build(Engine& engine)
             {"counter", ads->CounterToShowAutoIntersitial},
             {"interstitials", network.InterstitialsShown()},
             {"rewarded", network.RewardedShown()},
+        };
+    }
+    if (const PrestigeManager* prestige = PrestigeManager::Instance; prestige && CoinManager::Instance &&
+                                                                     GameConfigManager::Instance)
+    {
+        dump["prestige"] = {
+            {"earned", CoinManager::Instance->Earned},
+            {"spools", prestige->Spools()},
+            {"wouldGive", prestige->WouldGive()},
+            {"bonus", prestige->Bonus()},
+            {"run", Utility::PrefUtility::GetRun()},
         };
     }
     dump["haptics"] = {{"pulses", Services::HapticsDevice().PulsesPlayed()}};

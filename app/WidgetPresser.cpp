@@ -18,6 +18,7 @@ const std::map<std::string, std::string, std::less<>> PopupButtons = {
     {"OnClick_Close", "BtnClose"},
     {"OnClick_Rate", "BtnRate"},
     {"OnClick_Collect", "BtnCollect"},
+    {"OnClick_PrestigeConfirm", "BtnPrestigeConfirm"},
 };
 
 Button* FindButtonNamed(Transform& node, const std::string& name)

@@ -183,6 +183,14 @@ std::pair<float, float> RopeIcon(float x, float y)
     const float rings = 0.75f + 0.25f * std::cos(r * 28.0f);
     return std::pair{Smooth(0.95f - r), r < 0.22f ? 0.55f : rings};
 }
+// A golden spool from the side: a flange above and below, the thread wound between them.
+std::pair<float, float> GoldenSpool(float x, float y)
+{
+    const float flange = std::min(0.85f - std::abs(x), 0.14f - std::abs(std::abs(y) - 0.7f));
+    const float thread = std::min(0.58f - std::abs(x), 0.6f - std::abs(y));
+    const float shade = 0.8f + 0.2f * std::cos(y * 34.0f) - 0.15f * std::abs(x);
+    return std::pair{Smooth(std::max(flange, thread)), flange > thread ? 1.0f : shade};
+}
 } // namespace
 
 SpriteArt GameSprites::Art()
@@ -203,6 +211,7 @@ SpriteArt GameSprites::Art()
     art.Register("Home", Home);
     art.Register("Undo", Undo);
     art.Register("RopeIcon", RopeIcon);
+    art.Register("GoldenSpool", GoldenSpool);
     // The bonuses' icons (automatic tapping's also marks the line while it runs).
     art.Register("BonusAutoClick", AutoClick);
     art.Register("BonusSpeedUp", SpeedUp);

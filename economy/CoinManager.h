@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/SceneSingleton.h"
 
 class IMoneyObserver;
@@ -15,23 +17,34 @@ public:
     // Formulas::MaxAmount. A 64-bit real: a payout of cents still counts on a wallet of
     // trillions.
     double Money = 0.0;
+    // The money earned in this run (since the last reset of the golden spools): every
+    // payout, sale, away pay and knitting sale, on every map; never lowered by spending.
+    // Stored with the money, in the same commit. 0 until Initialize; at most MaxAmount.
+    double Earned = 0.0;
     // Shows the money; handed in by the start-up sequence before Initialize. May stay null.
     IMoneyObserver* MObserver = nullptr;
 
     // From the start-up sequence: Reset.
     void Initialize();
-    // Money = the stored amount.
+    // Money and Earned = the stored amounts.
     void Reset();
     // Adds `value` (negative to spend) and stores the new amount; whether it was stored (a
     // payout that cannot be is kept in memory all the same). A gain that would take the money
     // past the largest amount fills the wallet to it; a change to no number or to minus
     // infinity is refused (false, nothing changed).
     bool AddCoin(double value);
+    // A gain of the game (a payout, a sale, the away pay, a knitted piece sold): AddCoin, and
+    // Earned grows by as much, both stored in one commit. A gain below 0 or no number is
+    // refused.
+    bool Earn(double value);
     // A purchase's price: taken only when the new amount can be stored; otherwise the money
     // stays exactly what it was, in memory and in the store, and false is returned. A price
     // of 0 changes and stores nothing.
     bool Spend(double price);
 
 private:
+    // Money + value, held to the largest amount; nothing when the result is no number or
+    // minus infinity.
+    static std::optional<double> Added(double money, double value);
     void Show() const;
 };

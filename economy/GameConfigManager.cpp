@@ -1,5 +1,7 @@
 #include "economy/GameConfigManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -113,6 +115,14 @@ void GameConfigManager::Initialize()
     OfflineEarningsMaxSeconds = RemoteNonNegativeInt("OfflineEarningsMaxSeconds", D::OfflineEarningsMaxSeconds);
     OfflineEarningsFactor = RemoteNonNegativeDouble("OfflineEarningsFactor", D::OfflineEarningsFactor);
     KnitSellSeconds = RemoteNonNegativeInt("KnitSellSeconds", D::KnitSellSeconds);
+    PrestigeUnit = RemoteNonNegativeDouble("PrestigeUnit", D::PrestigeUnit);
+    if (!(PrestigeUnit > 0.0))
+    {
+        Log::Error("PrestigeUnit must be above 0 (a spool for no money); the default " +
+                   RemoteValueParser::Format(D::PrestigeUnit) + " is kept");
+        PrestigeUnit = D::PrestigeUnit;
+    }
+    PrestigeSpoolBonus = RemoteNonNegativeDouble("PrestigeSpoolBonus", D::PrestigeSpoolBonus);
     RateUsLink = RemoteConfig::GetInstance().GetLink("RateUsLink", RateUsLink);
     for (std::size_t map = 1; map < MapTunings.size(); ++map)
     {
@@ -147,6 +157,26 @@ std::string GameConfigManager::DefaultMapName(int map)
 double GameConfigManager::MapGainFactor(int map) const
 {
     return IsMap(map) ? MapTunings[static_cast<std::size_t>(map)].GainFactor : 1.0;
+}
+
+double GameConfigManager::PrestigeFactor() const
+{
+    return PrestigeFactor(Utility::PrefUtility::GetSpools());
+}
+
+double GameConfigManager::PrestigeFactor(int spools) const
+{
+    return spools > 0 ? 1.0 + static_cast<double>(spools) * PrestigeSpoolBonus : 1.0;
+}
+
+int GameConfigManager::SpoolsFor(double earned) const
+{
+    if (!(earned > 0.0) || !(PrestigeUnit > 0.0))
+        return 0;
+    const double spools = std::floor(std::sqrt(earned / PrestigeUnit));
+    const int held = Utility::PrefUtility::GetSpools();
+    const double room = static_cast<double>(std::numeric_limits<int>::max() - held);
+    return static_cast<int>(std::min(spools, room));
 }
 
 double GameConfigManager::MapPriceFactor(int map) const
@@ -188,6 +218,9 @@ int GameConfigManager::MaterialToRopeLevel(const Material* material) const
 
 bool GameConfigManager::IsNewMapButtonReadyToShow() const
 {
+    // The map panel holds the reset: it is reachable once it has anything to give.
+    if (Utility::PrefUtility::GetSpools() > 0 || SpoolsFor(Utility::PrefUtility::GetEarned()) > 0)
+        return true;
     for (int map = 1; map < Utility::PrefUtility::MapCount; ++map)
     {
         if (Utility::PrefUtility::IsMapUnlocked(map))
@@ -238,16 +271,18 @@ double GameConfigManager::GetRollSingleRopeGain(int rpLevel, int incLevel) const
     return Utility::Formulas::SingleRopeGain(RollPartGainTerms(), rpLevel, incLevel);
 }
 
+// The spools' factor rides with the map's, so every gain, every label and the away pay follow
+// it; with no spool held it is exactly 1, and map 0's numbers are the design's to the bit.
 Utility::Formulas::GainTerms GameConfigManager::MoneyPointGainTerms() const
 {
-    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap()) * PrestigeFactor();
     return {{ExponentialMoneyPointGain, IncrementalMoneyPointGain * factor, BaseMoneyPointGain * factor},
             IncomeMultiplierMoneyPointGain};
 }
 
 Utility::Formulas::GainTerms GameConfigManager::RollPartGainTerms() const
 {
-    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapGainFactor(Utility::PrefUtility::GetCurrentMap()) * PrestigeFactor();
     return {{ExponentialRollPartGain, IncrementalRollPartGain * factor, BaseRollPartGain * factor},
             IncomeMultiplierRollPartGain};
 }

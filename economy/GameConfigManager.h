@@ -72,6 +72,10 @@ public:
         static constexpr int OfflineEarningsMaxSeconds = 14400;
         static constexpr double OfflineEarningsFactor = 0.5;
         static constexpr int KnitSellSeconds = 30;
+        // The golden spools: a reset gives floor(sqrt(earned / PrestigeUnit)) of them, and
+        // each held raises every gain by PrestigeSpoolBonus (0.1: +10 %), added up.
+        static constexpr double PrestigeUnit = 1e6;
+        static constexpr double PrestigeSpoolBonus = 0.1;
         // The maps, by index: every gain and every price of the pricing equation there is
         // multiplied by the map's factors, and a later map costs its unlock price once. Map 0
         // multiplies by 1 and is never locked.
@@ -149,6 +153,11 @@ public:
     double OfflineEarningsFactor = Defaults::OfflineEarningsFactor;
     // A complete knitted piece sells for at most this many seconds of the line's idle income.
     int KnitSellSeconds = Defaults::KnitSellSeconds;
+    // The money earned that one golden spool stands for (its square root counts: four times
+    // as much gives two); above 0, a remote 0 being refused.
+    double PrestigeUnit = Defaults::PrestigeUnit;
+    // What each spool held adds to the factor on every gain.
+    double PrestigeSpoolBonus = Defaults::PrestigeSpoolBonus;
     // Where the rate-us button goes; empty opens nothing. Set in the scene from the set-up
     // values; the remote key of the same name replaces it.
     std::string RateUsLink;
@@ -179,13 +188,21 @@ public:
     // names no map (map 0 is played then).
     double MapGainFactor(int map) const;
     double MapPriceFactor(int map) const;
+    // What every gain on every map is multiplied by for the spools held: 1 + spools *
+    // PrestigeSpoolBonus, exactly 1 while none is held.
+    double PrestigeFactor() const;
+    double PrestigeFactor(int spools) const;
+    // The spools a reset would give for `earned` money: floor(sqrt(earned / PrestigeUnit)),
+    // held so that the spools held and given stay a count the store keeps.
+    int SpoolsFor(double earned) const;
     // What unlocking a map costs: 0 for map 0, which is never locked; infinite (it cannot be
     // bought) for an index that names no map.
     double MapUnlockPrice(int map) const;
 
     // The new-map button comes with NewMapButtonShowLevel ropes bought on the first map; once
     // a later map is unlocked it is the way between the maps, shown on every map from the
-    // moment of arrival.
+    // moment of arrival; and once a golden spool is held or a reset would give one, it is the
+    // way to the reset, shown on every map whatever the ropes bought.
     bool IsNewMapButtonReadyToShow() const;
     // The my-ropes button comes with MyRopesButtonShowLevel ropes bought on map 0 (map 0's
     // stored level says it has shown there, across restarts) and then shows on every map;

@@ -1,7 +1,10 @@
 #include "economy/PrefUtility.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "economy/MathUtility.h"
 #include "engine/platform/IPrefsStore.h"
@@ -84,6 +87,57 @@ double PrefUtility::GetMoney()
 bool PrefUtility::SetMoney(double money)
 {
     return Services::Prefs().SetDouble(PREF_MONEY, money);
+}
+
+double PrefUtility::GetEarned()
+{
+    return Services::Prefs().GetDouble(PREF_PRESTIGE_EARNED, 0.0);
+}
+
+bool PrefUtility::SetMoneyAndEarned(double money, double earned)
+{
+    const IPrefsStore::Entry entries[] = {{PREF_MONEY, money}, {PREF_PRESTIGE_EARNED, earned}};
+    return Services::Prefs().SetAll(entries);
+}
+
+int PrefUtility::GetSpools()
+{
+    return std::max(0, GetInt(PREF_PRESTIGE_SPOOLS));
+}
+
+int PrefUtility::GetRun()
+{
+    return std::max(0, GetInt(PREF_PRESTIGE_RUN));
+}
+
+bool PrefUtility::StoreNewRun(int spools)
+{
+    IPrefsStore& store = Services::Prefs();
+    std::vector<IPrefsStore::Entry> after = {{PREF_MONEY, DefaultMoney},
+                                             {PREF_PRESTIGE_EARNED, 0.0},
+                                             {PREF_PRESTIGE_SPOOLS, spools},
+                                             {PREF_CURRENT_ROPE_SYSTEM, 0},
+                                             {PREF_PRESTIGE_RUN, MathUtility::Increment(GetRun())}};
+    for (int map = 0; map < MapCount; ++map)
+    {
+        for (const UpgradeKind kind : AllUpgradeKinds)
+            after.push_back({LevelKey(kind, map), 0});
+        if (map > 0)
+            after.push_back({MapUnlockedKey(map), MathUtility::bool2int(false)});
+    }
+    // What each key held, read as its kind, so a failed commit can put it back.
+    std::vector<IPrefsStore::Entry> before;
+    for (const IPrefsStore::Entry& entry : after)
+    {
+        if (std::holds_alternative<int>(entry.Value))
+            before.push_back({entry.Key, store.GetInt(entry.Key, 0)});
+        else
+            before.push_back({entry.Key, store.GetDouble(entry.Key, entry.Key == PREF_MONEY ? DefaultMoney : 0.0)});
+    }
+    if (store.SetAll(after))
+        return true;
+    store.SetAll(before);
+    return false;
 }
 
 bool PrefUtility::GetIsFirstPlay()

@@ -35,6 +35,12 @@ public:
     static constexpr std::string_view PREF_RATE_US_ACCEPTED = "PREF_RATE_US_ACCEPTED";
     static constexpr std::string_view PREF_LAST_SEEN_TIME = "PREF_LAST_SEEN_TIME";
     static constexpr std::string_view PREF_LAST_SEEN_BEFORE_PUT_RIGHT = "PREF_LAST_SEEN_BEFORE_PUT_RIGHT";
+    // The golden spools: the money earned since the last reset (a 64-bit real, written only
+    // with the money, in the same commit), the spools held, and the number of the run, which
+    // each reset raises by one (0 before the first).
+    static constexpr std::string_view PREF_PRESTIGE_EARNED = "PREF_PRESTIGE_EARNED";
+    static constexpr std::string_view PREF_PRESTIGE_SPOOLS = "PREF_PRESTIGE_SPOOLS";
+    static constexpr std::string_view PREF_PRESTIGE_RUN = "PREF_PRESTIGE_RUN";
 
     // Money on a fresh installation.
     static constexpr double DefaultMoney = 15.0;
@@ -53,6 +59,19 @@ public:
     // reads back as exactly that amount.
     static double GetMoney();
     static bool SetMoney(double money);
+    // The money earned in this run; 0 before anything was earned.
+    static double GetEarned();
+    // The money and the money earned, in one commit: a crash keeps both or neither.
+    static bool SetMoneyAndEarned(double money, double earned);
+    // The spools held (a stored count below 0 reads as 0) and the run played.
+    static int GetSpools();
+    static int GetRun();
+    // The reset of the golden spools, in one commit: the money back to DefaultMoney, nothing
+    // earned, `spools` held, every map's levels 0, every later map locked, map 0 played and
+    // the run one higher. What the player keeps (the settings, the tutorial done, the rate-us
+    // answer, the last-seen time) is not written. False when it could not be stored: the
+    // values of before are then put back in memory too (the file kept them).
+    static bool StoreNewRun(int spools);
     static bool GetIsFirstPlay();
     static bool SetIsFirstPlay(bool status);
     static bool GetIsTutorialDone();

@@ -1,8 +1,12 @@
 #include "economy/SaveSystem.h"
 
+#include <limits>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "economy/FileSystemHelper.h"
+#include "economy/PrefUtility.h"
 #include "engine/core/JsonNesting.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
@@ -42,7 +46,9 @@ bool SaveSystem::SaveInputReels(int levelIndex, const DataRopeSystem& data)
         Log::Info("Save disabled SYSTEM NOT INITIALIZED");
         return true;
     }
-    return FileSystemHelper::Save(ToJson(data), fileName);
+    DataRopeSystem ofRun = data;
+    ofRun.Run = PrefUtility::GetRun();
+    return FileSystemHelper::Save(ToJson(ofRun), fileName);
 }
 
 std::optional<DataRopeSystem> SaveSystem::ReadRopeSystemInputReels(int levelIndex)
@@ -55,6 +61,12 @@ std::optional<DataRopeSystem> SaveSystem::ReadRopeSystemInputReels(int levelInde
     // A file that gives no layout is kept, not replaced by the first layout change of the run.
     if (!data)
         FileSystemHelper::MoveAside(fileName);
+    else if (const int run = PrefUtility::GetRun(); data->Run < run)
+    {
+        Log::Info(fileName + " holds the ring of run " + std::to_string(data->Run) + ", which a reset ended; run " +
+                  std::to_string(run) + " starts with an empty ring");
+        return DataRopeSystem{};
+    }
     return data;
 }
 
@@ -74,7 +86,11 @@ std::string SaveSystem::ToJson(const DataRopeSystem& data)
         }
         text += "]}";
     }
-    return text + "]}";
+    text += "]";
+    // Run 0 writes none, so the files of a game that never reset are as they always were.
+    if (data.Run != 0)
+        text += ",\"Run\":" + std::to_string(data.Run);
+    return text + "}";
 }
 
 std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
@@ -121,6 +137,14 @@ std::optional<DataRopeSystem> SaveSystem::FromJson(std::string_view text)
                 break;
             data.InputReelGroups.push_back(std::move(record));
         }
+    }
+    if (valid && document.contains("Run"))
+    {
+        if (document["Run"].is_number_integer() && document["Run"].get<long long>() >= 0 &&
+            document["Run"].get<long long>() <= std::numeric_limits<int>::max())
+            data.Run = document["Run"].get<int>();
+        else
+            Log::Error("ReadRopeSystemInputReels: a Run that is no count; the layout is taken for run 0's");
     }
     if (!valid)
     {

@@ -11,6 +11,10 @@ namespace Utility
 // The reel layout files: "InputReelSave<index>.json" in the data directory, the compact JSON
 // of a DataRopeSystem, members in declared order:
 //   {"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":0,"RotY":37.5}]}]}
+// and, from the first reset of the golden spools on, the run it was written in after them:
+//   {"InputReelGroups":[...],"Run":1}
+// A layout of a run before the one stored is the ring of a run that has ended: it reads as an
+// empty ring, so that a reset needs no write of the files.
 class SaveSystem
 {
 public:
@@ -27,7 +31,7 @@ public:
     // with it: until then a layout change is the start-up's own rebuild, not the player's.
     static inline bool IsSaveAllowed = false;
 
-    // Writes the layout while IsSaveAllowed; before that it logs "Save disabled SYSTEM NOT
+    // Writes the layout, of the run played (its Run set so), while IsSaveAllowed; before that it logs "Save disabled SYSTEM NOT
     // INITIALIZED" and writes nothing. False only when the write failed (a full disk): a
     // layout not written by design (the start-up's own rebuild, a run read only) is no loss.
     static bool SaveInputReels(int levelIndex, const DataRopeSystem& data);
@@ -37,6 +41,8 @@ public:
     // A file that is there and gives no layout (it cannot be read, or is not one) is moved
     // aside to "<name>.corrupt-<time>" with one error line, so that the first layout change
     // does not write over it; in a data directory the game may not change it stays as it is.
+    // A layout of an earlier run than the one stored reads as an empty one (one info line),
+    // its file left for the first layout change to replace.
     static std::optional<DataRopeSystem> ReadRopeSystemInputReels(int levelIndex);
 
     // The compact JSON text of `data` (RotY in its shortest form that reads back exactly).

@@ -12,6 +12,7 @@
 #include "ads/AdvertisingManager.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/PrestigeManager.h"
 #include "flow/TutorialManager.h"
 #include "publisher/RemoteConfig.h"
 #include "upgrades/BonusManager.h"
@@ -42,6 +43,10 @@ void GameManager::OnDestroy()
 
 Routine GameManager::IStartLevel()
 {
+    // A reset for golden spools that the scene before ordered is stored before anything reads
+    // the store: every manager then starts on the new run.
+    if (PrestigeManager::Instance != nullptr)
+        PrestigeManager::Instance->Initialize();
     // Only this launch counts as the first play, however soon the game is closed again.
     IsFirstGame = Utility::PrefUtility::GetIsFirstPlay();
     if (IsFirstGame)

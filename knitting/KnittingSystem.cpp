@@ -141,7 +141,7 @@ void KnittingSystem::Sell()
     KnittedLevels.clear();
     HeldSeconds = 0.0f;
     Activate();
-    CoinManager::Instance->AddCoin(price);
+    CoinManager::Instance->Earn(price);
     onSold.Invoke(price);
     Utility::HapticUtility::Instance->Haptic(SellHaptic, false, false);
     onChanged.Invoke();

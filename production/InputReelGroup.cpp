@@ -321,7 +321,7 @@ void InputReelGroup::Rotate(float amount)
 void InputReelGroup::Payout()
 {
     const double money = MMoneyPoint->Collect(LevelsNow());
-    CoinManager::Instance->AddCoin(money);
+    CoinManager::Instance->Earn(money);
     MObserver->OnMoneyAdd();
     const glm::vec3 at = MMoneyPoint->GetTransform().Position() + 0.35f * Up + 0.5f * glm::vec3(1.0f, 0.0f, 0.0f);
     std::string text = "+";

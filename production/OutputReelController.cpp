@@ -134,7 +134,7 @@ double OutputReelController::SellRolls(float multiplier)
 {
     const double money = CalculateMoney();
     ClearRolls();
-    CoinManager::Instance->AddCoin(money * multiplier);
+    CoinManager::Instance->Earn(money * multiplier);
     RefreshMoneyText();
     return money;
 }

@@ -23,6 +23,7 @@
 #include "flow/GameManager.h"
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
+#include "flow/PrestigeManager.h"
 #include "flow/TutorialManager.h"
 #include "production/FactoryRope.h"
 #include "scene/EffectTemplates.h"
@@ -159,6 +160,7 @@ void BuildPopups(Scene& scene, Transform& canvas, const UiBuilder& ui)
         "PopupSpecialRope", BonusManager::SpecialRopeSlot, "SPECIAL ROPE", "A golden rope for 30 s");
     popups.PrfRateUs = templates.RateUsPrompt();
     popups.PrfOfflineEarnings = templates.OfflineEarnings();
+    popups.PrfPrestige = templates.PrestigeConfirmation();
 }
 
 // The publisher's SDK lives as long as the program: built with the first scene, kept after.
@@ -194,6 +196,7 @@ void BuildBonuses(Scene& scene, const SetupData& setup)
     bonuses.IsAddNewColorRopeCanShow = setup.IsAddNewColorRopeCanShow;
     scene.CreateGameObject("TutorialManager").AddComponent<TutorialManager>();
     scene.CreateGameObject("OfflineEarnings").AddComponent<OfflineEarnings>();
+    scene.CreateGameObject("PrestigeManager").AddComponent<PrestigeManager>();
 }
 
 // The main camera looks at the line, the knitting camera at the knitting item; the camera

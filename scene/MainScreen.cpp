@@ -119,6 +119,15 @@ private:
         UiBuilder::Panel(node, "ImgCoin", {-120.0f, 0.0f}, {44.0f, 44.0f}, White, Icon("Coin", Color(1, 0.84f, 0.2f, 1)))
             .RaycastTarget = false;
         globals.txtGold = &UiBuilder::Label(node, "txtGold", {20.0f, 0.0f}, {220.0f, 60.0f}, "$0", 44.0f);
+        // The golden spools held, at the left, from the first reset on.
+        GameObject& spools = UiBuilder::Node(node, "ObjSpools", {-218.0f, 0.0f});
+        UiBuilder::Panel(spools.GetTransform(), "ImgSpool", {-26.0f, 0.0f}, {36.0f, 36.0f}, White,
+                         Icon("GoldenSpool", Color(1.0f, 0.8f, 0.25f, 1.0f)))
+            .RaycastTarget = false;
+        globals.TxtSpools = &UiBuilder::Label(spools.GetTransform(), "TxtSpools", {20.0f, 0.0f}, {56.0f, 40.0f}, "0", 30.0f,
+                                              Color(1.0f, 0.85f, 0.3f, 1.0f));
+        globals.ObjSpools = &spools;
+        spools.SetActive(false);
         Button& settings = Bind("OnClick_Settings", ui.PressButton(node, "BtnSettings", {230.0f, 0.0f}, {60.0f, 60.0f},
                                                                    White, [menu = menu] { menu->OnClick_Settings(); },
                                                                    Icon("Gear", Color(0.85f, 0.87f, 0.92f, 1))));
@@ -327,20 +336,23 @@ private:
 
     // The map panel: a row per map, its name on the left, its state under it, its button on
     // the right. Its buttons are pressed as OnClick_MapGo:N and OnClick_MapUnlock:N. The rows
-    // share the window below its title, whatever the number of maps (three: 150 apart).
+    // share the window below its title, whatever the number of maps (three: 150 apart). Under
+    // them the RE-SPOOL row: its golden spool, its name and button on the top line and, across
+    // the row under them, what the reset gives or what is still to earn. Its button is pressed
+    // as OnClick_Prestige.
     void BuildMaps(Transform& panel)
     {
-        constexpr float RowsTop = -195.0f;
+        constexpr float RowsTop = -265.0f;
         constexpr float RowsHeight = 450.0f;
         constexpr float RowGap = 14.0f;
         constexpr float RowPitch = RowsHeight / static_cast<float>(Utility::PrefUtility::MapCount);
         auto& maps = canvas->GetGameObject().AddComponent<UI::MenuMaps>();
         Image& backdrop = Backdrop(panel, "ObjMaps");
-        Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 440.0f), {470.0f, 560.0f}, PanelColor);
+        Image& window = UiBuilder::Panel(backdrop.GetTransform(), "Window", At(270.0f, 450.0f), {470.0f, 700.0f}, PanelColor);
         Transform& node = window.GetTransform();
         maps.ObjMaps = &backdrop.GetGameObject();
-        UiBuilder::Label(node, "TxtTitle", {0.0f, -240.0f}, {400.0f, 50.0f}, "MAPS", 38.0f);
-        CloseLabel(Bind("OnClick_MapsExit", ui.PressButton(node, "BtnClose", {200.0f, -245.0f}, {52.0f, 52.0f}, CloseRed,
+        UiBuilder::Label(node, "TxtTitle", {0.0f, -310.0f}, {400.0f, 50.0f}, "MAPS", 38.0f);
+        CloseLabel(Bind("OnClick_MapsExit", ui.PressButton(node, "BtnClose", {200.0f, -315.0f}, {52.0f, 52.0f}, CloseRed,
                                                            [&maps] { maps.OnClick_MapsExit(); })));
         for (int map = 0; map < Utility::PrefUtility::MapCount; ++map)
         {
@@ -367,6 +379,21 @@ private:
             unlock.GetGameObject().SetActive(false);
             maps.Rows.push_back(entry);
         }
+        Image& prestigePanel = UiBuilder::Panel(node, "Prestige", {0.0f, RowsTop + RowsHeight + RowGap * 0.5f + 60.0f},
+                                                {430.0f, 120.0f - RowGap}, Bar);
+        Transform& prestige = prestigePanel.GetTransform();
+        UiBuilder::Panel(prestige, "ImgSpool", {-180.0f, -22.0f}, {52.0f, 52.0f}, White,
+                         Icon("GoldenSpool", Color(1.0f, 0.8f, 0.25f, 1.0f)))
+            .RaycastTarget = false;
+        UiBuilder::Label(prestige, "TxtName", {-50.0f, -22.0f}, {190.0f, 44.0f}, UI::MenuMaps::PrestigeText, 34.0f);
+        maps.TxtPrestigeState = &UiBuilder::Label(prestige, "TxtState", {0.0f, 32.0f}, {400.0f, 38.0f}, "", 28.0f,
+                                                  Color(1.0f, 0.9f, 0.5f, 1.0f));
+        Button& respool = Bind("OnClick_Prestige", ui.PressButton(prestige, "BtnPrestige", {125.0f, -22.0f},
+                                                                  {150.0f, 56.0f}, Color(0.85f, 0.62f, 0.12f, 1.0f),
+                                                                  [&maps] { maps.OnClick_Prestige(); }));
+        UiBuilder::Label(respool.GetTransform(), "TxtPrestige", {0.0f, 0.0f}, {140.0f, 50.0f}, "RE-SPOOL", 28.0f);
+        maps.BtnPrestige = &respool.GetGameObject();
+        respool.GetGameObject().SetActive(false);
         backdrop.GetGameObject().SetActive(false);
     }
 

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "economy/PrefUtility.h"
+#include "economy/TextUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +17,7 @@
 #include "ui/RateUs.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "ui/UIOfflineEarnings.h"
+#include "ui/UIPrestigePopup.h"
 
 namespace
 {
@@ -135,5 +139,39 @@ Template PopupTemplates::OfflineEarnings() const
         Button& claim = PopupButton(ui, window, "BtnClaim", {105.0f, 105.0f}, width, "x2", Double,
                                     [&popup] { popup.OnClick_Claim(); });
         AdBadge(claim, width);
+    });
+}
+
+Template PopupTemplates::PrestigeConfirmation() const
+{
+    return Template("PopupPrestige", [ui = ui](GameObject& root) {
+        auto& backdrop = root.AddComponent<Image>();
+        backdrop.Size = Canvas::ReferenceSize;
+        backdrop.Tint = Backdrop;
+        Transform& window =
+            UiBuilder::Panel(root.GetTransform(), "Window", {0.0f, 0.0f}, {460.0f, 600.0f}, Window).GetGameObject().GetTransform();
+        auto& popup = root.AddComponent<UIPrestigePopup>();
+        UiBuilder::Label(window, "TxtTitle", {-22.0f, -260.0f}, {316.0f, 50.0f}, "RE-SPOOL?", 34.0f);
+        Button& close =
+            ui.PressButton(window, "BtnClose", {200.0f, -265.0f}, {52.0f, 52.0f}, Close, [&popup] { popup.OnClick_Close(); });
+        UiBuilder::Label(close.GetTransform(), "TxtClose", {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 30.0f);
+        UiBuilder::Panel(window, "ImgSpool", {0.0f, -195.0f}, {64.0f, 64.0f}, Color(1.0f),
+                         std::make_shared<Sprite>("GoldenSpool", Color(1.0f, 0.8f, 0.25f, 1.0f)))
+            .RaycastTarget = false;
+        const Color gold(1.0f, 0.85f, 0.1f, 1.0f);
+        const Color heading(0.78f, 0.82f, 0.9f, 1.0f);
+        popup.TxtGives = &UiBuilder::Label(window, "TxtGives", {0.0f, -132.0f}, {420.0f, 50.0f}, "", 36.0f, gold);
+        popup.TxtBonus = &UiBuilder::Label(window, "TxtBonus", {0.0f, -88.0f}, {420.0f, 36.0f}, "", 24.0f);
+        UiBuilder::Label(window, "TxtKeep", {0.0f, -40.0f}, {420.0f, 32.0f}, "YOU KEEP", 24.0f, heading);
+        UiBuilder::Label(window, "TxtKept1", {0.0f, -8.0f}, {420.0f, 30.0f}, "GOLDEN SPOOLS, THE SETTINGS,", 21.0f);
+        UiBuilder::Label(window, "TxtKept2", {0.0f, 20.0f}, {420.0f, 30.0f}, "THE TUTORIAL DONE, THE RATING", 21.0f);
+        UiBuilder::Label(window, "TxtGo", {0.0f, 62.0f}, {420.0f, 32.0f}, "YOU START AGAIN", 24.0f, heading);
+        const std::string money =
+            Utility::TextUtility::Dollars(Utility::PrefUtility::DefaultMoney, "0") + ", EVERY MAP'S RING,";
+        UiBuilder::Label(window, "TxtGone1", {0.0f, 94.0f}, {420.0f, 30.0f}, "MONEY BACK TO " + money, 21.0f);
+        UiBuilder::Label(window, "TxtGone2", {0.0f, 122.0f}, {420.0f, 30.0f}, "LEVELS AND FREE-UPGRADE WAITS,", 21.0f);
+        popup.TxtLocked = &UiBuilder::Label(window, "TxtLocked", {0.0f, 150.0f}, {420.0f, 30.0f}, "", 21.0f);
+        UiBuilder::Label(window, "TxtGone3", {0.0f, 178.0f}, {420.0f, 30.0f}, "ROLLS, BONUSES, THE KNITTING", 21.0f);
+        WideButton(ui, window, "BtnPrestigeConfirm", 250.0f, "RE-SPOOL", [&popup] { popup.OnClick_PrestigeConfirm(); });
     });
 }

@@ -4,7 +4,8 @@
 #include "scene/UiBuilder.h"
 
 // The popup templates: a dimmed backdrop that keeps presses from the screen behind, and a
-// window with the offer and its buttons ("BtnClaim", "BtnClose", "BtnRate", "BtnCollect").
+// window with the offer and its buttons ("BtnClaim", "BtnClose", "BtnRate", "BtnCollect",
+// "BtnPrestigeConfirm").
 class PopupTemplates
 {
 public:
@@ -15,6 +16,9 @@ public:
     Template ExtraRopeOffer() const;
     Template RateUsPrompt() const;
     Template OfflineEarnings() const;
+    // The reset for golden spools: what it gives, what is kept and what goes; "BtnPrestigeConfirm"
+    // and "BtnClose".
+    Template PrestigeConfirmation() const;
 
 private:
     UiBuilder ui;

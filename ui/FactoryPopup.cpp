@@ -10,6 +10,7 @@
 #include "ui/UICommonPopup.h"
 #include "ui/UIExtraRopeOfferAfterMerge.h"
 #include "ui/UIOfflineEarnings.h"
+#include "ui/UIPrestigePopup.h"
 
 void FactoryPopup::Awake()
 {
@@ -44,7 +45,7 @@ std::vector<GameObject*> FactoryPopup::OpenPopups() const
     {
         GameObject& object = child->GetGameObject();
         if (object.GetComponent<UICommonPopup>() != nullptr || object.GetComponent<::RateUs>() != nullptr ||
-            object.GetComponent<UIOfflineEarnings>() != nullptr)
+            object.GetComponent<UIOfflineEarnings>() != nullptr || object.GetComponent<UIPrestigePopup>() != nullptr)
             popups.push_back(&object);
     }
     return popups;
@@ -90,6 +91,14 @@ void FactoryPopup::UpdateOfflineEarningsPopup(GameObject& popup, std::int64_t aw
                                               double amount)
 {
     popup.GetComponent<UIOfflineEarnings>()->Initialize(awaySeconds, maxSeconds, amount);
+}
+
+GameObject& FactoryPopup::PrestigeConfirmation()
+{
+    GameObject& popup = Create(PrfPrestige);
+    popup.GetComponent<UIPrestigePopup>()->Initialize();
+    Record(popup, false);
+    return popup;
 }
 
 GameObject& FactoryPopup::BonusFirstOfferPopUp(const Template& prfb, ClaimCallback claimCb, CloseCallback closeCb)

@@ -29,6 +29,7 @@ public:
     Template PrfSpecialRopeAddFirstOfferPopup;
     Template PrfRateUs;
     Template PrfOfflineEarnings;
+    Template PrfPrestige;
     Ref<GameObject> LastPopup;
     // Real time since start-up when the last popup was created; 0 before the first.
     float LastPopupTime = 0.0f;
@@ -51,6 +52,8 @@ public:
     GameObject& AutoClickFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
     GameObject& X2SpeedFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
     GameObject& SpecialRopeAddFirstOfferPopup(ClaimCallback claimCb, CloseCallback closeCb) override;
+    // The confirmation of a reset for golden spools; the map panel asks for it.
+    GameObject& PrestigeConfirmation();
     // Under the main canvas, as MainSceneMenuTransition::ShowMessage shows it.
     void ShowMessage(const std::string& text) override;
 

@@ -7,6 +7,7 @@
 #include "flow/CameraManager.h"
 #include "flow/MainLevelManager.h"
 #include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
 #include "ui/MenuKnitting.h"
 #include "ui/MenuSettings.h"
 
@@ -18,6 +19,8 @@ void MainSceneMenuTransition::Initialize()
     MenuGame::Instance->RefreshUpgrades();
     MenuSettings::Instance->Initialize();
     MenuKnitting::Instance->Initialize();
+    if (MenuGlobals::Instance != nullptr)
+        MenuGlobals::Instance->Initialize();
     auto* levels = LevelSystem::MainLevelManager::Instance;
     if (levels == nullptr)
         return;

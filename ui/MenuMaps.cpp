@@ -1,10 +1,14 @@
 #include "ui/MenuMaps.h"
 
+#include <string>
+
 #include "economy/GameConfigManager.h"
 #include "economy/TextUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/MainLevelManager.h"
+#include "flow/PrestigeManager.h"
+#include "ui/FactoryPopup.h"
 
 namespace UI
 {
@@ -52,6 +56,20 @@ void MenuMaps::Refresh()
         SetActiveIfSet(row.BtnGo, unlocked && map != current);
         SetActiveIfSet(row.BtnUnlock, levels->IsMapUnlockable(map));
     }
+    RefreshPrestige();
+}
+
+void MenuMaps::RefreshPrestige()
+{
+    const PrestigeManager* prestige = PrestigeManager::Instance;
+    if (prestige == nullptr)
+        return;
+    const int gives = prestige->WouldGive();
+    if (gives > 0)
+        Write(TxtPrestigeState, "+" + std::to_string(gives) + (gives == 1 ? " GOLDEN SPOOL" : " GOLDEN SPOOLS"));
+    else
+        Write(TxtPrestigeState, "EARN " + Utility::TextUtility::Dollars(Utility::TextUtility::ShownUp(prestige->MoreToEarn(), "0"), "0") + " MORE");
+    SetActiveIfSet(BtnPrestige, prestige->CanReset());
 }
 
 void MenuMaps::OnClick_MapGo(int map)
@@ -64,6 +82,12 @@ void MenuMaps::OnClick_MapUnlock(int map)
 {
     LevelSystem::MainLevelManager::Instance->UnlockMap(map);
     Refresh();
+}
+
+void MenuMaps::OnClick_Prestige()
+{
+    if (PrestigeManager::Instance != nullptr && PrestigeManager::Instance->CanReset())
+        FactoryPopup::Instance->PrestigeConfirmation();
 }
 
 void MenuMaps::OnClick_MapsExit()

@@ -153,7 +153,7 @@ void OfflineEarnings::ClaimDouble(std::function<void()> closePopup)
 void OfflineEarnings::Pay(double amount, const std::function<void()>& closePopup)
 {
     IsCollected = true;
-    CoinManager::Instance->AddCoin(amount);
+    CoinManager::Instance->Earn(amount);
     onPaid.Invoke();
     if (closePopup)
         closePopup();

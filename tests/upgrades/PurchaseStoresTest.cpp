@@ -71,6 +71,13 @@ std::string Described(const StoreWrite& write)
         const auto layout = Utility::SaveSystem::FromJson(std::get<std::string>(write.Value));
         return "layout " + (layout ? Levels(layout->ReelLevels()) : "unreadable");
     }
+    if (write.Kind == StoreWrite::eKind::COMMIT)
+    {
+        std::string text;
+        for (const StoreWrite& part : write.Parts)
+            text += (text.empty() ? "" : ", ") + Described(part);
+        return text;
+    }
     if (const int* whole = std::get_if<int>(&write.Value))
         return write.Name + " " + std::to_string(*whole);
     if (const double* real = std::get_if<double>(&write.Value))
@@ -89,7 +96,12 @@ std::vector<std::string> Texts(const std::vector<StoreWrite>& writes)
 // Makes `write` on the stores themselves, as the game made it before the crash.
 void Replay(TestWorld& world, const StoreWrite& write)
 {
-    if (const int* whole = std::get_if<int>(&write.Value))
+    if (write.Kind == StoreWrite::eKind::COMMIT)
+    {
+        for (const StoreWrite& part : write.Parts)
+            Replay(world, part);
+    }
+    else if (const int* whole = std::get_if<int>(&write.Value))
         world.prefs.SetInt(write.Name, *whole);
     else if (const double* real = std::get_if<double>(&write.Value))
         world.prefs.SetDouble(write.Name, *real);
@@ -254,7 +266,7 @@ std::vector<Purchase> Purchases()
                  ads.Output().Rotate(244.0f);
              UI::MenuGame::Instance->OnClick_Sell();
          },
-         {{"PREF_MONEY 20", "[0] add 0, merge 0, income 0, $20"}},
+         {{"PREF_MONEY 20, PREF_PRESTIGE_EARNED 5", "[0] add 0, merge 0, income 0, $20"}},
          {"a store fails", "[0] add 0, merge 0, income 0, $20; free rope merge income new-colour"}},
     };
 }
@@ -405,7 +417,7 @@ TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyOrNothingAndTravelS
                  ads.Output().Rotate(244.0f);
              LevelSystem::MainLevelManager::Instance->TravelToMap(1);
          },
-         {{"PREF_MONEY 15005", "map 0, 1 unlocked, $15005 [0]"},
+         {{"PREF_MONEY 15005, PREF_PRESTIGE_EARNED 5", "map 0, 1 unlocked, $15005 [0]"},
           {"PREF_CURRENT_ROPE_SYSTEM 1", "map 1, 1 unlocked, $15005 []"}},
          std::nullopt},
     };
