@@ -84,7 +84,7 @@ TEST(GameArtTest, EveryMeshAndSpriteTheSceneNamesIsRegisteredAndTheArtHoldsNoOth
     templates.insert(templates.end(), {&popups->PrfExtraRopeAfterMergePopup, &popups->Prf2xMoneyFirstOfferPopup,
                                        &popups->PrfAutoClickFirstOfferPopup, &popups->Prf2xSpeedFirstOfferPopup,
                                        &popups->PrfSpecialRopeAddFirstOfferPopup, &popups->PrfRateUs,
-                                       &popups->PrfOfflineEarnings});
+                                       &popups->PrfOfflineEarnings, &popups->PrfPrestige});
     Transform& made = scene.CreateGameObject("Made").GetTransform();
     for (const Template* each : templates)
     {

@@ -436,3 +436,53 @@ TEST_F(GameConfigManagerTest, EachMapDrawsWithItsOwnTableAndFindsItsOwnMaterials
     PrefUtility::SetCurrentRopeSystem(0);
     EXPECT_EQ(config.GetRopeReelLevelElement(0).RopeMaterial->Name, "L0");
 }
+
+TEST_F(GameConfigManagerTest, EachGoldenSpoolHeldAddsItsBonusToEveryGainOnEveryMapAndNoneLeavesEveryGainAsItWas)
+{
+    config.Initialize();
+    const double moneyPoint = config.GetMoneyPointSingleRopeGain(4, 2);
+    const double roll = config.GetRollSingleRopeGain(4, 2);
+    EXPECT_EQ(config.PrestigeFactor(), 1.0) << "no spool held: a factor of exactly 1";
+
+    world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, 3);
+    EXPECT_DOUBLE_EQ(config.PrestigeFactor(), 1.3) << "three spools at 0.1 each";
+    EXPECT_DOUBLE_EQ(config.GetMoneyPointSingleRopeGain(4, 2), moneyPoint * 1.3) << "a payout's gain rises by it";
+    EXPECT_DOUBLE_EQ(config.GetRollSingleRopeGain(4, 2), roll * 1.3) << "and a roll part's";
+    PrefUtility::SetMapUnlocked(1, true);
+    PrefUtility::SetCurrentRopeSystem(1);
+    EXPECT_DOUBLE_EQ(config.GetMoneyPointSingleRopeGain(4, 2), moneyPoint * 6.0 * 1.3) << "beside the map's own factor";
+
+    world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, 0);
+    PrefUtility::SetCurrentRopeSystem(0);
+    EXPECT_EQ(config.GetMoneyPointSingleRopeGain(4, 2), moneyPoint) << "bit for bit the gain of before";
+    RemoteConfig::GetInstance().Activate({{"PrestigeSpoolBonus", "0.5"}});
+    config.Initialize();
+    world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, 2);
+    EXPECT_DOUBLE_EQ(config.PrestigeFactor(), 2.0) << "the remote bonus per spool";
+}
+
+TEST_F(GameConfigManagerTest, AResetGivesTheSquareRootOfTheUnitsEarnedRoundedDownAndARemoteUnitOfZeroIsRefused)
+{
+    struct Case
+    {
+        double earned;
+        int spools;
+    };
+    const Case cases[] = {
+        {0.0, 0}, {999999.0, 0}, {1e6, 1}, {3999999.0, 1}, {4e6, 2}, {1e8, 10}, {-5.0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::max(), std::numeric_limits<int>::max()},
+    };
+    config.Initialize();
+    for (const Case& c : cases)
+        EXPECT_EQ(config.SpoolsFor(c.earned), c.spools) << c.earned << " earned at the default unit of $1m";
+    world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, std::numeric_limits<int>::max() - 5);
+    EXPECT_EQ(config.SpoolsFor(1e20), 5) << "the spools held and given stay a count the store keeps";
+
+    RemoteConfig::GetInstance().Activate({{"PrestigeUnit", "0"}});
+    config.Initialize();
+    EXPECT_EQ(config.PrestigeUnit, 1e6) << "a spool for no money is refused, the default kept";
+    EXPECT_TRUE(world.log.Contains("PrestigeUnit must be above 0")) << "with one error line";
+    RemoteConfig::GetInstance().Activate({{"PrestigeUnit", "1000"}});
+    config.Initialize();
+    EXPECT_EQ(config.SpoolsFor(9000.0), 3) << "the remote unit";
+}

@@ -249,3 +249,31 @@ TEST(SaveSystemTest, AFileThatGivesNoLayoutIsMovedAsideAndTheFirstChangeSavesBes
         EXPECT_EQ(files.Files.at(aside[0]), c.Text) << c.Why << ": the save writes beside what was moved aside";
     }
 }
+
+TEST(SaveSystemTest, ALayoutCarriesTheRunItWasWrittenInAndOneOfAnEarlierRunReadsAsAnEmptyRing)
+{
+    TestWorld world;
+    SaveSystem::IsSaveAllowed = true;
+    DataRopeSystem data;
+    data.InputReelGroups.push_back({0, {{2, 0.0f}, {3, 120.0f}}});
+    ASSERT_TRUE(SaveSystem::SaveInputReels(0, data));
+    EXPECT_EQ(world.files.Files.at("InputReelSave0.json").find("Run"), std::string::npos)
+        << "a game that never reset writes its files as they always were";
+
+    world.prefs.SetInt(Utility::PrefUtility::PREF_PRESTIGE_RUN, 1);
+    const auto ended = SaveSystem::ReadRopeSystemInputReels(0);
+    ASSERT_TRUE(ended.has_value()) << "a file of an ended run is no damage";
+    EXPECT_TRUE(ended->ReelLevels().empty()) << "its ring has ended with its run";
+    EXPECT_TRUE(world.files.Files.contains("InputReelSave0.json")) << "and it is not moved aside";
+
+    ASSERT_TRUE(SaveSystem::SaveInputReels(0, data));
+    EXPECT_NE(world.files.Files.at("InputReelSave0.json").find(R"("Run":1})"), std::string::npos)
+        << "a layout of the new run says so";
+    const auto current = SaveSystem::ReadRopeSystemInputReels(0);
+    ASSERT_TRUE(current.has_value());
+    EXPECT_THAT(current->ReelLevels(), ElementsAre(2, 3)) << "a layout of the run played reads whole";
+    const auto bad = SaveSystem::FromJson(R"({"InputReelGroups":[{"Index":0,"InputReels":[{"ReelLevel":1}]}],"Run":-4})");
+    ASSERT_TRUE(bad.has_value()) << "a run that is no count costs the layout nothing";
+    EXPECT_EQ(bad->Run, 0) << "it is taken for run 0's";
+    SaveSystem::IsSaveAllowed = false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,6 +39,27 @@ public:
     {
         for (int i = 0; i < frames; ++i)
             engine.RunFrame(seconds);
+    }
+
+    // Makes `write` on the stores themselves, as the game made it before a crash: a game
+    // started again on the writes replayed up to some point is the game a crash there leaves.
+    void Replay(const StoreWrite& write)
+    {
+        if (write.Kind == StoreWrite::eKind::COMMIT)
+        {
+            for (const StoreWrite& part : write.Parts)
+                Replay(part);
+        }
+        else if (const int* whole = std::get_if<int>(&write.Value))
+            prefs.SetInt(write.Name, *whole);
+        else if (const double* real = std::get_if<double>(&write.Value))
+            prefs.SetDouble(write.Name, *real);
+        else if (write.Kind == StoreWrite::eKind::APPEND)
+            files.Append(write.Name, std::get<std::string>(write.Value));
+        else if (write.Kind == StoreWrite::eKind::RENAME)
+            files.RenameIfAtLeast(write.Name, std::get<std::string>(write.Value), 0);
+        else
+            files.Write(write.Name, std::get<std::string>(write.Value));
     }
 
     LogCapture log;

@@ -12,7 +12,11 @@
 #include "flow/MainLevelManager.h"
 #include "scene/SetupData.h"
 #include "support/LineWorld.h"
+#include "ui/FactoryPopup.h"
+#include "ui/MenuGame.h"
+#include "ui/MenuGlobals.h"
 #include "ui/MenuMaps.h"
+#include "ui/UIPrestigePopup.h"
 
 using Utility::PrefUtility;
 
@@ -56,4 +60,47 @@ TEST(MenuMapsTest, EveryMapOfTheCountHasItsLineRowAndNameAndIsUnlockedInTurnForI
         EXPECT_EQ(CoinManager::Instance->Money, 0.0) << "for its own price";
         EXPECT_TRUE(row.BtnGo->ActiveSelf()) << "and the map can be gone to";
     }
+}
+
+TEST(MenuMapsTest, TheRespoolRowSaysWhatIsStillToEarnThenOpensTheConfirmationAndTheHeaderShowsTheSpoolsFromTheFirstReset)
+{
+    LineWorld line;
+    UI::MenuMaps& panel = *UI::MenuMaps::Instance;
+    UI::MenuGame& menu = *UI::MenuGame::Instance;
+    menu.RefreshUpgrades();
+    EXPECT_FALSE(menu.BtnNewMap->ActiveSelf()) << "no rope bought, no spool to give: no way to the panel yet";
+    EXPECT_FALSE(UI::MenuGlobals::Instance->ObjSpools->ActiveSelf()) << "no spool held: none in the header";
+
+    CoinManager::Instance->Earn(250000.0);
+    panel.Open();
+    EXPECT_EQ(panel.TxtPrestigeState->Value, "EARN $750.00k MORE") << "what is still to earn for the first spool";
+    EXPECT_FALSE(panel.BtnPrestige->ActiveSelf()) << "and nothing to press";
+
+    CoinManager::Instance->Earn(3750000.0);
+    menu.RefreshUpgrades();
+    EXPECT_TRUE(menu.BtnNewMap->ActiveSelf()) << "a reset would give a spool: the panel is reachable, whatever was bought";
+    panel.Refresh();
+    EXPECT_EQ(panel.TxtPrestigeState->Value, "+2 GOLDEN SPOOLS") << "what the reset gives";
+    ASSERT_TRUE(panel.BtnPrestige->ActiveSelf());
+    panel.OnClick_Prestige();
+    const auto popups = FactoryPopup::Instance->OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    const UIPrestigePopup* confirm = popups.back()->GetComponent<UIPrestigePopup>();
+    ASSERT_NE(confirm, nullptr) << "the confirmation opens";
+    EXPECT_EQ(confirm->TxtGives->Value, "+2 GOLDEN SPOOLS");
+    EXPECT_EQ(confirm->TxtBonus->Value, "EVERY GAIN x1.20 (NOW x1.00)") << "the bonus the spools will bring";
+    EXPECT_EQ(confirm->TxtLocked->Value, "CANYON AND HARBOUR LOCKED AGAIN") << "the maps that lock again, by name";
+
+    popups.back()->GetComponent<UIPrestigePopup>()->OnClick_Close();
+    line.Step(1);
+    EXPECT_TRUE(FactoryPopup::Instance->OpenPopups().empty()) << "closing changes nothing";
+    EXPECT_EQ(PrefUtility::GetSpools(), 0) << "no spool given";
+    EXPECT_EQ(CoinManager::Instance->Earned, 4000000.0) << "nothing earned is lost";
+
+    FactoryPopup::Instance->PrestigeConfirmation().GetComponent<UIPrestigePopup>()->OnClick_PrestigeConfirm();
+    line.Step(3);
+    EXPECT_TRUE(UI::MenuGlobals::Instance->ObjSpools->ActiveSelf()) << "from the first reset on, the header shows the spools";
+    EXPECT_EQ(UI::MenuGlobals::Instance->TxtSpools->Value, "2");
+    UI::MenuGame::Instance->RefreshUpgrades();
+    EXPECT_TRUE(UI::MenuGame::Instance->BtnNewMap->ActiveSelf()) << "and the panel stays reachable on a new run";
 }

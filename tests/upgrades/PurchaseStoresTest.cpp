@@ -93,26 +93,6 @@ std::vector<std::string> Texts(const std::vector<StoreWrite>& writes)
     return texts;
 }
 
-// Makes `write` on the stores themselves, as the game made it before the crash.
-void Replay(TestWorld& world, const StoreWrite& write)
-{
-    if (write.Kind == StoreWrite::eKind::COMMIT)
-    {
-        for (const StoreWrite& part : write.Parts)
-            Replay(world, part);
-    }
-    else if (const int* whole = std::get_if<int>(&write.Value))
-        world.prefs.SetInt(write.Name, *whole);
-    else if (const double* real = std::get_if<double>(&write.Value))
-        world.prefs.SetDouble(write.Name, *real);
-    else if (write.Kind == StoreWrite::eKind::APPEND)
-        world.files.Append(write.Name, std::get<std::string>(write.Value));
-    else if (write.Kind == StoreWrite::eKind::RENAME)
-        world.files.RenameIfAtLeast(write.Name, std::get<std::string>(write.Value), 0);
-    else
-        world.files.Write(write.Name, std::get<std::string>(write.Value));
-}
-
 // What the game holds as it shows it: the ring, the three upgrade levels and the money.
 std::string Held(LineWorld& line)
 {
@@ -301,7 +281,7 @@ void StartAgain(AdsWorld& ads, const MemoryPrefsStore& prefsBefore,
     ads.world.prefs = prefsBefore;
     ads.world.files.Files = filesBefore;
     for (std::size_t write = 0; write < count; ++write)
-        Replay(ads.world, stored[write]);
+        ads.world.Replay(stored[write]);
     ads.world.engine.LoadScene("Main");
     ads.Step(2);
 }
@@ -453,7 +433,7 @@ TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyOrNothingAndTravelS
             if (std::string(step.what) != "an unlock")
                 ads.world.prefs.SetInt("PREF_MAP_UNLOCKED_1", 1);
             for (std::size_t write = 0; write <= crash; ++write)
-                Replay(ads.world, stored[write]);
+                ads.world.Replay(stored[write]);
             ads.world.engine.LoadScene("Main");
             ads.Step(2);
             EXPECT_EQ(shown(ads), step.writes[crash].second);
