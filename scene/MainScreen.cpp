@@ -391,7 +391,7 @@ private:
         Button& respool = Bind("OnClick_Prestige", ui.PressButton(prestige, "BtnPrestige", {125.0f, -22.0f},
                                                                   {150.0f, 56.0f}, Color(0.85f, 0.62f, 0.12f, 1.0f),
                                                                   [&maps] { maps.OnClick_Prestige(); }));
-        UiBuilder::Label(respool.GetTransform(), "TxtPrestige", {0.0f, 0.0f}, {140.0f, 50.0f}, "RE-SPOOL", 28.0f);
+        UiBuilder::Label(respool.GetTransform(), "TxtPrestige", {0.0f, 0.0f}, {140.0f, 50.0f}, "RESET", 28.0f);
         maps.BtnPrestige = &respool.GetGameObject();
         respool.GetGameObject().SetActive(false);
         backdrop.GetGameObject().SetActive(false);

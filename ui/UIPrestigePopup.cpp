@@ -37,7 +37,7 @@ void UIPrestigePopup::Initialize()
         maps += joint + GameConfigManager::Instance->MapName(map);
     }
     if (TxtLocked != nullptr)
-        TxtLocked->Value = maps + " LOCKED AGAIN";
+        TxtLocked->Value = maps + " LOCKED AGAIN,";
 }
 
 void UIPrestigePopup::OnClick_PrestigeConfirm()

@@ -89,7 +89,7 @@ TEST(MenuMapsTest, TheRespoolRowSaysWhatIsStillToEarnThenOpensTheConfirmationAnd
     ASSERT_NE(confirm, nullptr) << "the confirmation opens";
     EXPECT_EQ(confirm->TxtGives->Value, "+2 GOLDEN SPOOLS");
     EXPECT_EQ(confirm->TxtBonus->Value, "EVERY GAIN x1.20 (NOW x1.00)") << "the bonus the spools will bring";
-    EXPECT_EQ(confirm->TxtLocked->Value, "CANYON AND HARBOUR LOCKED AGAIN") << "the maps that lock again, by name";
+    EXPECT_EQ(confirm->TxtLocked->Value, "CANYON AND HARBOUR LOCKED AGAIN,") << "the maps that lock again, by name";
 
     popups.back()->GetComponent<UIPrestigePopup>()->OnClick_Close();
     line.Step(1);
