@@ -9,6 +9,7 @@
 #include "flow/MainLevelManager.h"
 #include "flow/PrestigeManager.h"
 #include "ui/FactoryPopup.h"
+#include "ui/UIPrestigePopup.h"
 
 namespace UI
 {
@@ -66,9 +67,15 @@ void MenuMaps::RefreshPrestige()
         return;
     const int gives = prestige->WouldGive();
     if (gives > 0)
-        Write(TxtPrestigeState, "+" + std::to_string(gives) + (gives == 1 ? " GOLDEN SPOOL" : " GOLDEN SPOOLS"));
+    {
+        Write(TxtPrestigeState, UIPrestigePopup::SpoolsText(gives));
+    }
     else
-        Write(TxtPrestigeState, "EARN " + Utility::TextUtility::Dollars(Utility::TextUtility::ShownUp(prestige->MoreToEarn(), "0"), "0") + " MORE");
+    {
+        std::string more = "EARN ";
+        more += Utility::TextUtility::Dollars(Utility::TextUtility::ShownUp(prestige->MoreToEarn(), "0"), "0");
+        Write(TxtPrestigeState, more + " MORE");
+    }
     SetActiveIfSet(BtnPrestige, prestige->CanReset());
 }
 

@@ -21,12 +21,20 @@ std::string Factor(double factor)
 }
 } // namespace
 
+std::string UIPrestigePopup::SpoolsText(int spools)
+{
+    std::string text = "+";
+    text += std::to_string(spools);
+    text += spools == 1 ? " GOLDEN SPOOL" : " GOLDEN SPOOLS";
+    return text;
+}
+
 void UIPrestigePopup::Initialize()
 {
     const PrestigeManager& prestige = *PrestigeManager::Instance;
     const int gives = prestige.WouldGive();
     if (TxtGives != nullptr)
-        TxtGives->Value = "+" + std::to_string(gives) + (gives == 1 ? " GOLDEN SPOOL" : " GOLDEN SPOOLS");
+        TxtGives->Value = SpoolsText(gives);
     if (TxtBonus != nullptr)
         TxtBonus->Value = "EVERY GAIN " + Factor(prestige.BonusAfterReset()) + " (NOW " + Factor(prestige.Bonus()) + ")";
     // The maps after the first, by their names: locked again.

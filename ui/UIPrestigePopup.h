@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 class Text;
@@ -14,6 +16,9 @@ public:
     Text* TxtGives = nullptr;
     Text* TxtBonus = nullptr;
     Text* TxtLocked = nullptr;
+
+    // "+3 GOLDEN SPOOLS": what a reset gives, as the popup and the map panel show it.
+    static std::string SpoolsText(int spools);
 
     // The texts from the spools held and the money earned in this run.
     void Initialize();

@@ -47,17 +47,17 @@ std::string Levels(const std::vector<int>& levels)
 // earned, the map played and its ring, and every map's levels and lock.
 std::string Held(LineWorld& line)
 {
-    std::string text = "spools " + std::to_string(PrefUtility::GetSpools()) + ", run " +
-                       std::to_string(PrefUtility::GetRun()) + ", $" + Number(CoinManager::Instance->Money) +
-                       ", earned " + Number(CoinManager::Instance->Earned) + ", map " +
-                       std::to_string(PrefUtility::GetCurrentMap()) + " " + Levels(line.Levels());
+    std::ostringstream text;
+    text << "spools " << PrefUtility::GetSpools() << ", run " << PrefUtility::GetRun() << ", $"
+         << Number(CoinManager::Instance->Money) << ", earned " << Number(CoinManager::Instance->Earned) << ", map "
+         << PrefUtility::GetCurrentMap() << " " << Levels(line.Levels());
     for (int map = 0; map < PrefUtility::MapCount; ++map)
     {
-        text += "; " + std::to_string(map) + (PrefUtility::IsMapUnlocked(map) ? " open" : " locked");
+        text << "; " << map << (PrefUtility::IsMapUnlocked(map) ? " open" : " locked");
         for (const UpgradeKind kind : AllUpgradeKinds)
-            text += " " + std::to_string(PrefUtility::GetLevel(kind, map));
+            text << " " << PrefUtility::GetLevel(kind, map);
     }
-    return text;
+    return text.str();
 }
 
 // A run well under way: three maps' worth of progress, map 1 played, a ring on maps 0 and 1,
@@ -174,7 +174,7 @@ TEST(PrestigeManagerTest, AResetFromAnyMomentOfPlayStartsTheSameNewRunWithNothin
              ASSERT_TRUE(GlobalVariables::IsSpeedUp);
          }},
         {"on map 2",
-         [](AdsWorld& ads) {
+         [](AdsWorld&) {
              PrefUtility::SetMapUnlocked(1, true);
              PrefUtility::SetMapUnlocked(2, true);
              ASSERT_TRUE(LevelSystem::MainLevelManager::Instance->TravelToMap(2));
@@ -279,6 +279,8 @@ TEST(PrestigeManagerTest, EveryKindOfGainCountsTowardTheResetInTheMoneysOwnCommi
     {
         EXPECT_NE(write.Name, PrefUtility::PREF_PRESTIGE_EARNED) << "never written on its own";
         if (write.Kind == StoreWrite::eKind::COMMIT && write.Name.find("PREF_PRESTIGE_EARNED") != std::string::npos)
+        {
             EXPECT_EQ(write.Name, "PREF_MONEY+PREF_PRESTIGE_EARNED") << "but with the money, in one commit";
+        }
     }
 }
