@@ -343,10 +343,11 @@ bool SqlitePrefsStore::SetAll(std::span<const Entry> entries)
             written = WriteRow(entry.Key, std::get<double>(entry.Value), false);
     }
     written = written && Exec(db, "COMMIT");
-    // A commit that failed leaves the transaction open; the file keeps what it had.
+    // Said while SQLite still holds the failure's message; then a transaction the failure
+    // left open is rolled back, so the file keeps what it had.
+    NoteWrite(written);
     if (!written && sqlite3_get_autocommit(db) == 0)
         Exec(db, "ROLLBACK");
-    NoteWrite(written);
     return written;
 }
 
