@@ -1,7 +1,6 @@
 #include "flow/PrestigeManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 
