@@ -236,6 +236,13 @@ bool Bot::ConfirmRespool()
     return confirms;
 }
 
+double Bot::UnlockWithFirstRope(int map)
+{
+    const GameConfigManager& config = *GameConfigManager::Instance;
+    return config.MapUnlockPrice(map) +
+           config.GetPrice(UpgradeKind::AddRope, Utility::PrefUtility::GetLevel(UpgradeKind::AddRope, map), map);
+}
+
 std::optional<double> Bot::Saving() const
 {
     const auto& levels = *LevelSystem::MainLevelManager::Instance;
@@ -244,7 +251,7 @@ std::optional<double> Bot::Saving() const
     {
         if (!levels.IsNextMapToUnlock(map))
             continue;
-        const double price = GameConfigManager::Instance->MapUnlockPrice(map);
+        const double price = UnlockWithFirstRope(map);
         const double lacking = price - CoinManager::Instance->Money;
         if (lacking <= line->MInputReelGroup->IncomePerSecond() * SaveSeconds)
             return price;
@@ -263,7 +270,8 @@ bool Bot::UseMaps()
     int newest = levels.CurrentMap();
     for (int map = 0; map < maps; ++map)
     {
-        if (levels.IsMapUnlockable(map))
+        // With the first rope there paid for too: a new line with no reel earns nothing.
+        if (levels.IsMapUnlockable(map) && CoinManager::Instance->Money >= UnlockWithFirstRope(map))
             unlock = map;
         if (levels.IsMapUnlocked(map))
             newest = std::max(newest, map);

@@ -71,8 +71,11 @@ private:
     bool TakeBonus();
     // Opens the map panel to unlock or to go, when there is something to do there.
     bool UseMaps();
-    // The price of the next map's unlock while the bot saves for it; nothing when it does not.
+    // What the next map takes (its unlock and its first rope) while the bot saves for it;
+    // nothing when it does not.
     std::optional<double> Saving() const;
+    // What going to `map` takes: its unlock and its first rope.
+    static double UnlockWithFirstRope(int map);
     // Starts a re-spool through the map panel's row when it is worth it; its confirmation is
     // pressed by AnswerPopup. Nothing at all in a game without the row.
     bool Respool();

@@ -254,8 +254,13 @@ double GameConfigManager::OneEquationToRuleThemAll(double level, double exp, dou
 // multiplied by it; a factor of 1 (map 0) leaves every value exactly as it was.
 double GameConfigManager::GetPrice(UpgradeKind kind, int level) const
 {
+    return GetPrice(kind, level, Utility::PrefUtility::GetCurrentMap());
+}
+
+double GameConfigManager::GetPrice(UpgradeKind kind, int level, int map) const
+{
     const UpgradeTerms& terms = TermsOf(kind);
-    const double factor = MapPriceFactor(Utility::PrefUtility::GetCurrentMap());
+    const double factor = MapPriceFactor(map);
     return Utility::Formulas::Price({this->*terms.ExponentialPrice, this->*terms.IncrementalPrice * factor,
                                      this->*terms.BasePrice * factor},
                                     level);

@@ -74,7 +74,7 @@ public:
         static constexpr int KnitSellSeconds = 30;
         // The golden spools: a reset gives floor(sqrt(earned / PrestigeUnit)) of them, and
         // each held raises every gain by PrestigeSpoolBonus (0.1: +10 %), added up.
-        static constexpr double PrestigeUnit = 1e6;
+        static constexpr double PrestigeUnit = 1e4;
         static constexpr double PrestigeSpoolBonus = 0.1;
         // The maps, by index: every gain and every price of the pricing equation there is
         // multiplied by the map's factors, and a later map costs its unlock price once. Map 0
@@ -216,8 +216,9 @@ public:
 
     // level * inc + exp ^ level * baseVal, in 64-bit floating point.
     static double OneEquationToRuleThemAll(double level, double exp, double inc, double baseVal);
-    // The price of `kind` at `level` on the map played.
+    // The price of `kind` at `level` on the map played, or on `map`.
     double GetPrice(UpgradeKind kind, int level) const;
+    double GetPrice(UpgradeKind kind, int level, int map) const;
     double GetAddRopePrice(int level) const { return GetPrice(UpgradeKind::AddRope, level); }
     double GetMergePrice(int level) const { return GetPrice(UpgradeKind::Merge, level); }
     double GetIncomePrice(int level) const { return GetPrice(UpgradeKind::Income, level); }

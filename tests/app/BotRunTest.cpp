@@ -169,7 +169,8 @@ TEST(BotRunTest, TheIdleBotBuysTheCheapestUpgradeItCanPayForAndTheGreedyOneTheDe
 
 TEST(BotRunTest, EveryBotUnlocksTheNextMapAndGoesThereOnceItCan)
 {
-    // The idle bot saves for the unlock once its income would earn it within ten minutes.
+    // The idle bot saves for the unlock once its income would earn it within ten minutes. No
+    // re-spool comes in reach, so the maps are the bot's own doing.
     const GameProcess game;
     const fs::path dir = game.DataDir();
     const std::pair<const char*, int> runs[] = {{"idle", 3000}, {"casual", 900}, {"greedy", 600}};
@@ -177,7 +178,8 @@ TEST(BotRunTest, EveryBotUnlocksTheNextMapAndGoesThereOnceItCan)
     {
         SCOPED_TRACE(bot);
         const std::string report = (dir / bot).string() + ".md";
-        const auto run = game.Run("", Bot(bot, seconds, {"--seed", "1", "--report", report}), (dir / bot).string());
+        const auto run = game.Run(
+            "", Bot(bot, seconds, {"--seed", "1", "--report", report, "--remote", "PrestigeUnit=1e300"}), (dir / bot).string());
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         const std::string text = GameProcess::ReadText(report);
         EXPECT_NE(text.find("| map 1 | "), std::string::npos) << "the bot reached map 1";

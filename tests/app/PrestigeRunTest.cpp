@@ -17,7 +17,8 @@ TEST(PrestigeRunTest, AScriptOpensTheConfirmationClosesItResetsAndTheNewRunKeeps
     game.StoreReal("PREF_MONEY", 50000.0);
     game.StoreInt("PREF_IS_TUTORIAL_DONE", 1);
     game.StoreInt("PREF_ADD_ROPE_LEVEL", 8);
-    game.StoreReal("PREF_PRESTIGE_EARNED", 9.5e6);
+    // Nine and a half units of the default ($10k a spool): three spools to give.
+    game.StoreReal("PREF_PRESTIGE_EARNED", 9.5e4);
 
     const auto run = game.Run("frames 2\ndump\npress OnClick_Prestige\npress BtnNewMap\npress OnClick_Prestige\ndump\n"
                               "press OnClick_Close\nframes 1\ndump\npress OnClick_PrestigeConfirm\n"
@@ -27,8 +28,8 @@ TEST(PrestigeRunTest, AScriptOpensTheConfirmationClosesItResetsAndTheNewRunKeeps
     EXPECT_NE(run.Out.find("IGNORED OnClick_PrestigeConfirm"), std::string::npos)
         << "with no confirmation open, there is nothing to confirm";
     EXPECT_EQ(run.Dumps[0]["prestige"],
-              json({{"earned", 9.5e6}, {"spools", 0}, {"wouldGive", 3}, {"bonus", 1.0}, {"run", 0}}))
-        << "$9.5m earned: three spools to give, none held";
+              json({{"earned", 9.5e4}, {"spools", 0}, {"wouldGive", 3}, {"bonus", 1.0}, {"run", 0}}))
+        << "$95k earned: three spools to give, none held";
     ASSERT_EQ(run.Dumps[1]["popups"].size(), 1u);
     EXPECT_EQ(run.Dumps[1]["popups"][0]["kind"], "PopupPrestige") << "the confirmation opens";
     EXPECT_EQ(run.Dumps[2]["popups"].size(), 0u) << "closed";

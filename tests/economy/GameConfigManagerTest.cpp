@@ -468,19 +468,21 @@ TEST_F(GameConfigManagerTest, AResetGivesTheSquareRootOfTheUnitsEarnedRoundedDow
         double earned;
         int spools;
     };
+    // In units of the default (a spool for $10k earned).
+    constexpr double Unit = GameConfigManager::Defaults::PrestigeUnit;
     const Case cases[] = {
-        {0.0, 0}, {999999.0, 0}, {1e6, 1}, {3999999.0, 1}, {4e6, 2}, {1e8, 10}, {-5.0, 0},
+        {0.0, 0}, {Unit - 1.0, 0}, {Unit, 1}, {4.0 * Unit - 1.0, 1}, {4.0 * Unit, 2}, {100.0 * Unit, 10}, {-5.0, 0},
         {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::max(), std::numeric_limits<int>::max()},
     };
     config.Initialize();
     for (const Case& c : cases)
-        EXPECT_EQ(config.SpoolsFor(c.earned), c.spools) << c.earned << " earned at the default unit of $1m";
+        EXPECT_EQ(config.SpoolsFor(c.earned), c.spools) << c.earned / Unit << " units earned at the default unit";
     world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, std::numeric_limits<int>::max() - 5);
     EXPECT_EQ(config.SpoolsFor(1e20), 5) << "the spools held and given stay a count the store keeps";
 
     RemoteConfig::GetInstance().Activate({{"PrestigeUnit", "0"}});
     config.Initialize();
-    EXPECT_EQ(config.PrestigeUnit, 1e6) << "a spool for no money is refused, the default kept";
+    EXPECT_EQ(config.PrestigeUnit, GameConfigManager::Defaults::PrestigeUnit) << "a spool for no money is refused, the default kept";
     EXPECT_TRUE(world.log.Contains("PrestigeUnit must be above 0")) << "with one error line";
     RemoteConfig::GetInstance().Activate({{"PrestigeUnit", "1000"}});
     config.Initialize();

@@ -60,9 +60,12 @@ std::string Held(LineWorld& line)
     return text.str();
 }
 
+// The money a spool stands for in these tests: $1m, so that their sums read as spools.
+constexpr double TestUnit = 1e6;
+
 // A run well under way: three maps' worth of progress, map 1 played, a ring on maps 0 and 1,
-// one spool held from a reset before, and $4m earned in this run (two spools at the default
-// unit of $1m: the square root of 4).
+// one spool held from a reset before, and $4m earned in this run (two spools at a unit of
+// $1m: the square root of 4).
 void PlayARun(AdsWorld& ads)
 {
     ads.world.prefs.SetInt(PrefUtility::PREF_PRESTIGE_SPOOLS, 1);
@@ -108,6 +111,7 @@ void ConfirmReset(LineWorld& line)
 TEST(PrestigeManagerTest, ARestartAfterAnyWriteOfTheResetShowsTheGameBeforeItOrAfterItWithTheSpoolsGivenOnce)
 {
     AdsWorld ads;
+    GameConfigManager::Instance->PrestigeUnit = TestUnit;
     PlayARun(ads);
     const std::string before = Held(ads);
     ASSERT_EQ(before, "spools 1, run 0, $4e+06, earned 3.99998e+06, map 1 [2]; 0 open 9 4 3; 1 open 2 0 0; 2 open 0 0 0")
@@ -185,6 +189,8 @@ TEST(PrestigeManagerTest, AResetFromAnyMomentOfPlayStartsTheSameNewRunWithNothin
              PrefUtility::SetLastSeenTime(OfflineEarnings::NowSeconds() - 3600);
              ads.world.engine.LoadScene("Main");
              ads.Step(2);
+             // The scene's own configuration, as it started.
+             GameConfigManager::Instance->PrestigeUnit = TestUnit;
              CoinManager::Instance->Earn(1e6);
              ASSERT_GT(OfflineEarnings::Instance->Amount, 0.0);
              ASSERT_FALSE(FactoryPopup::Instance->OpenPopups().empty());
@@ -194,6 +200,7 @@ TEST(PrestigeManagerTest, AResetFromAnyMomentOfPlayStartsTheSameNewRunWithNothin
     {
         SCOPED_TRACE(c.moment);
         AdsWorld ads;
+        GameConfigManager::Instance->PrestigeUnit = TestUnit;
         ads.Line().AddNewInputReel(0);
         CoinManager::Instance->Earn(1e6);
         c.reach(ads);
@@ -218,6 +225,7 @@ TEST(PrestigeManagerTest, AResetFromAnyMomentOfPlayStartsTheSameNewRunWithNothin
 TEST(PrestigeManagerTest, ARunWithNoSpoolToGiveCannotResetAndACommitTheDiskRefusesKeepsTheGameAsItWas)
 {
     AdsWorld ads;
+    GameConfigManager::Instance->PrestigeUnit = TestUnit;
     ads.Line().AddNewInputReel(0);
     CoinManager::Instance->Earn(999999.0 - 15.0);
     EXPECT_EQ(PrestigeManager::Instance->WouldGive(), 0) << "a spool short of $1m";
@@ -237,6 +245,7 @@ TEST(PrestigeManagerTest, ARunWithNoSpoolToGiveCannotResetAndACommitTheDiskRefus
 TEST(PrestigeManagerTest, EveryKindOfGainCountsTowardTheResetInTheMoneysOwnCommitAndSpendingTakesNothingFromIt)
 {
     AdsWorld ads;
+    GameConfigManager::Instance->PrestigeUnit = TestUnit;
     ads.Line().AddNewInputReel(0);
     ads.world.writes.clear();
     struct Gain

@@ -65,6 +65,8 @@ TEST(MenuMapsTest, EveryMapOfTheCountHasItsLineRowAndNameAndIsUnlockedInTurnForI
 TEST(MenuMapsTest, TheRespoolRowSaysWhatIsStillToEarnThenOpensTheConfirmationAndTheHeaderShowsTheSpoolsFromTheFirstReset)
 {
     LineWorld line;
+    // A spool for $1m, so that the sums below read as spools.
+    GameConfigManager::Instance->PrestigeUnit = 1e6;
     UI::MenuMaps& panel = *UI::MenuMaps::Instance;
     UI::MenuGame& menu = *UI::MenuGame::Instance;
     menu.RefreshUpgrades();
