@@ -83,21 +83,6 @@ void PlayARun(AdsWorld& ads)
     ads.Step(2);
 }
 
-// The game started again, as after a crash, on the stores as they were before and the first
-// `count` of `writes` made on them.
-void StartAgain(LineWorld& line, const MemoryPrefsStore& prefsBefore,
-                const std::map<std::string, std::string, std::less<>>& filesBefore,
-                const std::vector<StoreWrite>& writes, std::size_t count)
-{
-    line.world.engine.LoadScene("Test");
-    line.world.prefs = prefsBefore;
-    line.world.files.Files = filesBefore;
-    for (std::size_t write = 0; write < count; ++write)
-        line.world.Replay(writes[write]);
-    line.world.engine.LoadScene("Main");
-    line.Step(2);
-}
-
 // Confirms the reset, as the confirmation's button does in a frame, and lets the scene that
 // follows start.
 void ConfirmReset(LineWorld& line)
@@ -132,13 +117,13 @@ TEST(PrestigeManagerTest, ARestartAfterAnyWriteOfTheResetShowsTheGameBeforeItOrA
     ASSERT_FALSE(writes.empty());
 
     const std::string beforeAgain = [&] {
-        StartAgain(ads, prefsBefore, filesBefore, writes, 0);
+        ads.StartAgain(prefsBefore, filesBefore, writes, 0);
         return Held(ads);
     }();
     for (std::size_t crash = 1; crash <= writes.size(); ++crash)
     {
         SCOPED_TRACE("a crash after write " + std::to_string(crash) + " (" + writes[crash - 1].Name + ")");
-        StartAgain(ads, prefsBefore, filesBefore, writes, crash);
+        ads.StartAgain(prefsBefore, filesBefore, writes, crash);
         const std::string held = Held(ads);
         EXPECT_TRUE(held == beforeAgain || held == after) << held << ": the game before the reset or after it";
         // A second start on the same files gives nothing more.

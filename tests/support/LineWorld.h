@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,6 +68,22 @@ public:
         return angles;
     }
     void Step(int frames = 1) { world.Step(frames); }
+
+    // The game a crash leaves, started again: the stores as they were (`prefsBefore`,
+    // `filesBefore`) with the first `count` of `writes` replayed on them, the main scene built
+    // on them and its start-up run. No write fails from here on.
+    void StartAgain(const MemoryPrefsStore& prefsBefore, const std::map<std::string, std::string, std::less<>>& filesBefore,
+                    const std::vector<StoreWrite>& writes, std::size_t count)
+    {
+        world.fault = nullptr;
+        world.engine.LoadScene("Test");
+        world.prefs = prefsBefore;
+        world.files.Files = filesBefore;
+        for (std::size_t write = 0; write < count; ++write)
+            world.Replay(writes[write]);
+        world.engine.LoadScene("Main");
+        Step(2);
+    }
 
     // Declared first: the world's services point at it until the world is gone.
     SilentHaptics haptics;

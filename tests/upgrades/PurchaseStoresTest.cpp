@@ -270,21 +270,6 @@ std::vector<StoreWrite> Stored(TestWorld& world)
     return stored;
 }
 
-// The game started again on the stores as they were before the purchase and the first
-// `count` of `stored` made on them.
-void StartAgain(AdsWorld& ads, const MemoryPrefsStore& prefsBefore,
-                const std::map<std::string, std::string, std::less<>>& filesBefore,
-                const std::vector<StoreWrite>& stored, std::size_t count)
-{
-    ads.world.fault = nullptr;
-    ads.world.engine.LoadScene("Test");
-    ads.world.prefs = prefsBefore;
-    ads.world.files.Files = filesBefore;
-    for (std::size_t write = 0; write < count; ++write)
-        ads.world.Replay(stored[write]);
-    ads.world.engine.LoadScene("Main");
-    ads.Step(2);
-}
 } // namespace
 
 TEST(PurchaseStoresTest,
@@ -313,7 +298,7 @@ TEST(PurchaseStoresTest,
         {
             SCOPED_TRACE("a crash after write " + std::to_string(crash + 1));
             EXPECT_EQ(Described(stored[crash]), purchase.writes[crash].first);
-            StartAgain(ads, prefsBefore, filesBefore, stored, crash + 1);
+            ads.StartAgain(prefsBefore, filesBefore, stored, crash + 1);
             EXPECT_EQ(Held(ads), purchase.writes[crash].second);
             if (CoinManager::Instance->Money < purchase.money)
             {
@@ -356,7 +341,7 @@ TEST(PurchaseStoresTest, APurchaseAStoreOfWhichFailsIsNotMadeAndTheGameBeforeItS
                 // game as it was; on a full disk they fail too, and the disk holds what a crash
                 // right before the failing write would have left.
                 const std::vector<StoreWrite> stored = Stored(ads.world);
-                StartAgain(ads, prefsBefore, filesBefore, stored, stored.size());
+                ads.StartAgain(prefsBefore, filesBefore, stored, stored.size());
                 EXPECT_EQ(Held(ads), andAfter && failing > 1 ? purchase.writes[failing - 2].second : before);
             }
         }
@@ -457,7 +442,7 @@ TEST(PurchaseStoresTest, AMapUnlockStoresTheMapBeforeTheMoneyOrNothingAndTravelS
                 EXPECT_TRUE(failed.MessageShown(UpgradeManager::NotSavedMessage)) << "the player is told";
                 EXPECT_TRUE(failed.world.log.Contains("NOT SAVED: the map")) << "and the log";
                 const std::vector<StoreWrite> storedFailing = Stored(failed.world);
-                StartAgain(failed, prefsBeforeFailing, filesBeforeFailing, storedFailing,
+                failed.StartAgain(prefsBeforeFailing, filesBeforeFailing, storedFailing,
                            storedFailing.size());
                 EXPECT_EQ(shown(failed), andAfter && failing > 1 ? step.writes[failing - 2].second
                                                                  : step.aStoreFails->second)
