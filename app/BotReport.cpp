@@ -93,12 +93,15 @@ std::string ColourCount(const BotRecord& record)
     return std::to_string(reached.size());
 }
 
-// "2 (5 spools)", or "0".
+// "2 (5 spools)", "1 (1 spool)", or "0".
 std::string Resets(const BotRecord& record)
 {
     std::string text = std::to_string(record.Resets.size());
     if (!record.Resets.empty())
-        text += " (" + BotReport::Spools(record.Resets.back().Spools) + " spools)";
+    {
+        const double spools = record.Resets.back().Spools;
+        text += " (" + BotReport::Spools(spools) + (spools == 1.0 ? " spool)" : " spools)");
+    }
     return text;
 }
 
