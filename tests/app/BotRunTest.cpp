@@ -190,3 +190,18 @@ TEST(BotRunTest, EveryBotUnlocksTheNextMapAndGoesThereOnceItCan)
         EXPECT_EQ(after.Dumps[0]["maps"]["current"], 1) << "the report says where the game is";
     }
 }
+
+TEST(BotRunTest, ABotStartingAgainAfterAReSpoolNeverTravelsToALineItCannotStart)
+{
+    // After a re-spool the idle bot earns its way back to map 1's unlock; with seed 2 it once
+    // paid it with its last dollar, travelled, and stood on a line with no reel and no money for
+    // one, earning nothing for the rest of the day.
+    const GameProcess game;
+    const auto run = game.Run("", Bot("idle", 3 * 3600, {"--seed", "2"}));
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(Column(run.Out, "re-spools"), "0") << "the bot re-spooled: " << run.Out;
+    EXPECT_NE(Column(run.Out, "income last h/first h"), "0") << "and still earns in the last hour: " << run.Out;
+    const auto after = game.Run("frames 3\ndump\n");
+    ASSERT_EQ(after.Dumps.size(), 1u) << after.Err;
+    EXPECT_FALSE(after.Dumps[0]["line"]["reels"].empty()) << "the line it plays has reels";
+}
